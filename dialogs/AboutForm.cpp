@@ -1,0 +1,46 @@
+#include "dialogs/AboutForm.h"
+
+#include "game/Sprites.h"
+#include "platform/Pictures.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+QPointer<AboutForm> g_about;
+}
+
+AboutForm::AboutForm() : InfoDialog(QStringLiteral("About Murkhollow 2"), QSize(250, 175), "About")
+{
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(8, 24, 49, 49);
+    Image1->setScaledContents(true);
+    if (auto icon = LoadPicture(ResourcePaths::icon("About")))
+        Image1->setPixmap(QPixmap::fromImage(*icon));
+
+    auto *title = new QLabel(QStringLiteral("<b>Murkhollow 2</b><br>Version %1").arg(QStringLiteral("2.0")), this);
+    title->setObjectName(QStringLiteral("Title"));
+    title->setGeometry(80, 24, 161, 49);
+
+    Label3 = new QLabel(QStringLiteral("Made by the Murkhollow team "), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(80, 104, 137, 25);
+    Label3->setWordWrap(true);
+
+    Command1 = new QPushButton(QStringLiteral("Done"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(80, 136, 81, 33);
+    Command1->setDefault(true);
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+AboutForm *AboutForm::showSingle()
+{
+    return showSingleDialog(g_about);
+}
+
+AboutForm *AboutForm::current()
+{
+    return g_about.data();
+}

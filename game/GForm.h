@@ -1,0 +1,73 @@
+#pragma once
+
+#include "game/Play.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+class QAction;
+class QMenu;
+class StretchView;
+
+// The game window: the program's first window. It covers the screen, shows the
+// stretched maze view, carries the game timer and the menus and takes the
+// player's keys. The rules themselves live in Play.
+class GForm : public QMainWindow, private PlayHost {
+    Q_OBJECT
+public:
+    // Makes a game window and runs its start-up (the window shows itself).
+    // The window deletes itself when it closes.
+    static GForm *open();
+    // The game window that exists now, or nullptr.
+    static GForm *current();
+
+    ~GForm() override;
+
+    // Methods the level chooser and the rules reach.
+    void LevelComplete() { m_play.LevelComplete(); }
+    bool CanSee() { return m_play.CanSee(); }
+    void PlaceAllObjects() { m_play.PlaceAllObjects(); }
+    void PaintFloor() { m_play.PaintFloor(); }
+    void MoveGhost(Byte dir, bool retry) { m_play.MoveGhost(dir, retry); }
+    // Level start for the chooser, after a successful load.
+    bool startLevel() { return m_play.startLevel(); }
+
+    Play &play() { return m_play; }
+    QTimer &MoveT() { return m_moveT; }
+    StretchView *Display() const { return m_display; }
+    StretchView *PausedL() const { return m_pausedL; }
+    QMenu *fileMenu() const { return m_fileMenu; }
+    QMenu *helpMenu() const { return m_helpMenu; }
+
+    // The Qt key of an event as the virtual-key code the rules expect.
+    static int virtualKey(int qtKey);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    GForm();
+    void load();
+    void buildMenus();
+
+    // PlayHost
+    bool timerEnabled() const override { return m_moveT.isActive(); }
+    void setTimerEnabled(bool on) override;
+    void setPausedVisible(bool visible) override;
+    void setCaption(const QString &caption) override { setWindowTitle(caption); }
+    void showFrame(const QImage &frame) override;
+
+    void StartGame_Click();
+    void LevelDesigner_Click();
+    void Instructions_Click();
+    void About_Click();
+
+    Play m_play{*this};
+    QTimer m_moveT;
+    StretchView *m_display = nullptr;
+    StretchView *m_pausedL = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_helpMenu = nullptr;
+};

@@ -1,0 +1,137 @@
+#include "game/PixelStretch.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+// Blends two premultiplied ARGB pixels: a takes w/256, b the rest.
+inline quint32 blend(quint32 a, quint32 b, int w)
+{
+    const quint32 iw = quint32(256 - w);
+    const quint32 rb = (((a & 0x00ff00ffu) * quint32(w) + (b & 0x00ff00ffu) * iw) >> 8) & 0x00ff00ffu;
+    const quint32 ag = ((((a >> 8) & 0x00ff00ffu) * quint32(w) + ((b >> 8) & 0x00ff00ffu) * iw)) & 0xff00ff00u;
+    return rb | ag;
+}
+
+constexpr int BlockW = 20; // the diff works on blocks of the source frame
+constexpr int BlockH = 10;
+} // namespace
+
+std::vector<PixelStretch::Tap> PixelStretch::makeTaps(int source, int target)
+{
+    std::vector<Tap> taps(size_t(std::max(target, 0)));
+    for (int o = 0; o < target; ++o) {
+        // Output pixel o covers source interval [o*S/T, (o+1)*S/T); in units of
+        // 1/T source pixel that is [o*S, (o+1)*S).
+        const qint64 begin = qint64(o) * source;
+        const qint64 end = begin + source;
+        const int first = int(begin / target);
+        const int last = int((end - 1) / target);
+        if (first == last || source > target) {
+            // Inside one source pixel; or shrinking, where the nearest pixel
+            // will do for a window smaller than the frame.
+            taps[size_t(o)] = {std::min(first, source - 1), 256};
+        } else {
+            const qint64 share = qint64(first + 1) * target - begin; // of `source` units
+            taps[size_t(o)] = {first, int(share * 256 / source)};
+        }
+    }
+    return taps;
+}
+
+void PixelStretch::setGeometry(QSize source, QSize target)
+{
+    m_source = source;
+    m_target = target;
+    m_columns = makeTaps(source.width(), target.width());
+    m_rows = makeTaps(source.height(), target.height());
+    m_previous = QImage();
+    m_across = QImage(target.width(), source.height(), QImage::Format_ARGB32_Premultiplied);
+    m_output = QImage(target, QImage::Format_ARGB32_Premultiplied);
+    m_output.fill(Qt::black);
+}
+
+QRect PixelStretch::targetSpan(const QRect &r) const
+{
+    const auto span = [](int from, int to, int s, int t) {
+        const int begin = int(qint64(from) * t / s);
+        const int end = std::min(t, int((qint64(to) * t + s - 1) / s));
+        return std::make_pair(begin, end);
+    };
+    const auto [x0, x1] = span(r.left(), r.right() + 1, m_source.width(), m_target.width());
+    const auto [y0, y1] = span(r.top(), r.bottom() + 1, m_source.height(), m_target.height());
+    return QRect(x0, y0, x1 - x0, y1 - y0);
+}
+
+QRect PixelStretch::rescale(const QImage &frame, const QRect &sourceRect)
+{
+    const QRect src = sourceRect & QRect(QPoint(0, 0), m_source);
+    if (src.isEmpty() || m_output.isNull())
+        return {};
+    // The output pixels touched by the rectangle, and every source pixel they
+    // draw on: one more row and column may feed the seams at the edges.
+    const QRect out = targetSpan(src);
+    const int rowFrom = m_rows[size_t(out.top())].index;
+    const int rowTo = std::min(m_source.height() - 1, m_rows[size_t(out.bottom())].index + 1);
+
+    for (int y = rowFrom; y <= rowTo; ++y) {
+        const auto *in = reinterpret_cast<const quint32 *>(frame.constScanLine(y));
+        auto *across = reinterpret_cast<quint32 *>(m_across.scanLine(y));
+        for (int x = out.left(); x <= out.right(); ++x) {
+            const Tap t = m_columns[size_t(x)];
+            across[x] = t.weight == 256 ? in[t.index] : blend(in[t.index], in[t.index + 1], t.weight);
+        }
+    }
+    const size_t bytes = size_t(out.width()) * sizeof(quint32);
+    for (int y = out.top(); y <= out.bottom(); ++y) {
+        const Tap t = m_rows[size_t(y)];
+        auto *dst = reinterpret_cast<quint32 *>(m_output.scanLine(y)) + out.left();
+        const auto *a = reinterpret_cast<const quint32 *>(m_across.constScanLine(t.index)) + out.left();
+        if (t.weight == 256) {
+            std::memcpy(dst, a, bytes);
+        } else {
+            const auto *b = reinterpret_cast<const quint32 *>(m_across.constScanLine(t.index + 1)) + out.left();
+            for (int x = 0; x < out.width(); ++x)
+                dst[x] = blend(a[x], b[x], t.weight);
+        }
+    }
+    return out;
+}
+
+QRegion PixelStretch::update(const QImage &input)
+{
+    if (m_output.isNull() || input.isNull())
+        return {};
+    QImage frame = input.size() == m_source ? input : input.scaled(m_source);
+    if (frame.format() != QImage::Format_ARGB32_Premultiplied)
+        frame = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+
+    QRegion changed;
+    if (m_previous.isNull() || m_previous.size() != frame.size()) {
+        changed = rescale(frame, frame.rect());
+    } else {
+        // Only blocks that differ are rescaled: between two ticks most of the
+        // frame (walls, floor) stays the same.
+        for (int by = 0; by < m_source.height(); by += BlockH) {
+            const int h = std::min(BlockH, m_source.height() - by);
+            int runStart = -1;
+            for (int bx = 0; bx <= m_source.width(); bx += BlockW) {
+                bool differs = false;
+                if (bx < m_source.width()) {
+                    const int w = std::min(BlockW, m_source.width() - bx);
+                    for (int y = by; y < by + h && !differs; ++y)
+                        differs = std::memcmp(frame.constScanLine(y) + bx * 4, m_previous.constScanLine(y) + bx * 4,
+                                              size_t(w) * 4) != 0;
+                }
+                if (differs && runStart < 0)
+                    runStart = bx;
+                if (!differs && runStart >= 0) {
+                    changed += rescale(frame, QRect(runStart, by, bx - runStart, h));
+                    runStart = -1;
+                }
+            }
+        }
+    }
+    m_previous = frame;
+    return changed;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// What the rules of play do to the game window: the timer's switch, the paused
+// banner, the caption and the visible frame. The window implements it; tests
+// use a recorder.
+class PlayHost {
+public:
+    virtual ~PlayHost() = default;
+    // MoveT: fires every 250 ms while enabled; its enabled flag is the running
+    // flag of the game.
+    virtual bool timerEnabled() const = 0;
+    virtual void setTimerEnabled(bool on) = 0;
+    virtual void setPausedVisible(bool visible) = 0;
+    virtual void setCaption(const QString &caption) = 0;
+    // Hands a finished frame to the view; a null image blanks it.
+    virtual void showFrame(const QImage &frame) = 0;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+class GForm;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// The level chooser: lists the level files and starts the chosen one in the
+// game window. Modeless; it outlives its game window safely: once that window
+// is gone, Load does nothing and is disabled.
+class SelectLevelForm : public QDialog {
+    Q_OBJECT
+public:
+    // Shows the one chooser (made on first use) for a game window.
+    static SelectLevelForm *showFor(GForm *game);
+    static SelectLevelForm *current();
+
+    QListWidget *File1() const { return m_file1; }
+    QPushButton *cmdLoad() const { return m_cmdLoad; }
+    QPushButton *cmdCancel() const { return m_cmdCancel; }
+    QString folder() const { return m_folder; }
+
+    void cmdLoad_Click();
+    // Reads the level folder afresh.
+    void refresh();
+
+private:
+    SelectLevelForm();
+    void attach(GForm *game);
+
+    QPointer<GForm> m_game;
+    QString m_folder;
+    QListWidget *m_file1 = nullptr;
+    QPushButton *m_cmdCancel = nullptr;
+    QPushButton *m_cmdLoad = nullptr;
+    QLabel *m_label1 = nullptr;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+// Where every picture, sound and level of the game lies, relative to the
+// program's folder. Pieces are written with backslashes and turned into real
+// paths by appPath().
+namespace ResourcePaths {
+QString wall(int type);         // \Resources\Pictures\Walls\<type>.ico
+QString floor(int type);        // \Resources\Pictures\Floors\<type>.ico
+QString ghost(const char *state, int facing); // state: "Normal", "Alert", "Angry", "Confused"
+QString bone(int k);            // k = 1 to 4
+QString player(int facing, int step);
+QString paused();
+QString icon(const char *name); // \Resources\Pictures\Interface\<name>.ico
+QString sound(const QString &name); // name without ".wav"
+QString levels();               // \Resources\Levels
+QString resourceRoot();         // \Resources
+} // namespace ResourcePaths
+
+// The game window's sprite pictures. An entry that could not be loaded is the
+// empty picture, which draws nothing.
+struct Sprites {
+    QImage WallPic;
+    QImage FloorPic;
+    QImage ManPic;  // the player as currently shown; empty until the first key press
+    QImage BonePic; // the current bone frame; empty until the first tick
+    QImage NMEPic[4];
+    QImage NMEalertpic[4];
+    QImage NMEangryPic[4];
+    QImage NMEconfusedPic[4];
+    QImage ManPics[4][4]; // [facing][step frame]
+    QImage BonePics[4];
+    QImage Paused;
+
+    // The picture for a ghost cell code (3 to 18); empty for any other code.
+    const QImage &ghostPicture(int code) const;
+};
+
+// Loads one picture into `slot`; on failure leaves the empty picture and adds
+// the path to `missing`.
+void loadInto(QImage &slot, const QString &path, QStringList &missing);

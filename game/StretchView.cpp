@@ -1,0 +1,84 @@
+#include "game/StretchView.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <cmath>
+
+StretchView::StretchView(QWidget *parent, bool border) : QFrame(parent)
+{
+    if (border)
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(border ? 1 : 0);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void StretchView::setImage(const QImage &image)
+{
+    const bool wasNull = m_image.isNull();
+    m_image = image;
+    if (image.isNull()) {
+        update();
+        return;
+    }
+    if (wasNull || image.size() != m_stretch.sourceSize()) {
+        refit();
+        update();
+        return;
+    }
+    const QRegion changed = m_stretch.update(image);
+    if (changed.isEmpty())
+        return;
+    // Output pixels are device pixels; the widget thinks in logical ones.
+    const qreal dpr = devicePixelRatioF();
+    const QPoint origin = contentsRect().topLeft();
+    QRegion logical;
+    for (const QRect &r : changed)
+        logical += QRect(QPoint(int(std::floor(r.left() / dpr)), int(std::floor(r.top() / dpr))),
+                         QPoint(int(std::ceil((r.right() + 1) / dpr)), int(std::ceil((r.bottom() + 1) / dpr))))
+                       .translated(origin);
+    update(logical);
+}
+
+void StretchView::refit()
+{
+    if (m_image.isNull())
+        return;
+    const qreal dpr = devicePixelRatioF();
+    const QSize target(qMax(1, qRound(contentsRect().width() * dpr)), qMax(1, qRound(contentsRect().height() * dpr)));
+    m_stretch.setGeometry(m_image.size(), target);
+    m_stretch.update(m_image);
+}
+
+void StretchView::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    refit();
+}
+
+void StretchView::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    // Moving to a screen of another pixel ratio changes the output size.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        refit();
+}
+
+void StretchView::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    if (m_image.isNull() || m_stretch.output().isNull()) {
+        painter.fillRect(area & event->rect(), Qt::black);
+    } else {
+        // Only the exposed part is copied: between ticks that is the few
+        // blocks that changed.
+        const qreal dpr = devicePixelRatioF();
+        const QRect exposed = event->rect() & area;
+        const QRectF source(QPointF(exposed.topLeft() - area.topLeft()) * dpr, QSizeF(exposed.size()) * dpr);
+        painter.drawImage(QRectF(exposed), m_stretch.output(), source);
+    }
+    painter.end();
+    QFrame::paintEvent(event);
+}

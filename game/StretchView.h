@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/PixelStretch.h"
+
+#include <QFrame>
+#include <QImage>
+
+// A picture control that shows its picture stretched to its own size,
+// independently in width and height, crisply (see PixelStretch), at the
+// screen's device pixel ratio. Without a picture it shows black.
+class StretchView : public QFrame {
+    Q_OBJECT
+public:
+    explicit StretchView(QWidget *parent = nullptr, bool border = true);
+    void setImage(const QImage &image);
+    const QImage &image() const { return m_image; }
+    // What the widget shows, at device pixels (tests, screenshots).
+    const QImage &scaled() const { return m_stretch.output(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void refit();
+    QImage m_image;
+    PixelStretch m_stretch;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+enum class MsgIcon { None, Exclamation, Question };
+enum class MsgButtons { Ok, OkCancel };
+enum class MsgResult { Ok, Cancel };
+
+struct MessageRequest {
+    QString text;
+    QString title;
+    MsgIcon icon = MsgIcon::None;
+    MsgButtons buttons = MsgButtons::Ok;
+};
+
+using MessageHandler = std::function<MsgResult(const MessageRequest &)>;
+
+// Every message the program shows goes through here. The program installs the
+// real (modal) box at start-up; tests install a recorder.
+MsgResult MsgBox(const QString &text, const QString &title, MsgIcon icon = MsgIcon::None,
+                 MsgButtons buttons = MsgButtons::Ok);
+// Returns the handler that was installed before.
+MessageHandler setMessageHandler(MessageHandler handler);

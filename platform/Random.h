@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <random>
+
+// The game's one source of chance: uniform values 0 <= r < 1 in single
+// precision. The program seeds it once from the clock at start-up; tests
+// install a seeded or a scripted source instead.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual float next() = 0;
+};
+
+class ClockSeededRandom : public RandomSource {
+public:
+    ClockSeededRandom();
+    explicit ClockSeededRandom(std::uint32_t seed) : m_engine(seed) {}
+    void reseed(std::uint32_t seed) { m_engine.seed(seed); }
+    // Seeds from the time of day in milliseconds, as the start-up does.
+    void reseedFromClock();
+    float next() override;
+
+private:
+    std::mt19937 m_engine;
+};
+
+// Replays a fixed list of values; once the list runs dry it answers 0, which
+// the tests treat as a fault by checking exhausted() where it matters.
+class ScriptedRandom : public RandomSource {
+public:
+    ScriptedRandom() = default;
+    ScriptedRandom(std::initializer_list<float> values) : m_values(values) {}
+    void push(float v) { m_values.push_back(v); }
+    float next() override;
+    bool exhausted() const { return m_values.empty(); }
+    int drawn() const { return m_drawn; }
+    int overdrawn() const { return m_overdrawn; }
+
+private:
+    std::deque<float> m_values;
+    int m_drawn = 0;
+    int m_overdrawn = 0;
+};
+
+// The current source (the clock-seeded one unless a test installed another).
+RandomSource &randomSource();
+// Installs a source; nullptr puts the default back. The caller keeps ownership.
+void setRandomSource(RandomSource *source);
+// Seeds the default source from the clock.
+void Randomize();
+// Next uniform value in [0, 1).
+float Rnd();
+// Whole part of Rnd() * range, 0 to range - 1, computed in single precision.
+int RndBelow(int range);

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "state/MazeGrid.h"
+#include "state/Numbers.h"
+
+#include <QString>
+#include <vector>
+
+// Cell codes of the grid.
+namespace Cell {
+enum : Byte {
+    Floor = 0,
+    Wall = 1,
+    Player = 2,
+    // A ghost's cell holds the first code of its state's group plus its facing.
+    NormalGhost = 3,   // 3 to 6
+    AngryGhost = 7,    // 7 to 10
+    ConfusedGhost = 11, // 11 to 14
+    AlertGhost = 15,   // 15 to 18
+    Bone = 19,
+};
+inline bool isGhost(Byte code) { return code >= NormalGhost && code <= AlertGhost + 3; }
+} // namespace Cell
+
+// Direction codes of facings and moves.
+namespace Dir {
+enum : Byte {
+    Up = 0,    // row - 1
+    Right = 1, // column + 1
+    Down = 2,  // row + 1
+    Left = 3,  // column - 1
+    Chase = 4, // a ghost's step along its own facing, after it saw the player
+};
+inline int dx(int dir) { return dir == Right ? 1 : dir == Left ? -1 : 0; }
+inline int dy(int dir) { return dir == Down ? 1 : dir == Up ? -1 : 0; }
+} // namespace Dir
+
+namespace GhostState {
+enum : Byte { Normal = 0, Alert = 1, Confused = 2, Angry = 3 };
+} // namespace GhostState
+
+// First cell code of a ghost state's group.
+Byte ghostBaseCode(Byte state);
+
+struct GhostRec {
+    Byte X = 0;
+    Byte Y = 0;
+    Byte Facing = 0;
+    Byte State = 0;
+};
+
+struct PlayerRec {
+    Byte X = 0;
+    Byte Y = 0;
+    Byte Facing = 0;
+};
+
+struct TilePoint {
+    Integer X = 0;
+    Integer Y = 0;
+};
+
+// The one level that exists at any time, shared by every window, and the level
+// file routines. There is exactly one instance: MurkMod::instance().
+//
+// LoopI and LoopJ are the loop counters of almost every loop in the program,
+// and LoopI is also the index of the ghost the game tick is handling: a routine
+// that loops with LoopI inside the tick's ghost loop moves that loop on. That
+// is how a catch ends the tick's ghost pass early, so the loops keep them.
+class MurkMod {
+public:
+    static MurkMod &instance();
+    // Back to the values at program start (tests).
+    void reset();
+
+    static constexpr int ViewColumns = 14;
+    static constexpr int ViewRows = 15;
+
+    MazeGrid Maze;
+    Byte MazeSize = 0;
+    Byte LevelWallType = 0;
+    Byte LevelFloorType = 0;
+    PlayerRec Player;
+    std::vector<GhostRec> Ghosts;
+    Byte GhostMax = 0;
+    Byte BonesLeft = 0;
+    Byte BoneFrame = 0;
+    Byte StepFrame = 0;
+    Integer LoopI = 0;
+    Integer LoopJ = 0;
+    // Pixel positions of the view slots; indexed [i][j] with i 1 to 14, j 1 to
+    // 15 (index 0 is unused).
+    TilePoint TilePos[ViewColumns + 1][ViewRows + 1] = {};
+
+    // Working variables of the rules of play.
+    Byte RollRange = 0;
+    Integer StepX = 0;
+    Integer StepY = 0;
+    Integer MoveTries = 0;
+
+    // Grid access by the documented names: Maze(X, Y).
+    Byte maze(int x, int y) const { return Maze.at(x, y); }
+
+    // MazeSize and LevelWallType 0, and a grid of one floor cell.
+    void ClearLevel();
+    // An empty level of the given size (indices 0 to Size) and wall picture;
+    // LevelFloorType is kept.
+    void CreateLevel(Byte Size, Byte WallType);
+    // Fills TilePos: slot (i, j) at (24i - 8j - 10, 8j - 16).
+    void InitTilePositions();
+    // Makes Ghosts anew: GhostMax + 1 records, every field 0.
+    void RemakeGhosts();
+
+    // Level files: see LevelFile.cpp for the layout.
+    bool SaveLevelFile(const QString &Path);
+    bool LoadLevelFile(const QString &Path);
+
+private:
+    MurkMod() = default;
+};
