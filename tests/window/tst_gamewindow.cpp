@@ -1,0 +1,222 @@
+#include "dialogs/AboutForm.h"
+#include "dialogs/HelpForm.h"
+#include "game/GForm.h"
+#include "game/GameLayout.h"
+#include "game/StretchView.h"
+#include "platform/AppPaths.h"
+#include "platform/testing/RecordingMessages.h"
+#include "platform/testing/RecordingPictures.h"
+#include "platform/testing/RecordingSound.h"
+#include "state/MurkMod.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+// The game window's start-up, menus and the two information dialogs.
+class TestGameWindow : public QObject {
+    Q_OBJECT
+    RecordingSound sound;
+    RecordingPictures pictures;
+    QTemporaryDir dir;
+
+    GForm *openGame()
+    {
+        GForm *game = GForm::open();
+        game->setAttribute(Qt::WA_DeleteOnClose, true);
+        return game;
+    }
+    static void closeAll()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isWindow())
+                w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QString res(const QString &piece) const { return appPath(piece); }
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        setAppDir(dir.path());
+        setSoundPlayer(&sound);
+        setPictureLoader(&pictures);
+    }
+    void init()
+    {
+        MurkMod::instance().reset();
+        sound.calls.clear();
+        pictures.loaded.clear();
+        pictures.missing.clear();
+    }
+    void cleanup() { closeAll(); }
+    void cleanupTestCase()
+    {
+        setSoundPlayer(nullptr);
+        setPictureLoader(nullptr);
+        setAppDir(QString());
+    }
+
+    void layoutFractions()
+    {
+        const GameLayout l = GameLayout::forScreen(QSizeF(1024, 768));
+        QCOMPARE(l.display, QRectF(51.2, 0, 921.6, 691.2));
+        QCOMPARE(l.paused, QRectF(307.2, 230.4, 409.6, 307.2));
+    }
+
+    void startUpLaysOutAndLoadsEverySprite()
+    {
+        RecordingMessages messages;
+        MurkMod &m = MurkMod::instance();
+        m.LevelFloorType = 5;
+        m.GhostMax = 7;
+        GForm *game = openGame();
+
+        QVERIFY(game->isVisible());
+        QCOMPARE(game->windowTitle(), QStringLiteral("Murkhollow 2"));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(game->geometry().size(), screen.size());
+        const GameLayout l = GameLayout::forScreen(screen.size());
+        QCOMPARE(game->Display()->geometry(), l.display.toRect());
+        QCOMPARE(game->PausedL()->geometry(), l.paused.toRect());
+        QVERIFY(!game->PausedL()->isVisible());
+        QVERIFY(!game->MoveT().isActive());
+        QCOMPARE(game->MoveT().interval(), 250);
+        QVERIFY(game->Display()->image().isNull());
+        QCOMPARE(game->play().surface().width(), 300);
+        QCOMPARE(game->play().surface().height(), 130);
+
+        QCOMPARE(m.GhostMax, Byte(1));
+        QCOMPARE(m.Ghosts.size(), size_t(2));
+        QCOMPARE(m.LevelFloorType, Byte(0));
+        QCOMPARE(m.TilePos[8][7].X, Integer(126));
+        QCOMPARE(m.LoopI, Integer(4));
+        QCOMPARE(m.LoopJ, Integer(4));
+
+        // Every slot holds the picture of its own file.
+        const Sprites &s = game->play().sprites();
+        QCOMPARE(pictures.pathOf(s.ManPics[2][3]), res("\\Resources\\Pictures\\Characters\\RizoZir\\2\\3.ico"));
+        QCOMPARE(pictures.pathOf(s.BonePics[0]), res("\\Resources\\Pictures\\PickUps\\Bone1.ico"));
+        QCOMPARE(pictures.pathOf(s.NMEangryPic[3]), res("\\Resources\\Pictures\\Characters\\Ghosts\\Angry\\3.ico"));
+        QCOMPARE(pictures.pathOf(s.NMEalertpic[1]), res("\\Resources\\Pictures\\Characters\\Ghosts\\Alert\\1.ico"));
+        QCOMPARE(pictures.pathOf(s.WallPic), res("\\Resources\\Pictures\\Walls\\0.ico"));
+        QCOMPARE(pictures.pathOf(s.FloorPic), res("\\Resources\\Pictures\\Floors\\0.ico"));
+        QCOMPARE(pictures.pathOf(s.Paused), res("\\Resources\\Pictures\\Interface\\Paused.bmp"));
+        QVERIFY(s.ManPic.isNull());
+        QVERIFY(s.BonePic.isNull());
+        // The window icon; wall, floor, then per facing the four ghosts, the
+        // bone and four player frames; then the banner.
+        QCOMPARE(pictures.loaded.size(), 1 + 2 + 4 * (4 + 1 + 4) + 1);
+        QCOMPARE(pictures.loaded.at(0), res("\\Resources\\Pictures\\Interface\\Game.ico"));
+        QCOMPARE(pictures.loaded.at(3), res("\\Resources\\Pictures\\Characters\\Ghosts\\Angry\\0.ico"));
+        QCOMPARE(pictures.loaded.at(4), res("\\Resources\\Pictures\\Characters\\Ghosts\\Normal\\0.ico"));
+        QVERIFY(messages.shown.empty());
+    }
+
+    void missingPicturesGiveOneMessageAndEmptySlots()
+    {
+        RecordingMessages messages;
+        pictures.missing << res("\\Resources\\Pictures\\PickUps\\Bone3.ico")
+                         << res("\\Resources\\Pictures\\Interface\\Paused.bmp");
+        GForm *game = openGame();
+        QCOMPARE(messages.shown.size(), size_t(1));
+        const MessageRequest &msg = messages.shown.front();
+        QCOMPARE(msg.icon, MsgIcon::Exclamation);
+        QVERIFY(msg.text.contains(QDir::toNativeSeparators(res("\\Resources"))));
+        QVERIFY(msg.text.contains(QDir::toNativeSeparators(QStringLiteral("Pictures/PickUps/Bone3.ico"))));
+        QVERIFY(msg.text.contains(QStringLiteral("Paused.bmp")));
+        QVERIFY(!msg.text.contains(QStringLiteral("Bone1.ico")));
+        QVERIFY(game->play().sprites().BonePics[2].isNull());
+        QVERIFY(!game->play().sprites().BonePics[1].isNull());
+        QVERIFY(game->isVisible());
+    }
+
+    void menusHaveTheirCaptionsAndOpeningOnePauses()
+    {
+        GForm *game = openGame();
+        const auto captions = [](QMenu *menu) {
+            QStringList out;
+            for (QAction *a : menu->actions())
+                out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            return out;
+        };
+        QCOMPARE(game->menuBar()->actions().size(), 2);
+        QCOMPARE(game->fileMenu()->title(), QStringLiteral("&File"));
+        QCOMPARE(game->helpMenu()->title(), QStringLiteral("&Help"));
+        QCOMPARE(captions(game->fileMenu()),
+                 QStringList({"&Start Game", "-", "&Level Designer", "-", "E&xit"}));
+        QCOMPARE(captions(game->helpMenu()), QStringList({"&Instructions", "&About"}));
+
+        for (QMenu *menu : {game->fileMenu(), game->helpMenu()}) {
+            game->MoveT().start();
+            game->PausedL()->hide();
+            emit menu->aboutToShow();
+            QVERIFY(!game->MoveT().isActive());
+            QVERIFY(game->PausedL()->isVisible());
+            emit menu->aboutToHide(); // closing the menu does not resume
+            QVERIFY(!game->MoveT().isActive());
+        }
+    }
+
+    void closingPlaysTheExitSoundToItsEnd()
+    {
+        GForm *game = openGame();
+        QPointer<GForm> guard(game);
+        sound.calls.clear();
+        game->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(sound.names(), QStringList{"exit.wav"});
+        QCOMPARE(sound.calls.front().flags, unsigned(SoundSyncNoDefault));
+        QCOMPARE(QDir::fromNativeSeparators(sound.calls.front().path), dir.path() + "/Resources/Sounds/exit.wav");
+        QVERIFY(guard.isNull());
+        QVERIFY(GForm::current() == nullptr);
+    }
+
+    void helpAndAboutAreSingleModelessAndOutliveTheGame()
+    {
+        GForm *game = openGame();
+        game->helpMenu()->actions().at(0)->trigger();
+        HelpForm *help = HelpForm::current();
+        QVERIFY(help && help->isVisible());
+        QVERIFY(!help->isModal());
+        game->helpMenu()->actions().at(0)->trigger();
+        QCOMPARE(HelpForm::current(), help);
+        int helps = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            helps += qobject_cast<HelpForm *>(w) != nullptr;
+        QCOMPARE(helps, 1);
+        QCOMPARE(help->windowTitle(), QStringLiteral("How to play The Murkhollow"));
+        QCOMPARE(help->size(), QSize(263, 129));
+        QCOMPARE(help->Label1[0]->text(), QStringLiteral("The aim: The aim of the game is to collect all the bones "
+                                                         "in the level without any ghost touching you."));
+        QCOMPARE(help->Label1[1]->text(),
+                 QStringLiteral("Controls : Use the arrow keys to move around. Press P to pause and unpause the action"));
+
+        game->helpMenu()->actions().at(1)->trigger();
+        QPointer<AboutForm> about = AboutForm::current();
+        QVERIFY(about && about->isVisible());
+        QCOMPARE(about->windowTitle(), QStringLiteral("About Murkhollow 2"));
+        QCOMPARE(about->size(), QSize(250, 175));
+        QCOMPARE(about->Command1->text(), QStringLiteral("Done"));
+
+        // Done closes only its own dialog.
+        QPointer<HelpForm> helpGuard(help);
+        help->Command1->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(helpGuard.isNull());
+        QVERIFY(about && about->isVisible());
+
+        // Exit with About open: the game goes, About stays.
+        game->fileMenu()->actions().last()->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(GForm::current() == nullptr);
+        QVERIFY(about && about->isVisible());
+    }
+};
+
+QTEST_MAIN(TestGameWindow)
+#include "tst_gamewindow.moc"
