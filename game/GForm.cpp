@@ -43,6 +43,10 @@ GForm::GForm()
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setAutoFillBackground(true);
+    // Dark around the view, so the eye stays on the maze.
+    QPalette dark = client->palette();
+    dark.setColor(QPalette::Window, QColor(24, 22, 30));
+    client->setPalette(dark);
     setCentralWidget(client);
     m_display = new StretchView(client);
     m_display->setObjectName(QStringLiteral("Display"));
@@ -102,9 +106,13 @@ void GForm::load()
     m_pausedL->raise();
     if (!missing.isEmpty()) {
         const QString root = QDir::toNativeSeparators(ResourcePaths::resourceRoot());
+        // A whole missing tree would make a box taller than the screen.
+        constexpr int listed = 10;
         QStringList names;
-        for (const QString &path : missing)
+        for (const QString &path : missing.mid(0, listed))
             names << QDir::toNativeSeparators(path).mid(root.size() + 1);
+        if (missing.size() > listed)
+            names << QStringLiteral("... and %1 more").arg(missing.size() - listed);
         MsgBox(QStringLiteral("Some of the game's pictures are missing or cannot be read in the resource folder\n%1\n\n%2\n\n"
                               "The game goes on without them; reinstalling the game brings them back.")
                    .arg(root, names.join(QLatin1Char('\n'))),
