@@ -1,5 +1,10 @@
 #include "designer/DesignerEntry.h"
 
-// Placeholder until the designer window lands: the menu entry leaves the game
-// window in place.
-void openDesigner() {}
+#include "designer/DForm.h"
+
+// The designer is up before the game window goes, so the program always has
+// a window open and does not end in between.
+void openDesigner()
+{
+    DForm::open();
+}

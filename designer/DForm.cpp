@@ -1,0 +1,305 @@
+#include "designer/DForm.h"
+
+#include "designer/NewLevelForm.h"
+#include "designer/RoughView.h"
+#include "designer/SaveLevelForm.h"
+#include "game/GForm.h"
+#include "game/Sprites.h"
+#include "platform/Pictures.h"
+#include "state/MurkMod.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+QPointer<DForm> g_designer;
+
+const QColor WallColour(0xFF, 0xFF, 0xFF);
+const QColor FloorColour(0, 0, 0);
+const QColor EditColour(0xFF, 0, 0);
+
+// The wall and floor pictures the designer offers run 0 to Wrap - 1.
+constexpr int WallWrap = 29;
+constexpr int FloorWrap = 31;
+
+// The next picture number: one up, back to 0 on reaching the wrap value. A
+// type at or past it (a level file can hold any byte) also starts again at 0,
+// rather than counting on towards 255 and past what a byte holds.
+Byte nextType(Byte type, int wrap)
+{
+    const int next = int(type) + 1;
+    return next >= wrap ? Byte(0) : Byte(next);
+}
+
+// A release cell is a byte: co-ordinates beyond it are clipped to 0 to 255,
+// which the edit then clips to the maze like any release outside the view.
+Byte clipToByte(long long v)
+{
+    return Byte(std::clamp<long long>(v, 0, 255));
+}
+
+QImage pictureOrEmpty(const QString &path)
+{
+    return LoadPicture(path).value_or(emptyPicture());
+}
+} // namespace
+
+DForm *DForm::open()
+{
+    if (!g_designer) {
+        g_designer = new DForm();
+        g_designer->load();
+    }
+    g_designer->show();
+    g_designer->raise();
+    g_designer->activateWindow();
+    return g_designer;
+}
+
+DForm *DForm::current()
+{
+    return g_designer.data();
+}
+
+DForm::DForm()
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("DForm"));
+    setWindowTitle(QStringLiteral("Twigfolk 2 Maze Designer"));
+    if (auto icon = LoadPicture(ResourcePaths::icon("Designer")))
+        setWindowIcon(QPixmap::fromImage(*icon));
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    // The controls sit at fixed places, as laid out; a larger window only adds
+    // room around them. Small captions so the texts fit the 17-pixel buttons.
+    QFont small = font();
+    small.setPixelSize(11);
+    client->setFont(small);
+
+    m_wallF = new QGroupBox(QStringLiteral("Wall Type"), client);
+    m_wallF->setObjectName(QStringLiteral("WallF"));
+    m_wallF->setGeometry(8, 0, 121, 137);
+    m_wallPic = new PictureBox(m_wallF);
+    m_wallPic->setObjectName(QStringLiteral("WallPic"));
+    m_wallPic->setGeometry(16, 16, 89, 89);
+    m_cmdChangeWall = new QPushButton(QStringLiteral("Change Wall Type"), m_wallF);
+    m_cmdChangeWall->setObjectName(QStringLiteral("cmdChangeWall"));
+    m_cmdChangeWall->setGeometry(8, 112, 105, 17);
+
+    m_floorF = new QGroupBox(QStringLiteral("Floor Type"), client);
+    m_floorF->setObjectName(QStringLiteral("FloorF"));
+    m_floorF->setGeometry(8, 136, 121, 137);
+    m_floorPic = new PictureBox(m_floorF);
+    m_floorPic->setObjectName(QStringLiteral("FloorPic"));
+    m_floorPic->setGeometry(16, 16, 89, 89);
+    m_cmdChangeFloor = new QPushButton(QStringLiteral("Change Floor Type"), m_floorF);
+    m_cmdChangeFloor->setObjectName(QStringLiteral("cmdChangeFloor"));
+    m_cmdChangeFloor->setGeometry(8, 112, 105, 17);
+
+    m_vpb = new RoughView(client);
+    m_vpb->setObjectName(QStringLiteral("VPB"));
+    m_vpb->setGeometry(136, 0, 257, 257);
+    m_box = new CursorBox(m_vpb);
+    m_box->setObjectName(QStringLiteral("Box"));
+
+    m_coOrdL = new QLabel(QStringLiteral("Co-Ords : 0,0"), client);
+    m_coOrdL->setObjectName(QStringLiteral("CoOrdL"));
+    m_coOrdL->setGeometry(136, 256, 257, 21);
+    m_coOrdL->setFrameStyle(QFrame::Box | QFrame::Plain);
+
+    m_vpb->onPress = [this](QPointF p) { VPB_MouseDown(p); };
+    m_vpb->onMove = [this](QPointF p) { VPB_MouseMove(p); };
+    m_vpb->onRelease = [this](QPointF p) { VPB_MouseUp(p); };
+    connect(m_cmdChangeWall, &QPushButton::clicked, this, &DForm::cmdChangeWall_Click);
+    connect(m_cmdChangeFloor, &QPushButton::clicked, this, &DForm::cmdChangeFloor_Click);
+
+    buildMenus();
+    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+}
+
+DForm::~DForm() = default;
+
+void DForm::buildMenus()
+{
+    m_fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    m_fileMenu->setObjectName(QStringLiteral("File"));
+    m_fileMenu->addAction(QStringLiteral("&New Level"), this, [] { NewLevelForm::showSingle(); })
+        ->setObjectName(QStringLiteral("NewMaze"));
+    m_fileMenu->addAction(QStringLiteral("&Save Level"), this, [] { SaveLevelForm::showMode(SaveLevelForm::Save); })
+        ->setObjectName(QStringLiteral("SaveMaze"));
+    m_fileMenu->addAction(QStringLiteral("&Load Level"), this, [] { SaveLevelForm::showMode(SaveLevelForm::Load); })
+        ->setObjectName(QStringLiteral("LoadMaze"));
+    m_fileMenu->addAction(QStringLiteral("&Delete Level"), this,
+                          [] { SaveLevelForm::showMode(SaveLevelForm::Delete); })
+        ->setObjectName(QStringLiteral("DeleteLevel"));
+    m_fileMenu->addAction(QStringLiteral("E&xit"), this, &QWidget::close)->setObjectName(QStringLiteral("Xit"));
+}
+
+void DForm::centreOnScreen()
+{
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+// Whatever level the game had is dropped: the designer always starts on a
+// fresh 20-cell maze with wall and floor type 0.
+void DForm::load()
+{
+    CreateBorderedMaze(20, 0);
+    centreOnScreen();
+    show();
+    DrawRoughMaze();
+    MurkMod &m = MurkMod::instance();
+    m.LevelWallType = 0;
+    m.LevelFloorType = 0;
+    loadWallPic();
+    loadFloorPic();
+}
+
+// Open dialogs go with the designer; the game window comes back before this
+// one goes, so the program never runs out of windows in between.
+void DForm::closeEvent(QCloseEvent *event)
+{
+    if (!GForm::current() || !GForm::current()->isVisible())
+        GForm::open();
+    NewLevelForm::closeIfOpen();
+    SaveLevelForm::closeIfOpen();
+    event->accept();
+}
+
+void DForm::DrawRoughMaze()
+{
+    MurkMod &m = MurkMod::instance();
+    const int s = m.MazeSize;
+    m_pb.resize(s, s);
+    // Column and row MazeSize fall outside PB and are dropped by it.
+    for (m.LoopI = 0; m.LoopI <= s; ++m.LoopI)
+        for (m.LoopJ = 0; m.LoopJ <= s; ++m.LoopJ)
+            m_pb.setPixel(m.LoopI, m.LoopJ,
+                          m.Maze.valueOr(m.LoopI, m.LoopJ, Cell::Floor) == Cell::Wall ? WallColour : FloorColour);
+    m_pb.keepAsBackground();
+    m_vpb->showMaze(m_pb.image(), s);
+    // The cursor is held in cells: a new scale moves it along.
+    MoveCursor(m_cursorX, m_cursorY);
+}
+
+void DForm::MoveCursor(Byte x, Byte y)
+{
+    m_cursorX = x;
+    m_cursorY = y;
+    const CellEdges ex = m_vpb->edgesX(), ey = m_vpb->edgesY();
+    if (ex.units <= 0) {
+        m_box->hide();
+        return;
+    }
+    // One pixel wider and taller than the cell, so the outline covers the
+    // grid lines on both sides of it. A cell beyond the view lies outside it
+    // and is not seen.
+    const int left = ex.edge(x), top = ey.edge(y);
+    m_box->setGeometry(left, top, ex.edge(x + 1) - left + 1, ey.edge(y + 1) - top + 1);
+    m_box->show();
+    m_box->raise();
+}
+
+void DForm::CreateBorderedMaze(Byte Size, Byte WallType)
+{
+    MurkMod &m = MurkMod::instance();
+    MoveCursor(0, 0);
+    m.ClearLevel();
+    m.CreateLevel(Size, WallType);
+    for (m.LoopI = 0; m.LoopI <= Size; ++m.LoopI) {
+        m.Maze.set(0, m.LoopI, Cell::Wall);
+        m.Maze.set(m.LoopI, 0, Cell::Wall);
+        if (Size >= 1) {
+            m.Maze.set(Size - 1, m.LoopI, Cell::Wall);
+            m.Maze.set(m.LoopI, Size - 1, Cell::Wall);
+        }
+    }
+    if (Size == 0)
+        m.Maze.set(0, 0, Cell::Floor); // no ring fits: one floor cell
+    DrawRoughMaze();
+}
+
+void DForm::cmdChangeWall_Click()
+{
+    MurkMod &m = MurkMod::instance();
+    m.LevelWallType = nextType(m.LevelWallType, WallWrap);
+    loadWallPic();
+}
+
+void DForm::cmdChangeFloor_Click()
+{
+    MurkMod &m = MurkMod::instance();
+    m.LevelFloorType = nextType(m.LevelFloorType, FloorWrap);
+    loadFloorPic();
+}
+
+void DForm::loadWallPic()
+{
+    m_wallPic->setPicture(pictureOrEmpty(ResourcePaths::wall(MurkMod::instance().LevelWallType)));
+}
+
+void DForm::loadFloorPic()
+{
+    m_floorPic->setPicture(pictureOrEmpty(ResourcePaths::floor(MurkMod::instance().LevelFloorType)));
+}
+
+std::pair<long long, long long> DForm::cellAt(QPointF pos) const
+{
+    // Clamped well inside long long; the screen is far smaller anyway.
+    const auto whole = [](double units) { return (long long)std::clamp(std::floor(units), -1e15, 1e15); };
+    return {whole(m_vpb->edgesX().toUnits(pos.x())), whole(m_vpb->edgesY().toUnits(pos.y()))};
+}
+
+void DForm::VPB_MouseDown(QPointF pos)
+{
+    const auto [x, y] = cellAt(pos);
+    // A press lies inside the view, so its cell is a byte; clipping only
+    // guards against a stray position.
+    m_pressX = Integer(clipToByte(x));
+    m_pressY = Integer(clipToByte(y));
+    MoveCursor(Byte(m_pressX), Byte(m_pressY));
+}
+
+void DForm::VPB_MouseMove(QPointF pos)
+{
+    const auto [x, y] = cellAt(pos);
+    m_coOrdL->setText(QStringLiteral("Co-Ords : %1,%2").arg(x).arg(y));
+}
+
+// The edit is worked out on PB, where pixel (x, y) stands for cell (x, y):
+// the red outline of the rectangle from the press cell to the release cell
+// marks the cells to toggle. A straight drag is a one-cell-thin rectangle, so
+// it toggles the whole segment; a larger rectangle toggles its outline only,
+// which draws a room. Whatever falls outside PB (beyond the shown maze) is lost.
+void DForm::VPB_MouseUp(QPointF pos)
+{
+    const auto [cx, cy] = cellAt(pos);
+    const Byte rx = clipToByte(cx), ry = clipToByte(cy);
+    MoveCursor(rx, ry);
+
+    MurkMod &m = MurkMod::instance();
+    m_pb.clear();
+    m_pb.drawRect(m_pressX, m_pressY, rx, ry, EditColour);
+    m_pb.setPixel(rx, ry, EditColour);
+    const int s = m.MazeSize;
+    for (m.LoopI = 0; m.LoopI <= s; ++m.LoopI)
+        for (m.LoopJ = 0; m.LoopJ <= s; ++m.LoopJ)
+            if (m_pb.pixel(m.LoopI, m.LoopJ) == EditColour)
+                m.Maze.set(m.LoopI, m.LoopJ, m.Maze.at(m.LoopI, m.LoopJ) == Cell::Wall ? Cell::Floor : Cell::Wall);
+    DrawRoughMaze();
+}

@@ -1,0 +1,89 @@
+#include "designer/NewLevelForm.h"
+
+#include "designer/DForm.h"
+#include "designer/NumberReading.h"
+#include "platform/MessageBox.h"
+#include "state/MurkMod.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+QPointer<NewLevelForm> g_newLevel;
+}
+
+NewLevelForm *NewLevelForm::showSingle()
+{
+    if (!g_newLevel) {
+        g_newLevel = new NewLevelForm();
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect frame(QPoint(), g_newLevel->size());
+            frame.moveCenter(screen->availableGeometry().center());
+            g_newLevel->move(frame.topLeft());
+        }
+    }
+    g_newLevel->show();
+    g_newLevel->raise();
+    g_newLevel->activateWindow();
+    return g_newLevel;
+}
+
+NewLevelForm *NewLevelForm::current()
+{
+    return g_newLevel.data();
+}
+
+void NewLevelForm::closeIfOpen()
+{
+    if (g_newLevel)
+        g_newLevel->close();
+}
+
+NewLevelForm::NewLevelForm() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("NewLevelForm"));
+    setWindowTitle(QStringLiteral("New Level"));
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFixedSize(250, 74);
+
+    m_label1 = new QLabel(QStringLiteral("Size of level :"), this);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setGeometry(8, 16, 121, 17);
+    // The box overlaps the end of the label's area; it is made later, so it
+    // lies on top and the caption shows in front of it.
+    m_text1 = new QLineEdit(QStringLiteral("20"), this);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setGeometry(80, 16, 153, 19);
+    m_cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_cmdCancel->setGeometry(8, 40, 81, 25);
+    m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    m_cmdOK->setGeometry(152, 40, 89, 25);
+    m_cmdOK->setDefault(true);
+
+    connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_cmdOK, &QPushButton::clicked, this, &NewLevelForm::cmdOK_Click);
+}
+
+void NewLevelForm::cmdOK_Click()
+{
+    const auto size = acceptedMazeSize(m_text1->text());
+    if (!size) {
+        // The dialog stays open with the text as typed, to be put right.
+        MsgBox(QStringLiteral("Illegal maze size entered, please choose an integer between 10 and 200"),
+               QStringLiteral("Muff Up!"), MsgIcon::Exclamation);
+        return;
+    }
+    if (DForm *designer = DForm::current()) {
+        designer->CreateBorderedMaze(Byte(*size), 0);
+        designer->loadWallPic();
+    }
+    close();
+}

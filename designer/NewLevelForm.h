@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Asks for the size of a new level and has the designer make it. Modeless;
+// one at a time; closes with the designer.
+class NewLevelForm : public QDialog {
+    Q_OBJECT
+public:
+    static NewLevelForm *showSingle();
+    static NewLevelForm *current();
+    static void closeIfOpen();
+
+    QLineEdit *Text1() const { return m_text1; }
+    QPushButton *cmdOK() const { return m_cmdOK; }
+    QPushButton *cmdCancel() const { return m_cmdCancel; }
+
+    void cmdOK_Click();
+
+private:
+    NewLevelForm();
+
+    QLabel *m_label1 = nullptr;
+    QLineEdit *m_text1 = nullptr;
+    QPushButton *m_cmdCancel = nullptr;
+    QPushButton *m_cmdOK = nullptr;
+};

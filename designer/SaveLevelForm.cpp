@@ -1,0 +1,220 @@
+#include "designer/SaveLevelForm.h"
+
+#include "designer/DForm.h"
+#include "game/Sprites.h"
+#include "platform/FileStore.h"
+#include "platform/MessageBox.h"
+#include "state/MurkMod.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+QPointer<SaveLevelForm> g_levelFile;
+
+const QString Extension = QStringLiteral(".mzl");
+}
+
+SaveLevelForm *SaveLevelForm::showMode(Mode mode)
+{
+    if (!g_levelFile) {
+        g_levelFile = new SaveLevelForm();
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            QRect frame(QPoint(), g_levelFile->size());
+            frame.moveCenter(screen->availableGeometry().center());
+            g_levelFile->move(frame.topLeft());
+        }
+    }
+    g_levelFile->setMode(mode);
+    g_levelFile->show();
+    g_levelFile->raise();
+    g_levelFile->activateWindow();
+    return g_levelFile;
+}
+
+SaveLevelForm *SaveLevelForm::current()
+{
+    return g_levelFile.data();
+}
+
+void SaveLevelForm::closeIfOpen()
+{
+    if (g_levelFile)
+        g_levelFile->close();
+}
+
+SaveLevelForm::SaveLevelForm() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("SaveLevelForm"));
+    setWindowTitle(QStringLiteral("Save Level"));
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFixedSize(202, 272);
+
+    m_file1 = new QListWidget(this);
+    m_file1->setObjectName(QStringLiteral("File1"));
+    m_file1->setGeometry(8, 8, 185, 175);
+    m_label1 = new QLabel(QStringLiteral("Filename :"), this);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setGeometry(8, 192, 185, 17);
+    m_fileNameT = new QLineEdit(this);
+    m_fileNameT->setObjectName(QStringLiteral("FileNameT"));
+    m_fileNameT->setGeometry(8, 208, 185, 19);
+    m_cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_cmdCancel->setGeometry(8, 232, 89, 33);
+    m_cmdSave = new QPushButton(QStringLiteral("Save"), this);
+    m_cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    m_cmdSave->setGeometry(104, 232, 89, 33);
+    m_cmdSave->setDefault(true);
+
+    connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_cmdSave, &QPushButton::clicked, this, &SaveLevelForm::cmdSave_Click);
+    // Keyboard selection counts as a click, as in a file list.
+    connect(m_file1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
+        if (item)
+            File1_Click();
+    });
+    connect(m_fileNameT, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_label1->setText(QStringLiteral("File name : ") + text); });
+
+    m_folder = ResourcePaths::levels();
+    refreshList();
+}
+
+void SaveLevelForm::setMode(Mode mode)
+{
+    static const char *const captions[] = {"Save Level", "Load Level", "Delete Level"};
+    static const char *const actions[] = {"Save", "Load", "Delete"};
+    setWindowTitle(QLatin1String(captions[mode]));
+    m_fileNameT->setVisible(mode == Save);
+    m_cmdSave->setText(QLatin1String(actions[mode]));
+}
+
+void SaveLevelForm::refreshList()
+{
+    const QString selected = selectedFile();
+    // Putting the selection back is no click: the typed name stays as it is.
+    const QSignalBlocker block(m_file1);
+    m_file1->clear();
+    m_file1->addItems(fileStore().list(m_folder, QStringLiteral("*.mzl")));
+    const auto found = m_file1->findItems(selected, Qt::MatchExactly);
+    if (!selected.isEmpty() && !found.isEmpty())
+        m_file1->setCurrentItem(found.first());
+}
+
+QString SaveLevelForm::selectedFile() const
+{
+    const QListWidgetItem *item = m_file1->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+void SaveLevelForm::File1_Click()
+{
+    QString name = selectedFile();
+    name.chop(4); // the extension and its dot
+    m_fileNameT->setText(name);
+}
+
+void SaveLevelForm::cmdSave_Click()
+{
+    // The mode is the button's caption, compared exactly.
+    const QString action = m_cmdSave->text();
+    if (action == QLatin1String("Load"))
+        loadLevel();
+    else if (action == QLatin1String("Save"))
+        saveLevel();
+    else if (action == QLatin1String("Delete"))
+        deleteLevel();
+}
+
+QString SaveLevelForm::unsafeNameReason(const QString &name)
+{
+    const QString reason = QStringLiteral("A level name cannot contain / \\ : or control characters, nor be . or ..");
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return reason;
+    for (QChar c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.category() == QChar::Other_Control)
+            return reason;
+    return {};
+}
+
+void SaveLevelForm::saveLevel()
+{
+    const QString name = m_fileNameT->text();
+    if (name.isEmpty()) {
+        MsgBox(QStringLiteral("Please type in a file name first"), QStringLiteral("Cannot save without a file name"),
+               MsgIcon::Exclamation);
+        return;
+    }
+    // A name that would write outside the level folder is refused before
+    // anything is written; the dialog stays open to put it right.
+    const QString unsafe = unsafeNameReason(name);
+    if (!unsafe.isEmpty()) {
+        MsgBox(unsafe, QStringLiteral("Cannot save with that name"), MsgIcon::Exclamation);
+        return;
+    }
+    // The name as typed: a typed extension stays, and ".mzl" follows it.
+    const QString path = m_folder + QDir::separator() + name + Extension;
+    if (MurkMod::instance().SaveLevelFile(path))
+        MsgBox(QStringLiteral("Saved ") + name + QStringLiteral(" OK"), name + QStringLiteral(" OK"));
+    else
+        MsgBox(QStringLiteral("There was an error when attempting to save ") + name,
+               QStringLiteral("Error - level not saved!!!"), MsgIcon::Exclamation);
+    close();
+}
+
+void SaveLevelForm::loadLevel()
+{
+    const QString file = selectedFile();
+    if (file.isEmpty()) {
+        MsgBox(QStringLiteral("Please select a file first"), QStringLiteral("Cannot save without a file name"),
+               MsgIcon::Exclamation);
+        return;
+    }
+    const QString name = m_fileNameT->text();
+    // A file deleted behind the list's back reads as no level: the load fails
+    // and the level stays as it was.
+    if (MurkMod::instance().LoadLevelFile(m_folder + QDir::separator() + file))
+        MsgBox(QStringLiteral("Loaded ") + name + QStringLiteral(" OK"), name + QStringLiteral(" Loaded OK"));
+    else
+        MsgBox(QStringLiteral("There was an error when attempting to load ") + name,
+               QStringLiteral("Error - level not loaded!!!"), MsgIcon::Exclamation);
+    if (DForm *designer = DForm::current()) {
+        designer->loadWallPic();
+        designer->loadFloorPic();
+    }
+    close();
+}
+
+void SaveLevelForm::deleteLevel()
+{
+    const QString file = selectedFile();
+    QString name = file;
+    name.chop(4);
+    if (MsgBox(QStringLiteral("Are you sure you want to delete ") + name + QStringLiteral("?"),
+               QStringLiteral("Delete Level?"), MsgIcon::Question, MsgButtons::OkCancel)
+        != MsgResult::Ok)
+        return;
+    if (file.isEmpty())
+        return;
+    DeleteFile(m_folder + QDir::separator() + file); // a failure is silent
+    // The list shows what is left at once, so a deleted name cannot be picked.
+    refreshList();
+}
+
+// Every way out (Cancel, the close box, Escape, the end of a save or load)
+// passes here.
+void SaveLevelForm::done(int result)
+{
+    if (DForm *designer = DForm::current())
+        designer->DrawRoughMaze();
+    QDialog::done(result);
+}

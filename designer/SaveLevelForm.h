@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The designer's one dialog for level files: save, load or delete, as its
+// action button's caption says. Modeless; one at a time; closes with the
+// designer, and every close redraws the designer's view.
+class SaveLevelForm : public QDialog {
+    Q_OBJECT
+public:
+    enum Mode { Save, Load, Delete };
+
+    // Shows the dialog in a mode. An open dialog is switched over and keeps
+    // its selection and typed name.
+    static SaveLevelForm *showMode(Mode mode);
+    static SaveLevelForm *current();
+    static void closeIfOpen();
+
+    QListWidget *File1() const { return m_file1; }
+    QLabel *Label1() const { return m_label1; }
+    QLineEdit *FileNameT() const { return m_fileNameT; }
+    QPushButton *cmdSave() const { return m_cmdSave; }
+    QPushButton *cmdCancel() const { return m_cmdCancel; }
+    QString folder() const { return m_folder; }
+
+    void setMode(Mode mode);
+    void cmdSave_Click();
+    // Reads the level folder afresh, keeping the selection if it is still there.
+    void refreshList();
+
+    // Why a typed name cannot be saved under, or empty when it can: a name
+    // must not lead out of the level folder or name a device or stream.
+    static QString unsafeNameReason(const QString &name);
+
+protected:
+    void done(int result) override;
+
+private:
+    SaveLevelForm();
+    void saveLevel();
+    void loadLevel();
+    void deleteLevel();
+    void File1_Click();
+    QString selectedFile() const;
+
+    QString m_folder;
+    QListWidget *m_file1 = nullptr;
+    QLabel *m_label1 = nullptr;
+    QLineEdit *m_fileNameT = nullptr;
+    QPushButton *m_cmdCancel = nullptr;
+    QPushButton *m_cmdSave = nullptr;
+};
