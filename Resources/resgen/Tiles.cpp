@@ -1,0 +1,1013 @@
+// Walls and floors.
+//
+// A floor picture is laid on a lattice whose steps are (24, 0) and (-8, 8), and
+// each later tile covers part of the earlier ones. The picture is therefore
+// made periodic under that lattice: in the sheared coordinate s = x + y, the
+// lattice becomes a plain 24 x 8 repeat, so every floor is a texture on a
+// 24 x 8 torus in (s, row) and any part of any tile shows the same pixel as
+// its neighbour would. Every pixel of the 32x32 picture is opaque.
+//
+// A wall is a block 12 px high standing on its cell: a top face (the cell's
+// parallelogram, rows 12..19, row r spanning x = 20 - r .. 43 - r), a front face
+// (x 0..23, rows 20..31) and the right-hand side face (x 24..31), which is the
+// one this view shows. Rows 0..11 and the corners stay transparent. Any wall
+// at least 8 px high hides the ground of the cell behind it (one row back is
+// 8 px up), so the height is kept low enough that a creature behind a wall
+// still shows its face, and high enough to read as a block. Top faces
+// repeat every 24 x 8 in (s, row) and front faces every 24 in x, so a run of
+// walls joins into one continuous mass.
+#include "Art.h"
+
+#include <cmath>
+#include <functional>
+
+using namespace art;
+
+namespace {
+
+int wrapi(int v, int m)
+{
+    v %= m;
+    return v < 0 ? v + m : v;
+}
+
+// A small tone step (-1, 0 or +1) per block, from its id.
+int tone(int id, int seed)
+{
+    const std::uint32_t h = hash(id, seed, 5);
+    return int(h % 4) == 0 ? -1 : int(h % 4) == 3 ? 1 : 0;
+}
+
+// A brick bond: courses of height bh (the last row of each is mortar) and
+// blocks of width bw (the last column is mortar); odd courses shift by
+// stagger. Repeats every `period` along a.
+struct Bond {
+    bool mortar = false;
+    int id = 0;
+    int u = 0, v = 0; // position inside the block
+};
+Bond bond(int a, int b, int bw, int bh, int stagger, int period)
+{
+    Bond out;
+    const int course = b >= 0 ? b / bh : -1 - (-b - 1) / bh;
+    out.v = wrapi(b, bh);
+    const int aa = wrapi(a + ((course & 1) ? stagger : 0), period);
+    out.u = aa % bw;
+    out.id = aa / bw + 97 * course;
+    out.mortar = out.v == bh - 1 || out.u == bw - 1;
+    return out;
+}
+// Lit from the upper left: first row/column lighter, last inner ones darker.
+int bevel(const Bond &k, int bw, int bh)
+{
+    if (k.v == 0 || k.u == 0)
+        return 1;
+    if (k.v == bh - 2 || k.u == bw - 2)
+        return -1;
+    return 0;
+}
+
+// Periodic Voronoi on a w x h torus with n seeds; ay stretches distances
+// vertically (the view squashes depth to a third). Gives the nearest seed and
+// the gap between the two nearest distances (small on a border).
+struct Cellular {
+    int id = 0;
+    double edge = 0;
+    double dx = 0, dy = 0; // from the seed to the pixel
+};
+Cellular cellular(int a, int b, int w, int h, int n, int seed, double ay)
+{
+    double best = 1e9, second = 1e9;
+    Cellular out;
+    for (int k = 0; k < n; ++k) {
+        const double px = unit(k, seed, 1) * w, py = unit(k, seed, 2) * h;
+        for (int ox = -1; ox <= 1; ++ox)
+            for (int oy = -1; oy <= 1; ++oy) {
+                const double dx = a + 0.5 - (px + ox * w), dy = (b + 0.5 - (py + oy * h)) * ay;
+                const double d = std::sqrt(dx * dx + dy * dy);
+                if (d < best) {
+                    second = best;
+                    best = d;
+                    out.id = k;
+                    out.dx = dx;
+                    out.dy = dy;
+                } else if (d < second) {
+                    second = d;
+                }
+            }
+    }
+    out.edge = second - best;
+    return out;
+}
+
+enum Face { Top, Front, Side };
+
+// ---------------------------------------------------------------- walls ----
+struct WallMat {
+    Ramp r[3];
+    // Colour of face f at (a, b): top (s 0..23, row 0..7, 7 nearest the
+    // viewer), front (x 0..23, h 0..11 from the top), side (d 0..7 from the
+    // front edge, h 0..11). lift is the face's shading step: +1 top, 0 front,
+    // -1 side.
+    std::function<QRgb(const WallMat &, Face, int a, int b, int lift)> px;
+    bool rim = true; // a light lip along the front edge of the top
+};
+
+using WallFn = std::function<QRgb(const WallMat &, Face, int, int, int)>;
+
+// Blocks with mortar on all faces; the top is capped by slabs.
+WallFn blockWall(int bw, int bh, int stagger, int topBw, int seed, double speckle = 0.08)
+{
+    return [=](const WallMat &m, Face f, int a, int b, int lift) {
+        Bond k;
+        int w = bw, h = bh;
+        if (f == Top) {
+            // Smooth capstones, lighter than the faces, so the top reads as a top.
+            k = bond(a, b, topBw, 8, 0, 24);
+            if (k.u == topBw - 1)
+                return m.r[0].at(3);
+            return m.r[0].at(4 + (k.u == 0 || k.v == 0 ? 1 : 0) - (unit(a, b, seed, 9) < speckle / 2 ? 1 : 0));
+        }
+        if (f == Front) {
+            k = bond(a, b, bw, bh, stagger, 24);
+        } else {
+            k = bond(a + 3, b, 8, bh, 4, 8);
+            w = 8;
+        }
+        if (k.mortar && !(f == Top && k.v == 7))
+            return m.r[1].at(2 + lift);
+        int level = 3 + lift + tone(k.id, seed) + bevel(k, w, h);
+        if (unit(a, b, seed, f) < speckle)
+            level -= 1;
+        return m.r[0].at(level);
+    };
+}
+
+QRgb noiseLevel(const Ramp &r, double n, int lift, int lo = 1, int hi = 5)
+{
+    int level = lo + int(n * (hi - lo + 1));
+    return r.at(level + lift);
+}
+
+std::vector<WallMat> makeWalls()
+{
+    std::vector<WallMat> w(pics::WallTypes);
+
+    // 0 grey stone blocks: the default, cool grey with warm mortar.
+    w[0].r[0] = ramp(134, 138, 152);
+    w[0].r[1] = ramp(96, 88, 86);
+    w[0].px = blockWall(12, 6, 6, 12, 100);
+
+    // 1 red brick
+    w[1].r[0] = ramp(176, 74, 58);
+    w[1].r[1] = ramp(196, 180, 160);
+    w[1].px = blockWall(8, 4, 4, 8, 101, 0.05);
+
+    // 2 hedge: leafy clumps, no joints so runs read as one hedge.
+    w[2].r[0] = ramp(70, 140, 60);
+    w[2].r[1] = ramp(200, 60, 70);
+    w[2].rim = false;
+    w[2].px = [](const WallMat &m, Face f, int a, int b, int lift) {
+        const int pw = f == Side ? 8 : 24, ph = f == Top ? 8 : 16;
+        const double n = noise(a, b, 2, pw, ph == 8 ? 8 : 16, 2) * 0.7 + unit(a, b, 2, f) * 0.3;
+        if (f != Side && unit(a / 2, b / 2, 22, f) < 0.03 && (a + b) % 2 == 0)
+            return m.r[1].at(4); // a berry
+        return noiseLevel(m.r[0], n, lift, 1, 4);
+    };
+
+    // 3 ice blocks: pale cyan, big blocks, diagonal glints.
+    w[3].r[0] = ramp(150, 210, 235);
+    w[3].r[1] = ramp(90, 150, 200);
+    w[3].px = [](const WallMat &m, Face f, int a, int b, int lift) {
+        const Bond k = f == Top ? bond(a, b, 24, 8, 0, 24) : bond(a, b, f == Side ? 8 : 12, 6, 6, f == Side ? 8 : 24);
+        if (k.mortar && !(f == Top && k.v == 7))
+            return m.r[1].at(3 + lift);
+        if (wrapi(k.u - k.v, 7) == 0 || wrapi(k.u - k.v, 7) == 2)
+            return m.r[0].at(5);
+        return m.r[0].at(3 + lift + (k.v == 0 ? 1 : 0));
+    };
+
+    // 4 log palisade: vertical logs with round tops.
+    w[4].r[0] = ramp(150, 98, 56);
+    w[4].r[1] = ramp(214, 170, 110);
+    w[4].px = [](const WallMat &m, Face f, int a, int b, int lift) {
+        if (f == Top) { // log ends: rings
+            const int u = wrapi(a + b / 2, 6);
+            const int ring = std::abs(2 * u - 5) + std::abs(2 * wrapi(b, 4) - 3);
+            return ring >= 6 ? m.r[0].at(1) : m.r[1].at(ring <= 2 ? 2 + lift : 3 + lift);
+        }
+        const int u = wrapi(a, 6);
+        if (u == 5)
+            return m.r[0].at(0 + lift + 1);
+        int level = 3 + lift + (u == 0 ? 1 : u == 4 ? -1 : 0);
+        if (unit(a, b / 3, 4) < 0.15)
+            level -= 1;
+        return m.r[0].at(level);
+    };
+
+    // 5 riveted steel plates
+    w[5].r[0] = ramp(120, 136, 150);
+    w[5].r[1] = ramp(70, 80, 95);
+    w[5].px = [](const WallMat &m, Face f, int a, int b, int lift) {
+        const Bond k = f == Top ? bond(a, b, 12, 8, 0, 24) : bond(a, b, f == Side ? 8 : 12, 12, 0, f == Side ? 8 : 24);
+        if (k.mortar && !(f == Top && k.v == 7))
+            return m.r[1].at(1 + lift);
+        const int bw = f == Side ? 8 : 12;
+        const int low = f == Top ? 5 : 9;
+        if ((k.u == 1 || k.u == bw - 3) && (k.v == 1 || k.v == low))
+            return m.r[0].at(5); // rivet
+        if ((k.u == 1 || k.u == bw - 3) && (k.v == 2 || k.v == low + 1))
+            return m.r[1].at(1 + lift);
+        return m.r[0].at(3 + lift + (k.v == 0 ? 1 : 0) + (wrapi(a - b, 9) == 0 ? 1 : 0));
+    };
+
+    // 6 amethyst crystal: facets in bright violet and cyan sparks.
+    w[6].r[0] = ramp(150, 90, 210);
+    w[6].r[1] = ramp(120, 230, 240);
+    w[6].px = [](const WallMat &m, Face f, int a, int b, int lift) {
+        const Cellular c = cellular(a, b, f == Side ? 8 : 24, f == Top ? 8 : 16, f == Side ? 2 : 5, 6 + f, 1.4);
+        if (c.edge < 0.9)
+            return m.r[0].at(1 + lift);
+        int level = 3 + lift + int(hash(c.id, f, 66) % 3) - 1;
+        if (c.dx < 0 && c.dy < 0 && c.edge > 2.5)
+            level += 1;
+        if (unit(a, b, 6) < 0.03)
+            return m.r[1].at(5);
+        return m.r[0].at(level);
+    };
+
+    // 7 sandstone: long warm layers.
+    w[7].r[0] = ramp(214, 170, 112);
+    w[7].r[1] = ramp(180, 120, 80);
+    w[7].px = [](const WallMat &m, Face f, int a, int b, int lift) {
+        if (f == Top)
+            return noiseLevel(m.r[0], noise(a, b, 4, 24, 8, 7), lift, 2, 4);
+        const int band = b / 3;
+        const int wobble = int(noise(a, band, 4, f == Side ? 8 : 24, 8, 17) * 2);
+        const int layer = (b + wobble) / 3;
+        if ((b + wobble) % 3 == 0 && unit(a, layer, 7) < 0.7)
+            return m.r[1].at(3 + lift);
+        return m.r[0].at(3 + lift + int(hash(layer, 7) % 3) - 1);
+    };
+
+    // 8 mossy rock: rough grey-green rock with moss spilling over the top.
+    w[8].r[0] = ramp(112, 112, 104);
+    w[8].r[1] = ramp(104, 150, 60);
+    w[8].rim = false;
+    w[8].px = [](const WallMat &m, Face f, int a, int b, int lift) {
+        const int pw = f == Side ? 8 : 24;
+        const Cellular c = cellular(a, b, pw, f == Top ? 8 : 16, f == Side ? 2 : 4, 8 + f, 1.2);
+        const double moss = noise(a, b, 4, pw, f == Top ? 8 : 16, 88);
+        if (f == Top || (b < 3 + int(moss * 6) && moss > 0.35))
+            return m.r[1].at(2 + lift + int(moss * 3));
+        if (c.edge < 1.0)
+            return m.r[0].at(1 + lift);
+        return m.r[0].at(3 + lift + (c.dy < -1.5 ? 1 : 0) - (c.dy > 2.5 ? 1 : 0));
+    };
+
+    // 9 cobble wall: rounded stones in mortar.
+    w[9].r[0] = ramp(150, 140, 128);
+    w[9].r[1] = ramp(90, 80, 74);
+    w[9].px = [](const WallMat &m, Face f, int a, int b, int lift) {
+        const Cellular c = cellular(a, b, f == Side ? 8 : 24, f == Top ? 8 : 16, f == Side ? 3 : 7, 9 + f, f == Top ? 2.5 : 1.0);
+        if (c.edge < 1.2)
+            return m.r[1].at(2 + lift);
+        int level = 3 + lift + tone(c.id, 9);
+        if (c.dx + c.dy < -2)
+            level += 1;
+        else if (c.dx + c.dy > 2.5)
+            level -= 1;
+        return m.r[0].at(level);
+    };
+
+    // 10 basalt columns: dark vertical prisms.
+    w[10].r[0] = ramp(72, 74, 88);
+    w[10].r[1] = ramp(40, 40, 52);
+    w[10].px = [](const WallMat &m, Face f, int a, int b, int lift) {
+        if (f == Top) {
+            const Cellular c = cellular(a, b, 24, 8, 4, 10, 3.0);
+            return c.edge < 1.0 ? m.r[1].at(2) : m.r[0].at(4 + tone(c.id, 10));
+        }
+        const int u = wrapi(a, f == Side ? 4 : 6);
+        if (u == 0)
+            return m.r[1].at(2 + lift);
+        return m.r[0].at(3 + lift + (u == 1 ? 1 : 0) + tone(a / 6, 10) + (unit(a, b, 10) < 0.06 ? -1 : 0));
+    };
+
+    // 11 polished marble with grey veins.
+    w[11].r[0] = ramp(232, 228, 222);
+    w[11].r[1] = ramp(150, 150, 168);
+    w[11].px = [](const WallMat &m, Face f, int a, int b, int lift) {
+        const int pw = f == Side ? 8 : 24, ph = f == Top ? 8 : 16;
+        const double n = noise(a + b, b, 4, pw, ph, 11) + 0.3 * noise(a, b, 2, pw, ph, 111);
+        if (std::abs(n - 0.65) < 0.05)
+            return m.r[1].at(3 + lift);
+        if (f == Front && (b == 0 || b == 11))
+            return m.r[0].at(2 + lift);
+        return m.r[0].at(3 + lift + (n > 0.9 ? -1 : 0));
+    };
+
+    // 12 copper panels with green patina.
+    w[12].r[0] = ramp(200, 118, 70);
+    w[12].r[1] = ramp(80, 170, 140);
+    w[12].px = [](const WallMat &m, Face f, int a, int b, int lift) {
+        const int pw = f == Side ? 8 : 24, ph = f == Top ? 8 : 16;
+        const Bond k = bond(a, b, f == Side ? 8 : 8, 16, 0, pw);
+        if (f != Top && k.u == 7)
+            return m.r[0].at(1 + lift);
+        const double n = noise(a, b, 4, pw, ph, 12);
+        if (n > 0.62 || (f == Front && b > 11 && n > 0.45))
+            return m.r[1].at(3 + lift + (n > 0.8 ? 1 : 0));
+        return m.r[0].at(3 + lift + (k.u == 0 ? 1 : 0) + (wrapi(a + 2 * b, 11) == 0 ? 1 : 0));
+    };
+
+    // 13 bamboo: green stalks with nodes.
+    w[13].r[0] = ramp(150, 186, 80);
+    w[13].r[1] = ramp(96, 120, 50);
+    w[13].px = [](const WallMat &m, Face f, int a, int b, int lift) {
+        if (f == Top) {
+            const int u = wrapi(a + b / 2, 4), v = wrapi(b, 4);
+            return (u == 0 || v == 3) ? m.r[1].at(2) : (u == 1 && v == 0 ? m.r[0].at(5) : m.r[0].at(4));
+        }
+        const int u = wrapi(a, 4);
+        const int node = wrapi(b + 3 * (a / 4), 7);
+        if (u == 3)
+            return m.r[1].at(1 + lift);
+        if (node == 0)
+            return m.r[1].at(3 + lift);
+        return m.r[0].at(3 + lift + (u == 0 ? 1 : u == 2 ? -1 : 0));
+    };
+
+    // 14 obsidian with glowing lava cracks.
+    w[14].r[0] = ramp(46, 36, 64);
+    w[14].r[1] = ramp(255, 120, 40);
+    w[14].px = [](const WallMat &m, Face f, int a, int b, int lift) {
+        const Cellular c = cellular(a, b, f == Side ? 8 : 24, f == Top ? 8 : 16, f == Side ? 2 : 4, 14 + f, 1.3);
+        if (c.edge < 0.7)
+            return m.r[1].at(4);
+        if (c.edge < 1.4)
+            return m.r[1].at(1);
+        return m.r[0].at(3 + lift + (wrapi(a - b, 8) == 0 ? 2 : 0));
+    };
+
+    // 15 coral: porous pink.
+    w[15].r[0] = ramp(236, 120, 130);
+    w[15].r[1] = ramp(255, 200, 160);
+    w[15].rim = false;
+    w[15].px = [](const WallMat &m, Face f, int a, int b, int lift) {
+        const int pw = f == Side ? 8 : 24, ph = f == Top ? 8 : 16;
+        const double n = noise(a, b, 2, pw, ph, 15);
+        if (n < 0.25)
+            return m.r[0].at(1 + lift);
+        if (unit(a, b, 15) < 0.06)
+            return m.r[1].at(4);
+        return noiseLevel(m.r[0], n, lift, 2, 4);
+    };
+
+    // 16 bookshelf: shelves of coloured spines.
+    w[16].r[0] = ramp(120, 76, 44);
+    w[16].r[1] = ramp(60, 110, 150);
+    w[16].r[2] = ramp(180, 60, 60);
+    w[16].px = [](const WallMat &m, Face f, int a, int b, int lift) {
+        if (f != Front)
+            return m.r[0].at(3 + lift + (f == Top && wrapi(a, 12) == 0 ? -1 : 0));
+        if (a == 0 || a == 23 || b == 0 || b == 6 || b == 11)
+            return m.r[0].at(b == 0 ? 4 : 2);
+        const int shelf = b < 6 ? 0 : 1;
+        const int book = (a + shelf * 3) / 2;
+        const int h = int(hash(book, shelf, 16) % 3);
+        const int row = b - (shelf ? 7 : 1);
+        if (row < h)
+            return m.r[0].at(1);
+        const std::uint32_t pick = hash(book, shelf, 161) % 4;
+        const Ramp &r = pick == 0 ? m.r[1] : pick == 1 ? m.r[2] : pick == 2 ? m.r[0] : m.r[1];
+        return r.at(3 + (wrapi(a + shelf, 2) == 0 ? 1 : 0) + (pick == 2 ? 1 : 0));
+    };
+
+    // 17 wooden crates: planks in a braced frame.
+    w[17].r[0] = ramp(198, 150, 86);
+    w[17].r[1] = ramp(130, 88, 50);
+    w[17].px = [](const WallMat &m, Face f, int a, int b, int lift) {
+        const int pw = f == Side ? 8 : 12, ph = f == Top ? 8 : 12;
+        const int u = wrapi(a, pw), v = b;
+        if (u == 0 || u == pw - 1 || v == 0 || v == ph - 1)
+            return m.r[1].at(3 + lift);
+        if (f == Front && (u == v - 2 || u == v - 3))
+            return m.r[1].at(4 + lift); // the diagonal brace
+        if (wrapi(v, 3) == 0)
+            return m.r[0].at(2 + lift);
+        return m.r[0].at(3 + lift + (unit(a, b, 17) < 0.1 ? -1 : 0));
+    };
+
+    // 18 giant mushroom: spotted red cap on top, pale stem for the sides.
+    w[18].r[0] = ramp(220, 60, 60);
+    w[18].r[1] = ramp(236, 224, 200);
+    w[18].rim = false;
+    w[18].px = [](const WallMat &m, Face f, int a, int b, int lift) {
+        if (f == Top || (f != Top && b < 4)) {
+            const int bb = f == Top ? b : b + 8;
+            const double dx = wrapi(a, 12) - 5.5, dy = (wrapi(bb, 8) - 3.5) * 2;
+            if (dx * dx + dy * dy < 9)
+                return m.r[1].at(5);
+            return m.r[0].at(3 + lift + (f != Top && b == 3 ? -1 : 0));
+        }
+        if (b == 4)
+            return m.r[1].at(1);
+        return m.r[1].at(3 + lift + (wrapi(a, 5) == 0 ? -1 : 0));
+    };
+
+    // 19 snow-capped stone
+    w[19].r[0] = ramp(120, 130, 150);
+    w[19].r[1] = ramp(236, 244, 255);
+    w[19].rim = false;
+    w[19].px = [](const WallMat &m, Face f, int a, int b, int lift) {
+        const int drip = 2 + int(hash(a, 19) % 3) + (wrapi(a, 7) == 3 ? 2 : 0);
+        if (f == Top)
+            return m.r[1].at(4 + (unit(a, b, 19) < 0.06 ? 1 : 0) - (b == 0 ? 1 : 0));
+        if (b < drip - (f == Side ? 1 : 0))
+            return m.r[1].at(3 + lift);
+        const Bond k = bond(a, b, f == Side ? 8 : 12, 6, 6, f == Side ? 8 : 24);
+        if (k.mortar)
+            return m.r[0].at(1 + lift);
+        return m.r[0].at(3 + lift + tone(k.id, 19) + (k.v == 0 ? 1 : 0));
+    };
+
+    // 20 jade blocks with carved squares.
+    w[20].r[0] = ramp(70, 170, 120);
+    w[20].r[1] = ramp(40, 100, 80);
+    w[20].px = [](const WallMat &m, Face f, int a, int b, int lift) {
+        const Bond k = f == Top ? bond(a, b, 8, 8, 0, 24) : bond(a, b, 8, 6, 0, f == Side ? 8 : 24);
+        if (k.mortar && !(f == Top && k.v == 7))
+            return m.r[1].at(2 + lift);
+        if ((k.u == 2 || k.u == 4) && k.v >= 2 && k.v <= 4)
+            return m.r[1].at(3 + lift);
+        if ((k.v == 2 || k.v == 4) && k.u >= 2 && k.u <= 4)
+            return m.r[1].at(3 + lift);
+        return m.r[0].at(3 + lift + (k.u == 0 || k.v == 0 ? 1 : 0));
+    };
+
+    // 21 gold bricks
+    w[21].r[0] = ramp(236, 190, 60);
+    w[21].r[1] = ramp(150, 100, 40);
+    w[21].px = [](const WallMat &m, Face f, int a, int b, int lift) {
+        const Bond k = f == Top ? bond(a, b, 12, 4, 6, 24) : bond(a, b, f == Side ? 8 : 12, 4, 6, f == Side ? 8 : 24);
+        if (k.mortar)
+            return m.r[1].at(2 + lift);
+        if (wrapi(k.u - k.v, 10) == 0)
+            return m.r[0].at(5);
+        return m.r[0].at(3 + lift + (k.v == 0 ? 1 : 0));
+    };
+
+    // 22 rusty iron
+    w[22].r[0] = ramp(110, 100, 100);
+    w[22].r[1] = ramp(170, 84, 40);
+    w[22].px = [](const WallMat &m, Face f, int a, int b, int lift) {
+        const int pw = f == Side ? 8 : 24, ph = f == Top ? 8 : 16;
+        const double n = noise(a, b, 2, pw, ph, 22);
+        const Bond k = bond(a, b, f == Side ? 8 : 12, 16, 0, pw);
+        if (f != Top && k.u == 11)
+            return m.r[0].at(1 + lift);
+        if (f == Front && (b == 1 || b == 10) && wrapi(a, 4) == 1)
+            return m.r[0].at(5);
+        if (n > 0.55)
+            return m.r[1].at(2 + lift + int((n - 0.55) * 8));
+        return m.r[0].at(3 + lift);
+    };
+
+    // 23 slate: thin dark blue-grey layers.
+    w[23].r[0] = ramp(80, 92, 112);
+    w[23].r[1] = ramp(50, 56, 74);
+    w[23].px = [](const WallMat &m, Face f, int a, int b, int lift) {
+        if (f == Top)
+            return m.r[0].at(4 + (wrapi(a + b, 9) == 0 ? -1 : 0));
+        const int layer = b / 2;
+        const int shift = int(hash(layer, 23) % 10);
+        if (wrapi(b, 2) == 1 && wrapi(a + shift, 10) < 7)
+            return m.r[1].at(2 + lift);
+        return m.r[0].at(3 + lift + int(hash(layer, 231) % 2));
+    };
+
+    // 24 adobe: smooth orange clay with small cracks and straw flecks.
+    w[24].r[0] = ramp(206, 130, 86);
+    w[24].r[1] = ramp(236, 200, 120);
+    w[24].px = [](const WallMat &m, Face f, int a, int b, int lift) {
+        const int pw = f == Side ? 8 : 24, ph = f == Top ? 8 : 16;
+        if (f == Front && ((a == 9 && b > 3 && b < 9) || (a == 10 && b > 8 && b < 11) || (a == 17 && b > 7)))
+            return m.r[0].at(1);
+        if (unit(a, b, 24) < 0.04)
+            return m.r[1].at(4);
+        return noiseLevel(m.r[0], noise(a, b, 4, pw, ph, 24), lift, 3, 3);
+    };
+
+    // 25 blue glass: glossy with diagonal reflections and a frame.
+    w[25].r[0] = ramp(90, 160, 220);
+    w[25].r[1] = ramp(60, 70, 100);
+    w[25].px = [](const WallMat &m, Face f, int a, int b, int lift) {
+        const int pw = f == Side ? 8 : 12;
+        const int u = wrapi(a, pw);
+        if (f != Top && (u == 0 || b == 0 || b == 11))
+            return m.r[1].at(3 + lift);
+        if (f == Top && (b == 0 || wrapi(a, 12) == 0))
+            return m.r[1].at(4);
+        const int d = wrapi(a + b, 12);
+        if (d == 3 || d == 4 || d == 7)
+            return m.r[0].at(5);
+        return m.r[0].at(3 + lift);
+    };
+
+    // 26 bone pile: stacked skulls and bones, spooky.
+    w[26].r[0] = ramp(222, 210, 180);
+    w[26].r[1] = ramp(70, 56, 60);
+    w[26].px = [](const WallMat &m, Face f, int a, int b, int lift) {
+        if (f == Front) {
+            const int cx = wrapi(a, 8), cy = wrapi(b + 4, 8), row = (b + 4) / 8;
+            const int id = (a / 8 + row) % 3;
+            if (id == 0) { // a skull
+                if ((cy == 3 || cy == 4) && (cx == 2 || cx == 5))
+                    return m.r[1].at(1);
+                if (cy == 6 && (cx == 3 || cx == 4))
+                    return m.r[1].at(2);
+                if (cy == 7 || cx == 7)
+                    return m.r[1].at(3);
+                return m.r[0].at(3 + (cy == 0 || cx == 0 ? 1 : 0));
+            }
+            if (cy == 3 || cy == 4 || ((cx < 2 || cx > 5) && cy > 1 && cy < 6))
+                return m.r[0].at(3 + (cy == 3 ? 1 : 0));
+            return m.r[1].at(2);
+        }
+        const int d = wrapi(a + 2 * b, 6);
+        return d < 2 ? m.r[1].at(2 + lift) : m.r[0].at(3 + lift + (d == 2 ? 1 : 0));
+    };
+
+    // 27 thorny briar: dark tangled stems, thorns and red berries.
+    w[27].r[0] = ramp(90, 60, 70);
+    w[27].r[1] = ramp(60, 110, 60);
+    w[27].r[2] = ramp(220, 40, 60);
+    w[27].rim = false;
+    w[27].px = [](const WallMat &m, Face f, int a, int b, int lift) {
+        const int pw = f == Side ? 8 : 24, ph = f == Top ? 8 : 16;
+        if (unit(a / 2, b / 2, 27, f) < 0.04 && ((a + b) & 1))
+            return m.r[2].at(4);
+        const bool stem = wrapi(a + b, 6) == 0 || wrapi(a - b, 7) == 0;
+        if (stem)
+            return m.r[0].at(3 + lift + (unit(a, b, 277) < 0.2 ? 2 : 0));
+        return noiseLevel(m.r[1], noise(a, b, 2, pw, ph, 27), lift, 0, 2);
+    };
+
+    // 28 haunted violet bricks with glowing green runes.
+    w[28].r[0] = ramp(100, 70, 140);
+    w[28].r[1] = ramp(120, 255, 160);
+    w[28].px = [](const WallMat &m, Face f, int a, int b, int lift) {
+        const Bond k = f == Top ? bond(a, b, 12, 8, 0, 24) : bond(a, b, 12, 12, 6, f == Side ? 8 : 24);
+        if (k.mortar && !(f == Top && k.v == 7))
+            return m.r[0].at(1 + lift);
+        if (f == Front && (hash(k.id, 28) % 2) == 0) {
+            static const char *rune[5] = {"  #  ", " ### ", "# # #", "  #  ", " # # "};
+            const int rx = k.u - 3, ry = k.v - 3;
+            if (rx >= 0 && rx < 5 && ry >= 0 && ry < 5 && rune[ry][rx] == '#')
+                return m.r[1].at(4);
+        }
+        return m.r[0].at(3 + lift + tone(k.id, 28) + bevel(k, 12, 12));
+    };
+
+    return w;
+}
+
+QImage renderWall(const WallMat &m)
+{
+    Canvas c;
+    for (int y = 0; y < Tile; ++y)
+        for (int x = 0; x < Tile; ++x) {
+            QRgb p = 0;
+            if (y >= 12 && y < 20 && x >= 20 - y && x <= 43 - y) {
+                const int r = y - 12;
+                p = m.px(m, Top, x + y - 20, r, 1);
+                if (m.rim && r == 7)
+                    p = mix(p, qRgb(255, 246, 214), 0.25);
+            } else if (y >= 20 && x < 24) {
+                p = m.px(m, Front, x, y - 20, 0);
+                if (y == 31)
+                    p = mix(p, qRgb(28, 18, 48), 0.35); // where the block meets the ground
+            } else if (x >= 24 && y >= 44 - x && y <= 55 - x) {
+                p = m.px(m, Side, x - 24, y - (44 - x), -1);
+                p = mix(p, qRgb(28, 18, 48), 0.18);
+            }
+            c.set(x, y, p);
+        }
+    return c.image();
+}
+
+// --------------------------------------------------------------- floors ----
+// Floor pixel from (s, r) on the 24 x 8 torus.
+using FloorFn = std::function<QRgb(int s, int r)>;
+
+std::vector<FloorFn> makeFloors()
+{
+    std::vector<FloorFn> f(pics::FloorTypes);
+
+    // 0 warm flagstones, two staggered courses per cell, dark grout with moss.
+    {
+        const Ramp stone = ramp(168, 150, 124), grout = ramp(92, 96, 70);
+        f[0] = [=](int s, int r) {
+            const int course = r / 4;
+            const int cuts[2][3] = {{0, 9, 16}, {4, 13, 20}};
+            int slab = 0, u = 0;
+            for (int k = 0; k < 3; ++k) {
+                const int start = cuts[course][k], end = cuts[course][(k + 1) % 3] + (k == 2 ? 24 : 0);
+                const int ss = s < start ? s + 24 : s;
+                if (ss >= start && ss < end) {
+                    slab = k;
+                    u = ss - start;
+                }
+            }
+            if (r % 4 == 3 || u == 0)
+                return grout.at(2 + (unit(s, r, 900) < 0.35 ? 1 : 0));
+            int level = 3 + tone(slab + 3 * course, 901) + (r % 4 == 0 ? 1 : 0);
+            if (unit(s, r, 902) < 0.1)
+                level -= 1;
+            return stone.at(level);
+        };
+    }
+    // 1 grass with blades and a few flowers.
+    {
+        const Ramp g = ramp(92, 160, 70), fl = ramp(250, 220, 90);
+        f[1] = [=](int s, int r) {
+            if ((s == 5 && r == 2) || (s == 17 && r == 6))
+                return fl.at(4);
+            const double n = noise(s, r, 4, 24, 8, 1);
+            const double b = unit(s, r, 11);
+            if (b < 0.12)
+                return g.at(5);
+            if (unit(s, r - 1, 11) < 0.12)
+                return g.at(2);
+            return g.at(2 + int(n * 3));
+        };
+    }
+    // 2 sand with wind ripples.
+    {
+        const Ramp sand = ramp(226, 196, 130);
+        f[2] = [=](int s, int r) {
+            const int wave = wrapi(s + 3 * r + int(noise(s, r, 4, 24, 8, 2) * 3), 12);
+            if (wave == 0)
+                return sand.at(4);
+            if (wave == 1)
+                return sand.at(2);
+            return sand.at(3 + (unit(s, r, 2) < 0.05 ? -1 : 0));
+        };
+    }
+    // 3 wooden planks
+    {
+        const Ramp wood = ramp(170, 116, 70);
+        f[3] = [=](int s, int r) {
+            const int plank = r / 4, v = r % 4;
+            const int joint = plank == 0 ? 7 : 19;
+            if (v == 3)
+                return wood.at(1);
+            if (s == joint)
+                return wood.at(1);
+            if ((s == joint + 2 || s == joint - 2) && v == 1)
+                return wood.at(5); // nail
+            const int grain = int(noise(s, r * 3, 4, 24, 24, 3 + plank) * 3);
+            return wood.at(2 + grain + (v == 0 ? 1 : 0) - (grain == 2 ? 1 : 0));
+        };
+    }
+    // 4 teal and cream checker tiles
+    {
+        const Ramp a = ramp(226, 214, 186), b = ramp(60, 140, 140);
+        f[4] = [=](int s, int r) {
+            const int tx = s / 12, ty = r / 4;
+            const int u = s % 12, v = r % 4;
+            const Ramp &t = (tx + ty) % 2 ? b : a;
+            if (u == 11 || v == 3)
+                return ramp(90, 84, 80).at(2);
+            return t.at(3 + (v == 0 || u == 0 ? 1 : 0) + (u == 1 && v == 0 ? 1 : 0));
+        };
+    }
+    // 5 water-worn rock: smooth slate-blue with soft highlights.
+    {
+        const Ramp rock = ramp(110, 130, 150);
+        f[5] = [=](int s, int r) {
+            const double n = noise(s, r, 4, 24, 8, 5);
+            const double above = noise(s, r - 1, 4, 24, 8, 5);
+            int level = 2 + int(n * 3);
+            if (n - above > 0.06)
+                level += 1;
+            if (above - n > 0.08)
+                level -= 1;
+            return rock.at(level);
+        };
+    }
+    // 6 cobbles
+    {
+        const Ramp st = ramp(150, 146, 140), mortar = ramp(80, 72, 66);
+        f[6] = [=](int s, int r) {
+            const Cellular c = cellular(s, r, 24, 8, 5, 6, 2.6);
+            if (c.edge < 1.6)
+                return mortar.at(2);
+            int level = 3 + tone(c.id, 60);
+            if (c.dy < -2)
+                level += 1;
+            else if (c.dy > 2.5)
+                level -= 1;
+            return st.at(level);
+        };
+    }
+    // 7 dirt with pebbles
+    {
+        const Ramp dirt = ramp(130, 90, 60), peb = ramp(170, 160, 140);
+        f[7] = [=](int s, int r) {
+            if ((s == 4 && r == 1) || (s == 15 && r == 5) || (s == 21 && r == 2))
+                return peb.at(4);
+            if ((s == 5 && r == 2) || (s == 16 && r == 6) || (s == 22 && r == 3))
+                return dirt.at(1);
+            return dirt.at(2 + int(noise(s, r, 2, 24, 8, 7) * 3));
+        };
+    }
+    // 8 snow with sparkles
+    {
+        const Ramp snow = ramp(214, 226, 245);
+        f[8] = [=](int s, int r) {
+            if (unit(s, r, 8) < 0.04)
+                return qRgb(255, 255, 255);
+            return snow.at(3 + int(noise(s, r, 4, 24, 8, 8) * 2.4));
+        };
+    }
+    // 9 ice with streaks and cracks
+    {
+        const Ramp ice = ramp(150, 200, 230);
+        f[9] = [=](int s, int r) {
+            if (wrapi(s - 2 * r, 24) == 3 || wrapi(s - 2 * r, 24) == 4)
+                return ice.at(5);
+            if ((r == 3 && s > 12 && s < 20) || (s == 12 && r < 3))
+                return ice.at(1);
+            return ice.at(3 + (noise(s, r, 4, 24, 8, 9) > 0.6 ? 1 : 0));
+        };
+    }
+    // 10 gravel
+    {
+        const Ramp gr = ramp(140, 128, 116);
+        f[10] = [=](int s, int r) { return gr.at(1 + int(unit(s / 2, r, 10) * 4) + (s % 2 == 0 ? 0 : 0)); };
+    }
+    // 11 lava rock: black plates with glowing seams.
+    {
+        const Ramp rock = ramp(60, 50, 60), lava = ramp(255, 110, 30);
+        f[11] = [=](int s, int r) {
+            const Cellular c = cellular(s, r, 24, 8, 4, 11, 2.2);
+            if (c.edge < 0.8)
+                return lava.at(5);
+            if (c.edge < 1.6)
+                return lava.at(3);
+            return rock.at(3 + tone(c.id, 11) + (c.dy < -2 ? 1 : 0));
+        };
+    }
+    // 12 red carpet with a gold diamond pattern
+    {
+        const Ramp red = ramp(170, 40, 60), gold = ramp(230, 180, 70);
+        f[12] = [=](int s, int r) {
+            const int d = std::abs(wrapi(s, 12) - 6) + std::abs(r - 4) * 2;
+            if (d == 6)
+                return gold.at(3);
+            if (d < 2)
+                return gold.at(4);
+            return red.at(3 + ((s + r) % 2 == 0 ? 0 : -1) + (d < 6 ? 1 : 0));
+        };
+    }
+    // 13 marble tiles with veins
+    {
+        const Ramp m = ramp(230, 226, 220), vein = ramp(150, 150, 170);
+        f[13] = [=](int s, int r) {
+            if (s % 12 == 11 || r == 7)
+                return vein.at(2);
+            const double n = noise(s + r, r, 4, 24, 8, 13);
+            if (std::abs(n - 0.6) < 0.06)
+                return vein.at(3);
+            return m.at(3 + (r == 0 ? 1 : 0));
+        };
+    }
+    // 14 metal grate over darkness
+    {
+        const Ramp st = ramp(120, 130, 140);
+        f[14] = [=](int s, int r) {
+            if (s % 4 == 0 || r % 4 == 0)
+                return st.at(s % 4 == 0 && r % 4 == 0 ? 4 : 3);
+            if (s % 4 == 1 && r % 4 == 1)
+                return st.at(1);
+            return qRgb(22, 18, 30);
+        };
+    }
+    // 15 mud with puddles
+    {
+        const Ramp mud = ramp(100, 72, 50), pud = ramp(110, 120, 130);
+        f[15] = [=](int s, int r) {
+            const double n = noise(s, r, 4, 24, 8, 15);
+            if (n > 0.7)
+                return pud.at(n > 0.78 && r % 3 == 0 ? 5 : 3);
+            return mud.at(2 + int(unit(s, r, 15) * 2.5));
+        };
+    }
+    // 16 forest floor with fallen leaves
+    {
+        const Ramp soil = ramp(90, 66, 50), leaf1 = ramp(210, 120, 40), leaf2 = ramp(200, 170, 60);
+        f[16] = [=](int s, int r) {
+            const Cellular c = cellular(s, r, 24, 8, 7, 16, 2.0);
+            if (c.edge > 1.2 && hash(c.id, 16) % 3 != 0)
+                return (hash(c.id, 161) % 2 ? leaf1 : leaf2).at(3 + (c.dy < 0 ? 1 : 0));
+            return soil.at(2 + int(unit(s, r, 16) * 2));
+        };
+    }
+    // 17 soft moss
+    {
+        const Ramp moss = ramp(90, 140, 60);
+        f[17] = [=](int s, int r) {
+            const double n = noise(s, r, 2, 24, 8, 17);
+            if (unit(s, r, 17) < 0.05)
+                return ramp(220, 230, 120).at(4);
+            return moss.at(2 + int(n * 3.5));
+        };
+    }
+    // 18 terracotta tiles
+    {
+        const Ramp t = ramp(200, 100, 60);
+        f[18] = [=](int s, int r) {
+            const Bond k = bond(s, r, 8, 4, 4, 24);
+            if (k.mortar)
+                return ramp(220, 200, 170).at(2);
+            return t.at(3 + tone(k.id, 18) + (k.v == 0 ? 1 : 0));
+        };
+    }
+    // 19 glossy blue tiles
+    {
+        const Ramp t = ramp(60, 110, 200);
+        f[19] = [=](int s, int r) {
+            const Bond k = bond(s, r, 6, 4, 0, 24);
+            if (k.mortar)
+                return ramp(230, 230, 240).at(3);
+            if (k.u == 1 && k.v == 0)
+                return t.at(5);
+            return t.at(3 + (k.v == 0 ? 1 : 0) + (k.v == 2 && k.u > 2 ? -1 : 0));
+        };
+    }
+    // 20 herringbone brick path
+    {
+        const Ramp b = ramp(180, 90, 70);
+        f[20] = [=](int s, int r) {
+            const int half = s / 12, u = s % 12;
+            // Each half of the cell leans the other way.
+            const int d = half == 0 ? wrapi(u + 2 * r, 6) : wrapi(u - 2 * r, 6);
+            if (d == 5)
+                return ramp(160, 150, 130).at(2);
+            return b.at(3 + tone((half == 0 ? u + 2 * r : u - 2 * r) / 6 + half * 9, 20) + (d == 0 ? 1 : 0));
+        };
+    }
+    // 21 large grey slabs, one per cell, cracked
+    {
+        const Ramp st = ramp(130, 134, 140);
+        f[21] = [=](int s, int r) {
+            if (s == 0 || r == 7)
+                return st.at(1);
+            if ((s == 14 && r > 2 && r < 5) || (s == 15 && r >= 5) || (s == 13 && r <= 2 && r > 0))
+                return st.at(2);
+            return st.at(3 + (r == 0 || s == 1 ? 1 : 0) + (unit(s, r, 21) < 0.08 ? -1 : 0));
+        };
+    }
+    // 22 swamp: murky green water with algae and a lily pad
+    {
+        const Ramp w = ramp(60, 96, 70), algae = ramp(130, 180, 70);
+        f[22] = [=](int s, int r) {
+            const double dx = s - 15.5, dy = (r - 3.5) * 2.5;
+            if (dx * dx + dy * dy < 16)
+                return algae.at(dx * dx + dy * dy < 4 ? 4 : 3);
+            if (unit(s, r, 22) < 0.1)
+                return algae.at(2);
+            return w.at(2 + int(noise(s, r, 4, 24, 8, 22) * 2.5));
+        };
+    }
+    // 23 crystal floor
+    {
+        const Ramp c1 = ramp(140, 110, 220);
+        f[23] = [=](int s, int r) {
+            const Cellular c = cellular(s, r, 24, 8, 4, 23, 2.0);
+            if (c.edge < 0.9)
+                return c1.at(1);
+            if (c.dx < -1 && c.dy < 0 && c.edge > 2)
+                return c1.at(5);
+            return c1.at(3 + tone(c.id, 23));
+        };
+    }
+    // 24 hay
+    {
+        const Ramp hay = ramp(220, 190, 90);
+        f[24] = [=](int s, int r) {
+            const int st = wrapi(s - 3 * r + int(hash(r, 24) % 5), 5);
+            return hay.at(st == 0 ? 1 : st == 1 ? 4 : 3 - (unit(s, r, 24) < 0.2 ? 1 : 0));
+        };
+    }
+    // 25 cracked desert earth
+    {
+        const Ramp e = ramp(200, 150, 100);
+        f[25] = [=](int s, int r) {
+            const Cellular c = cellular(s, r, 24, 8, 4, 25, 2.4);
+            if (c.edge < 1.0)
+                return e.at(0);
+            return e.at(3 + (c.edge < 2.0 ? 1 : 0) + tone(c.id, 25));
+        };
+    }
+    // 26 shallow water over pebbles
+    {
+        const Ramp w = ramp(70, 150, 200), peb = ramp(150, 150, 130);
+        f[26] = [=](int s, int r) {
+            const int rip = wrapi(s + int(3 * std::sin(r * 0.785)), 12);
+            if (rip == 0 && r % 4 == 1)
+                return qRgb(230, 246, 255);
+            if ((s == 6 && r == 5) || (s == 7 && r == 5) || (s == 19 && r == 2))
+                return peb.at(3);
+            return w.at(3 + (noise(s, r, 4, 24, 8, 26) > 0.55 ? 1 : 0));
+        };
+    }
+    // 27 mosaic of little tiles
+    {
+        const Ramp cols[4] = {ramp(200, 80, 70), ramp(60, 130, 190), ramp(230, 200, 90), ramp(90, 160, 110)};
+        f[27] = [=](int s, int r) {
+            if (s % 3 == 2 || r % 2 == 1)
+                return ramp(220, 210, 190).at(2);
+            const int id = (s / 3) + 8 * (r / 2);
+            return cols[hash(id, 27) % 4].at(3);
+        };
+    }
+    // 28 dark dungeon stones
+    {
+        const Ramp st = ramp(70, 72, 90);
+        f[28] = [=](int s, int r) {
+            const Bond k = bond(s, r, 6, 4, 3, 24);
+            if (k.mortar)
+                return st.at(0);
+            return st.at(3 + tone(k.id, 28) + (k.v == 0 ? 1 : 0) + (unit(s, r, 28) < 0.1 ? -1 : 0));
+        };
+    }
+    // 29 flower meadow
+    {
+        const Ramp g = ramp(100, 170, 80);
+        const Ramp pet[3] = {ramp(240, 120, 170), ramp(255, 240, 240), ramp(180, 140, 250)};
+        f[29] = [=](int s, int r) {
+            const int spots[4][2] = {{3, 1}, {10, 5}, {16, 2}, {21, 6}};
+            for (int k = 0; k < 4; ++k) {
+                const int dx = s - spots[k][0], dy = r - spots[k][1];
+                if (dx == 0 && dy == 0)
+                    return ramp(250, 210, 60).at(4);
+                if (std::abs(dx) + std::abs(dy) == 1)
+                    return pet[k % 3].at(4);
+            }
+            return g.at(2 + int(noise(s, r, 2, 24, 8, 29) * 3));
+        };
+    }
+    // 30 rune floor: dark violet slabs, glowing cyan runes
+    {
+        const Ramp st = ramp(60, 50, 90), glow = ramp(100, 230, 240);
+        f[30] = [=](int s, int r) {
+            static const char *rune[5] = {"# # #", " ### ", "  #  ", " # # ", "#   #"};
+            if (s == 0 || r == 7)
+                return st.at(0);
+            const int rx = s - 9, ry = r - 1;
+            if (rx >= 0 && rx < 5 && ry >= 0 && ry < 5 && rune[ry][rx] == '#')
+                return glow.at(4);
+            return st.at(3 + (r == 0 ? 1 : 0));
+        };
+    }
+    return f;
+}
+
+const std::vector<WallMat> &walls()
+{
+    static const std::vector<WallMat> w = makeWalls();
+    return w;
+}
+const std::vector<FloorFn> &floors()
+{
+    static const std::vector<FloorFn> f = makeFloors();
+    return f;
+}
+
+} // namespace
+
+namespace pics {
+
+QImage wall(int type)
+{
+    if (type < 0 || type >= WallTypes)
+        return {};
+    return renderWall(walls()[size_t(type)]);
+}
+
+QImage floor(int type)
+{
+    if (type < 0 || type >= FloorTypes)
+        return {};
+    const FloorFn &fn = floors()[size_t(type)];
+    Canvas c;
+    for (int y = 0; y < Tile; ++y)
+        for (int x = 0; x < Tile; ++x)
+            c.set(x, y, fn(wrapi(x + y - 16, 24), y % 8) | 0xff000000u);
+    return c.image();
+}
+
+} // namespace pics

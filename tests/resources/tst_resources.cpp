@@ -1,0 +1,432 @@
+// Checks the Resources tree the build lays out: every file the program asks
+// for is there and is what the program can use (icons with real alpha,
+// seamless floors, clean 16-bit sounds, playable levels), and the generator
+// gives the same bytes on every run.
+#include "Art.h"
+#include "LevelText.h"
+#include "platform/FileStore.h"
+#include "platform/Pictures.h"
+#include "platform/Sound.h"
+#include "state/MurkMod.h"
+
+#include <QDirIterator>
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <deque>
+
+namespace {
+const QString kTree = QStringLiteral(MURK_RES_TREE);
+
+QString treePath(const QString &relative)
+{
+    return kTree + QLatin1Char('/') + relative;
+}
+
+const char *const kStates[4] = {"Normal", "Alert", "Angry", "Confused"};
+
+// The sprites that stand on a cell, by path.
+QStringList standingSprites()
+{
+    QStringList out;
+    for (const char *s : kStates)
+        for (int f = 0; f < 4; ++f)
+            out << QStringLiteral("Pictures/Characters/Ghosts/%1/%2.ico").arg(QLatin1String(s)).arg(f);
+    for (int f = 0; f < 4; ++f)
+        for (int k = 0; k < 4; ++k)
+            out << QStringLiteral("Pictures/Characters/RizoZir/%1/%2.ico").arg(f).arg(k);
+    for (int k = 1; k <= 4; ++k)
+        out << QStringLiteral("Pictures/PickUps/Bone%1.ico").arg(k);
+    return out;
+}
+QStringList numbered(const QString &pattern, int count)
+{
+    QStringList out;
+    for (int k = 0; k < count; ++k)
+        out << pattern.arg(k);
+    return out;
+}
+QStringList soundNames()
+{
+    return {"pop", "step0", "step1", "step2", "step3", "levelstart", "complete", "dead", "exit"};
+}
+
+QStringList levelFiles()
+{
+    return fileStore().list(treePath(QStringLiteral("Levels")), QStringLiteral("*.mzl"));
+}
+
+QImage readIco(const QString &path, bool *alpha = nullptr)
+{
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (alpha)
+        *alpha = image.hasAlphaChannel();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+} // namespace
+
+class TestResources : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyPathIsLaidOut_data();
+    void everyPathIsLaidOut();
+    void iconsHaveRealAlpha_data();
+    void iconsHaveRealAlpha();
+    void floorsTileWithoutSeams_data();
+    void floorsTileWithoutSeams();
+    void pausedBannerLoads();
+    void picturesOfAKindAreDistinct_data();
+    void picturesOfAKindAreDistinct();
+    void soundsAreCleanShortPcm_data();
+    void soundsAreCleanShortPcm();
+    void stepSoundsDiffer();
+    void levelListGrowsInSize();
+    void levelsArePlayable_data();
+    void levelsArePlayable();
+    void levelFilesMatchTheirText_data();
+    void levelFilesMatchTheirText();
+    void levelTextRejectsMistakes_data();
+    void levelTextRejectsMistakes();
+    void generatorIsDeterministic();
+};
+
+void TestResources::everyPathIsLaidOut_data()
+{
+    QTest::addColumn<QString>("path");
+    QStringList all;
+    all << numbered(QStringLiteral("Pictures/Walls/%1.ico"), 29) << numbered(QStringLiteral("Pictures/Floors/%1.ico"), 31)
+        << standingSprites();
+    for (const char *n : {"Game", "About", "Help", "Designer"})
+        all << QStringLiteral("Pictures/Interface/%1.ico").arg(QLatin1String(n));
+    all << QStringLiteral("Pictures/Interface/Paused.bmp");
+    for (const QString &s : soundNames())
+        all << QStringLiteral("Sounds/%1.wav").arg(s);
+    for (const QString &p : all)
+        QTest::newRow(qPrintable(p)) << p;
+}
+
+void TestResources::everyPathIsLaidOut()
+{
+    QFETCH(QString, path);
+    const QFileInfo info(treePath(path));
+    QVERIFY2(info.isFile(), qPrintable(info.filePath()));
+    QVERIFY(info.size() > 0);
+}
+
+void TestResources::iconsHaveRealAlpha_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("standsOnCell"); // must show the floor around it
+    for (const QString &p : numbered(QStringLiteral("Pictures/Walls/%1.ico"), 29))
+        QTest::newRow(qPrintable(p)) << p << false;
+    for (const QString &p : standingSprites())
+        QTest::newRow(qPrintable(p)) << p << true;
+    for (const char *n : {"Game", "About", "Help", "Designer"}) {
+        const QString p = QStringLiteral("Pictures/Interface/%1.ico").arg(QLatin1String(n));
+        QTest::newRow(qPrintable(p)) << p << false;
+    }
+}
+
+void TestResources::iconsHaveRealAlpha()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, standsOnCell);
+    bool alpha = false;
+    const QImage img = readIco(treePath(path), &alpha);
+    QCOMPARE(img.size(), QSize(32, 32));
+    QVERIFY(alpha);
+    QVERIFY(LoadPicture(treePath(path)).has_value());
+    int clear = 0, solid = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const int a = qAlpha(img.pixel(x, y));
+            clear += a == 0;
+            solid += a == 255;
+        }
+    // Both must survive the round trip: see-through around the shape, and a
+    // shape that is really there.
+    QVERIFY2(clear >= 64, qPrintable(QString::number(clear)));
+    QVERIFY2(solid >= 64, qPrintable(QString::number(solid)));
+    if (standsOnCell) {
+        for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
+            QCOMPARE(qAlpha(img.pixel(corner)), 0);
+    }
+}
+
+void TestResources::floorsTileWithoutSeams_data()
+{
+    QTest::addColumn<int>("type");
+    for (int t = 0; t < 31; ++t)
+        QTest::newRow(qPrintable(QStringLiteral("floor %1").arg(t))) << t;
+}
+
+// Tiles are laid (24, 0) and (-8, 8) apart, each covering part of the ones
+// before; the picture has to agree with itself under both shifts, and be
+// opaque everywhere, for the laid floor to show no seam.
+void TestResources::floorsTileWithoutSeams()
+{
+    QFETCH(int, type);
+    const QImage img = readIco(treePath(QStringLiteral("Pictures/Floors/%1.ico").arg(type)));
+    QCOMPARE(img.size(), QSize(32, 32));
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            QCOMPARE(qAlpha(img.pixel(x, y)), 255);
+            if (x + 24 < 32)
+                QVERIFY2(img.pixel(x, y) == img.pixel(x + 24, y), qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
+            if (x >= 8 && y + 8 < 32)
+                QVERIFY2(img.pixel(x, y) == img.pixel(x - 8, y + 8), qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
+        }
+}
+
+void TestResources::pausedBannerLoads()
+{
+    const auto img = LoadPicture(treePath(QStringLiteral("Pictures/Interface/Paused.bmp")));
+    QVERIFY(img.has_value());
+    QVERIFY(img->width() >= 96 && img->height() >= 48);
+    QVERIFY(QImageReader(treePath(QStringLiteral("Pictures/Interface/Paused.bmp"))).format() == "bmp");
+}
+
+void TestResources::picturesOfAKindAreDistinct_data()
+{
+    QTest::addColumn<QStringList>("paths");
+    QTest::newRow("walls") << numbered(QStringLiteral("Pictures/Walls/%1.ico"), 29);
+    QTest::newRow("floors") << numbered(QStringLiteral("Pictures/Floors/%1.ico"), 31);
+    QTest::newRow("ghosts") << standingSprites().mid(0, 16);
+    QTest::newRow("rizo zir") << standingSprites().mid(16, 16);
+    QTest::newRow("bones") << standingSprites().mid(32, 4);
+}
+
+void TestResources::picturesOfAKindAreDistinct()
+{
+    QFETCH(QStringList, paths);
+    QList<QImage> images;
+    for (const QString &p : paths)
+        images << readIco(treePath(p));
+    for (int i = 0; i < images.size(); ++i)
+        for (int j = i + 1; j < images.size(); ++j)
+            QVERIFY2(images[i] != images[j], qPrintable(paths[i] + QStringLiteral(" = ") + paths[j]));
+}
+
+void TestResources::soundsAreCleanShortPcm_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("shortest");
+    QTest::addColumn<double>("longest");
+    QTest::newRow("pop") << "pop" << 0.02 << 0.3;
+    for (int k = 0; k < 4; ++k)
+        QTest::newRow(qPrintable(QStringLiteral("step%1").arg(k))) << QStringLiteral("step%1").arg(k) << 0.06 << 0.12;
+    // These hold the whole program while they play.
+    for (const char *n : {"levelstart", "complete", "dead", "exit"})
+        QTest::newRow(n) << QString::fromLatin1(n) << 0.2 << 1.5;
+}
+
+void TestResources::soundsAreCleanShortPcm()
+{
+    QFETCH(QString, name);
+    QFETCH(double, shortest);
+    QFETCH(double, longest);
+    const auto bytes = fileStore().readAll(treePath(QStringLiteral("Sounds/%1.wav").arg(name)));
+    QVERIFY(bytes.has_value());
+    WavData wav;
+    QVERIFY(parseWav(*bytes, wav));
+    QCOMPARE(wav.bitsPerSample, 16);
+    QCOMPARE(wav.channels, 1);
+    QVERIFY2(wav.seconds() >= shortest && wav.seconds() <= longest, qPrintable(QString::number(wav.seconds())));
+    const auto *s = reinterpret_cast<const qint16 *>(wav.samples.constData());
+    const qsizetype n = wav.samples.size() / 2;
+    QVERIFY(n > 2);
+    int peak = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        peak = std::max(peak, std::abs(int(qFromLittleEndian(s[i]))));
+    QVERIFY2(peak < 31000, qPrintable(QStringLiteral("peak %1: clipping").arg(peak)));
+    QVERIFY2(peak > 3000, qPrintable(QStringLiteral("peak %1: hardly audible").arg(peak)));
+    // A sound that starts or stops away from zero clicks.
+    QVERIFY(std::abs(int(qFromLittleEndian(s[0]))) < 200);
+    QVERIFY(std::abs(int(qFromLittleEndian(s[n - 1]))) < 200);
+}
+
+void TestResources::stepSoundsDiffer()
+{
+    QList<QByteArray> steps;
+    for (int k = 0; k < 4; ++k)
+        steps << fileStore().readAll(treePath(QStringLiteral("Sounds/step%1.wav").arg(k))).value_or(QByteArray());
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j)
+            QVERIFY(steps[i] != steps[j]);
+}
+
+// The level list shows the file names sorted; their number prefix has to put
+// them in order of size, from the first to the last.
+void TestResources::levelListGrowsInSize()
+{
+    const QStringList files = levelFiles();
+    QVERIFY2(files.size() >= 8, qPrintable(files.join(QLatin1Char(','))));
+    int previous = 0;
+    for (const QString &f : files) {
+        QVERIFY(MurkMod::instance().LoadLevelFile(treePath(QStringLiteral("Levels/") + f)));
+        QVERIFY2(MurkMod::instance().MazeSize >= previous, qPrintable(f));
+        previous = MurkMod::instance().MazeSize;
+    }
+}
+
+void TestResources::levelsArePlayable_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const QString &f : levelFiles())
+        QTest::newRow(qPrintable(f)) << f;
+}
+
+void TestResources::levelsArePlayable()
+{
+    QFETCH(QString, file);
+    MurkMod &m = MurkMod::instance();
+    m.reset();
+    QVERIFY(m.LoadLevelFile(treePath(QStringLiteral("Levels/") + file)));
+    const int s = m.MazeSize;
+    QVERIFY(s >= 10 && s <= 180);
+    QVERIFY(m.LevelWallType < 29);
+    QVERIFY(m.LevelFloorType < 31);
+    // The played area is 0..s-1 in both directions; its edge is wall.
+    for (int k = 0; k < s; ++k) {
+        QVERIFY2(m.maze(k, 0) == Cell::Wall && m.maze(k, s - 1) == Cell::Wall, qPrintable(QString::number(k)));
+        QVERIFY2(m.maze(0, k) == Cell::Wall && m.maze(s - 1, k) == Cell::Wall, qPrintable(QString::number(k)));
+    }
+    // Flood the floor from one cell: every floor cell must be reached, and
+    // there must be room for the ghosts, the bones and the player.
+    int floorCells = 0, startX = -1, startY = -1;
+    for (int x = 0; x < s; ++x)
+        for (int y = 0; y < s; ++y) {
+            const Byte code = m.maze(x, y);
+            QVERIFY(code == Cell::Wall || code == Cell::Floor);
+            if (code == Cell::Floor) {
+                ++floorCells;
+                startX = x;
+                startY = y;
+            }
+        }
+    QVERIFY2(floorCells >= s / 3 + s / 6 + 2, qPrintable(QString::number(floorCells)));
+    std::vector<char> seen(size_t(s) * size_t(s), 0);
+    std::deque<std::pair<int, int>> queue{{startX, startY}};
+    seen[size_t(startX * s + startY)] = 1;
+    int reached = 0;
+    while (!queue.empty()) {
+        const auto [x, y] = queue.front();
+        queue.pop_front();
+        ++reached;
+        for (int d = 0; d < 4; ++d) {
+            const int nx = x + Dir::dx(d), ny = y + Dir::dy(d);
+            if (nx < 0 || ny < 0 || nx >= s || ny >= s || seen[size_t(nx * s + ny)] || m.maze(nx, ny) != Cell::Floor)
+                continue;
+            seen[size_t(nx * s + ny)] = 1;
+            queue.push_back({nx, ny});
+        }
+    }
+    QCOMPARE(reached, floorCells);
+}
+
+void TestResources::levelFilesMatchTheirText_data()
+{
+    QTest::addColumn<QString>("source");
+    const QDir dir(QStringLiteral(MURK_LEVEL_SOURCES));
+    const QStringList files = dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    QVERIFY(!files.isEmpty());
+    for (const QString &f : files)
+        QTest::newRow(qPrintable(f)) << dir.filePath(f);
+}
+
+// The saved file holds the drawn map the right way round (x across, y down),
+// with the picture numbers, under the name the list shows.
+void TestResources::levelFilesMatchTheirText()
+{
+    QFETCH(QString, source);
+    const auto text = fileStore().readAll(source);
+    QVERIFY(text.has_value());
+    QString why;
+    const auto level = parseLevelText(QString::fromUtf8(*text), levelOrderFromFileName(QFileInfo(source).fileName()), &why);
+    QVERIFY2(level.has_value(), qPrintable(why));
+    QVERIFY(level->order >= 1);
+    MurkMod &m = MurkMod::instance();
+    m.reset();
+    QVERIFY(m.LoadLevelFile(treePath(QStringLiteral("Levels/") + levelFileName(*level))));
+    QCOMPARE(int(m.MazeSize), level->size);
+    QCOMPARE(int(m.LevelWallType), level->wall);
+    QCOMPARE(int(m.LevelFloorType), level->floor);
+    for (int y = 0; y < level->size; ++y)
+        for (int x = 0; x < level->size; ++x)
+            QVERIFY2(m.maze(x, y) == (level->wallAt(x, y) ? Cell::Wall : Cell::Floor),
+                     qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    for (int k = 0; k <= level->size; ++k) {
+        QCOMPARE(m.maze(level->size, k), Byte(Cell::Wall));
+        QCOMPARE(m.maze(k, level->size), Byte(Cell::Wall));
+    }
+}
+
+void TestResources::levelTextRejectsMistakes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("size"); // 0: must be rejected
+    const QString wall10 = QStringLiteral("##########\n");
+    const QString open10 = QStringLiteral("#........#\n");
+    const QString body = wall10 + open10.repeated(8) + wall10;
+    const QString head = QStringLiteral("name: Test\nwall: 3\nfloor: 4\n");
+    QTest::newRow("valid") << head + "map:\n" + body << 10;
+    QTest::newRow("valid, comments and CRLF") << QString(QStringLiteral("; a note\r\n") + head + "map:\n" + body).replace("\n", "\r\n") << 10;
+    QTest::newRow("no name") << QStringLiteral("wall: 3\nfloor: 4\nmap:\n") + body << 0;
+    QTest::newRow("no map") << head << 0;
+    QTest::newRow("wall out of range") << QStringLiteral("name: T\nwall: 29\nfloor: 4\nmap:\n") + body << 0;
+    QTest::newRow("floor out of range") << QStringLiteral("name: T\nwall: 3\nfloor: 31\nmap:\n") + body << 0;
+    QTest::newRow("wall not a number") << QStringLiteral("name: T\nwall: x\nfloor: 4\nmap:\n") + body << 0;
+    QTest::newRow("unknown key") << head + "size: 10\nmap:\n" + body << 0;
+    QTest::newRow("stray character") << head + "map:\n" + wall10 + QStringLiteral("#...G....#\n") + open10.repeated(7) + wall10 << 0;
+    QTest::newRow("ragged row") << head + "map:\n" + wall10 + QStringLiteral("#.......#\n") + open10.repeated(7) + wall10 << 0;
+    QTest::newRow("too few rows") << head + "map:\n" + wall10 + open10.repeated(7) + wall10 << 0;
+    const QString wall181 = QString(181, QLatin1Char('#')) + QLatin1Char('\n');
+    QTest::newRow("too big to save") << head + "map:\n" + wall181.repeated(181) << 0;
+}
+
+void TestResources::levelTextRejectsMistakes()
+{
+    QFETCH(QString, text);
+    QFETCH(int, size);
+    QString why;
+    const auto level = parseLevelText(text, 1, &why);
+    QCOMPARE(level.has_value(), size > 0);
+    if (level) {
+        QCOMPARE(level->size, size);
+        QCOMPARE(level->wall, 3);
+        QCOMPARE(level->floor, 4);
+        QVERIFY(level->wallAt(0, 5) && !level->wallAt(1, 5));
+    } else {
+        QVERIFY(why.startsWith(QLatin1String("line ")));
+    }
+}
+
+// Two runs into empty folders must give the same files, byte for byte.
+void TestResources::generatorIsDeterministic()
+{
+    QTemporaryDir a, b;
+    QVERIFY(a.isValid() && b.isValid());
+    for (const QTemporaryDir *dir : {&a, &b}) {
+        QProcess run;
+        run.start(QStringLiteral(MURK_RESGEN), {QStringLiteral("--out"), dir->path(), QStringLiteral("--levels"),
+                                                QStringLiteral(MURK_LEVEL_SOURCES)});
+        QVERIFY(run.waitForFinished(-1));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(run.exitCode() == 0, run.readAllStandardError().constData());
+    }
+    int files = 0;
+    QDirIterator it(a.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = QDir(a.path()).relativeFilePath(path);
+        QVERIFY2(fileStore().readAll(path) == fileStore().readAll(b.filePath(rel)), qPrintable(rel));
+        ++files;
+    }
+    QVERIFY2(files >= 29 + 31 + 16 + 16 + 4 + 5 + 9 + 8, qPrintable(QString::number(files)));
+}
+
+QTEST_MAIN(TestResources)
+#include "tst_resources.moc"
