@@ -117,6 +117,9 @@ DForm::DForm()
     m_coOrdL->setObjectName(QStringLiteral("CoOrdL"));
     m_coOrdL->setGeometry(136, 256, 257, 21);
     m_coOrdL->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // The label's top row lies under the view's bottom row; the view stays on
+    // top so its outer grid line and its last pixel row take the mouse.
+    m_vpb->raise();
 
     m_vpb->onPress = [this](QPointF p) { VPB_MouseDown(p); };
     m_vpb->onMove = [this](QPointF p) { VPB_MouseMove(p); };
