@@ -77,9 +77,11 @@ SaveLevelForm::SaveLevelForm() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixe
 
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(m_cmdSave, &QPushButton::clicked, this, &SaveLevelForm::cmdSave_Click);
-    // Keyboard selection counts as a click, as in a file list.
-    connect(m_file1, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
-        if (item)
+    // A click, also on the file already selected (it puts the name back after
+    // typing), and a selection made with the keys both count as a click.
+    connect(m_file1, &QListWidget::itemClicked, this, &SaveLevelForm::File1_Click);
+    connect(m_file1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!selectedFile().isEmpty())
             File1_Click();
     });
     connect(m_fileNameT, &QLineEdit::textChanged, this,
