@@ -172,7 +172,8 @@ std::vector<WallMat> makeWalls()
         const double n = noise(a, b, 2, pw, ph == 8 ? 8 : 16, 2) * 0.7 + unit(a, b, 2, f) * 0.3;
         if (f != Side && unit(a / 2, b / 2, 22, f) < 0.03 && (a + b) % 2 == 0)
             return m.r[1].at(4); // a berry
-        return noiseLevel(m.r[0], n, lift, 1, 4);
+        // Leaves have no edges to show the faces, so shade the faces apart harder.
+        return noiseLevel(m.r[0], n, 2 * lift, 1, 3);
     };
 
     // 3 ice blocks: pale cyan, big blocks, diagonal glints.
@@ -361,7 +362,7 @@ std::vector<WallMat> makeWalls()
             return m.r[0].at(1 + lift);
         if (unit(a, b, 15) < 0.06)
             return m.r[1].at(4);
-        return noiseLevel(m.r[0], n, lift, 2, 4);
+        return noiseLevel(m.r[0], n, 2 * lift, 2, 4);
     };
 
     // 16 bookshelf: shelves of coloured spines.
@@ -551,7 +552,7 @@ std::vector<WallMat> makeWalls()
         const bool stem = wrapi(a + b, 6) == 0 || wrapi(a - b, 7) == 0;
         if (stem)
             return m.r[0].at(3 + lift + (unit(a, b, 277) < 0.2 ? 2 : 0));
-        return noiseLevel(m.r[1], noise(a, b, 2, pw, ph, 27), lift, 0, 2);
+        return noiseLevel(m.r[1], noise(a, b, 2, pw, ph, 27), 2 * lift, 1, 2);
     };
 
     // 28 haunted violet bricks with glowing green runes.
@@ -561,7 +562,7 @@ std::vector<WallMat> makeWalls()
         const Bond k = f == Top ? bond(a, b, 12, 8, 0, 24) : bond(a, b, 12, 12, 6, f == Side ? 8 : 24);
         if (k.mortar && !(f == Top && k.v == 7))
             return m.r[0].at(1 + lift);
-        if (f == Front && (hash(k.id, 28) % 2) == 0) {
+        if (f == Front) {
             static const char *rune[5] = {"  #  ", " ### ", "# # #", "  #  ", " # # "};
             const int rx = k.u - 3, ry = k.v - 3;
             if (rx >= 0 && rx < 5 && ry >= 0 && ry < 5 && rune[ry][rx] == '#')
