@@ -50,6 +50,10 @@ NewLevelForm::NewLevelForm() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedS
     setWindowTitle(QStringLiteral("New Level"));
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // The designer's small captions, so texts fit the laid-out boxes.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
     setFixedSize(250, 74);
 
     m_label1 = new QLabel(QStringLiteral("Size of level :"), this);

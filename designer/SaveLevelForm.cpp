@@ -56,6 +56,10 @@ SaveLevelForm::SaveLevelForm() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixe
     setWindowTitle(QStringLiteral("Save Level"));
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // The designer's small captions, so texts fit the laid-out boxes.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
     setFixedSize(202, 272);
 
     m_file1 = new QListWidget(this);
