@@ -236,6 +236,25 @@ private slots:
         QCOMPARE(img.pixel(inner, ey.edge(5)), qRgb(0, 255, 0));
     }
 
+    // On a denser screen the picture is made at device pixels: cells and lines
+    // land on whole device pixels, nothing is blended.
+    void viewAtTwiceThePixels()
+    {
+        const QImage v = renderRoughView(d->PB().image(), 20, QSize(257, 257), 2.0);
+        QCOMPARE(v.size(), QSize(514, 514));
+        const CellEdges e = d->VPB()->edgesX();
+        QSet<QRgb> colours;
+        for (int y = 0; y < v.height(); y += 3)
+            for (int x = 0; x < v.width(); ++x)
+                colours.insert(v.pixel(x, y));
+        QCOMPARE(colours, QSet<QRgb>({qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(0, 255, 0)}));
+        // Lines two device pixels thick at each cell's first logical pixel.
+        QCOMPARE(v.pixel(2 * e.edge(5), 2 * e.edge(5) + 6), qRgb(0, 255, 0));
+        QCOMPARE(v.pixel(2 * e.edge(5) + 1, 2 * e.edge(5) + 6), qRgb(0, 255, 0));
+        QCOMPARE(v.pixel(2 * e.edge(5) + 2, 2 * e.edge(5) + 6), qRgb(0, 0, 0));
+        QCOMPARE(v.pixel(513, 100), qRgb(0, 255, 0));
+    }
+
     void oddSizesShowWithoutFailing_data()
     {
         QTest::addColumn<int>("size");
