@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QtEndian>
 #include <SDL.h>
 #include <algorithm>
@@ -16,6 +17,25 @@ SdlSoundPlayer &sdlPlayer()
 {
     static SdlSoundPlayer player;
     return player;
+}
+
+// Whether a sound server or card is there to open. Asking ALSA when there is
+// none makes alsa-lib print a screenful of errors; a server or CI machine has
+// neither, and the game then plays silently after one line on stderr.
+bool soundOutputLikely()
+{
+#if defined(Q_OS_LINUX)
+    if (qEnvironmentVariableIsSet("SDL_AUDIODRIVER") || qEnvironmentVariableIsSet("PULSE_SERVER"))
+        return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty()
+        && (QFileInfo::exists(runtime + QStringLiteral("/pulse/native"))
+            || QFileInfo::exists(runtime + QStringLiteral("/pipewire-0"))))
+        return true;
+    return QFileInfo::exists(QStringLiteral("/dev/snd/controlC0"));
+#else
+    return true;
+#endif
 }
 
 quint32 le32(const char *p)
@@ -103,6 +123,10 @@ bool SdlSoundPlayer::ensureDevice()
     if (m_tried)
         return m_device != 0;
     m_tried = true;
+    if (!soundOutputLikely()) {
+        qInfo("No sound device found; the game plays without sound.");
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         qInfo().noquote() << "No sound: " << SDL_GetError();
         return false;
