@@ -52,9 +52,21 @@ QStringList soundNames()
     return {"pop", "step0", "step1", "step2", "step3", "levelstart", "complete", "dead", "exit"};
 }
 
+// The levels the generator makes, by the names it gives them. Levels a player
+// saved from the designer into the same folder are theirs, not the tree's.
 QStringList levelFiles()
 {
-    return fileStore().list(treePath(QStringLiteral("Levels")), QStringLiteral("*.mzl"));
+    const QDir dir(QStringLiteral(MURK_LEVEL_SOURCES));
+    QStringList out;
+    for (const QString &f : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+        const auto text = fileStore().readAll(dir.filePath(f));
+        if (!text)
+            continue;
+        if (const auto level = parseLevelText(QString::fromUtf8(*text), levelOrderFromFileName(f), nullptr))
+            out << levelFileName(*level);
+    }
+    out.sort(Qt::CaseInsensitive);
+    return out;
 }
 
 QImage readIco(const QString &path, bool *alpha = nullptr)
