@@ -5,12 +5,10 @@
 #include "platform/MessageBox.h"
 #include "state/MurkMod.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 QPointer<NewLevelForm> g_newLevel;
@@ -18,18 +16,9 @@ QPointer<NewLevelForm> g_newLevel;
 
 NewLevelForm *NewLevelForm::showSingle()
 {
-    if (!g_newLevel) {
-        g_newLevel = new NewLevelForm();
-        if (QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect frame(QPoint(), g_newLevel->size());
-            frame.moveCenter(screen->availableGeometry().center());
-            g_newLevel->move(frame.topLeft());
-        }
-    }
-    g_newLevel->show();
-    g_newLevel->raise();
-    g_newLevel->activateWindow();
-    return g_newLevel;
+    NewLevelForm *dialog = singleDialog(g_newLevel, [] { return new NewLevelForm(); });
+    dialog->showOnTop();
+    return dialog;
 }
 
 NewLevelForm *NewLevelForm::current()
@@ -43,18 +32,13 @@ void NewLevelForm::closeIfOpen()
         g_newLevel->close();
 }
 
-NewLevelForm::NewLevelForm() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+NewLevelForm::NewLevelForm() : FixedDialog(QStringLiteral("New Level"), QSize(250, 74))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("NewLevelForm"));
-    setWindowTitle(QStringLiteral("New Level"));
-    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // The designer's small captions, so texts fit the laid-out boxes.
     QFont small = font();
     small.setPixelSize(11);
     setFont(small);
-    setFixedSize(250, 74);
 
     m_label1 = new QLabel(QStringLiteral("Size of level :"), this);
     m_label1->setObjectName(QStringLiteral("Label1"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/FixedDialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -8,7 +8,7 @@ class QPushButton;
 
 // Asks for the size of a new level and has the designer make it. Modeless;
 // one at a time; closes with the designer.
-class NewLevelForm : public QDialog {
+class NewLevelForm : public FixedDialog {
     Q_OBJECT
 public:
     static NewLevelForm *showSingle();

@@ -7,13 +7,11 @@
 #include "state/MurkMod.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 QPointer<SaveLevelForm> g_levelFile;
@@ -23,19 +21,10 @@ const QString Extension = QStringLiteral(".mzl");
 
 SaveLevelForm *SaveLevelForm::showMode(Mode mode)
 {
-    if (!g_levelFile) {
-        g_levelFile = new SaveLevelForm();
-        if (QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect frame(QPoint(), g_levelFile->size());
-            frame.moveCenter(screen->availableGeometry().center());
-            g_levelFile->move(frame.topLeft());
-        }
-    }
-    g_levelFile->setMode(mode);
-    g_levelFile->show();
-    g_levelFile->raise();
-    g_levelFile->activateWindow();
-    return g_levelFile;
+    SaveLevelForm *dialog = singleDialog(g_levelFile, [] { return new SaveLevelForm(); });
+    dialog->setMode(mode);
+    dialog->showOnTop();
+    return dialog;
 }
 
 SaveLevelForm *SaveLevelForm::current()
@@ -49,18 +38,13 @@ void SaveLevelForm::closeIfOpen()
         g_levelFile->close();
 }
 
-SaveLevelForm::SaveLevelForm() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+SaveLevelForm::SaveLevelForm() : FixedDialog(QStringLiteral("Save Level"), QSize(202, 272))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("SaveLevelForm"));
-    setWindowTitle(QStringLiteral("Save Level"));
-    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // The designer's small captions, so texts fit the laid-out boxes.
     QFont small = font();
     small.setPixelSize(11);
     setFont(small);
-    setFixedSize(202, 272);
 
     m_file1 = new QListWidget(this);
     m_file1->setObjectName(QStringLiteral("File1"));

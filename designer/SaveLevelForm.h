@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/FixedDialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -10,7 +10,7 @@ class QPushButton;
 // The designer's one dialog for level files: save, load or delete, as its
 // action button's caption says. Modeless; one at a time; closes with the
 // designer, and every close redraws the designer's view.
-class SaveLevelForm : public QDialog {
+class SaveLevelForm : public FixedDialog {
     Q_OBJECT
 public:
     enum Mode { Save, Load, Delete };

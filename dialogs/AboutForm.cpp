@@ -10,7 +10,7 @@ namespace {
 QPointer<AboutForm> g_about;
 }
 
-AboutForm::AboutForm() : InfoDialog(QStringLiteral("About Murkhollow 2"), QSize(250, 175), "About")
+AboutForm::AboutForm() : FixedDialog(QStringLiteral("About Murkhollow 2"), QSize(250, 175), "About")
 {
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -37,7 +37,9 @@ AboutForm::AboutForm() : InfoDialog(QStringLiteral("About Murkhollow 2"), QSize(
 
 AboutForm *AboutForm::showSingle()
 {
-    return showSingleDialog(g_about);
+    auto *dialog = singleDialog(g_about, [] { return new AboutForm(); });
+    dialog->showOnTop();
+    return dialog;
 }
 
 AboutForm *AboutForm::current()

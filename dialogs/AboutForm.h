@@ -1,12 +1,12 @@
 #pragma once
 
-#include "dialogs/InfoDialog.h"
+#include "dialogs/FixedDialog.h"
 
 class QLabel;
 class QPushButton;
 
 // The program's name, version and credit.
-class AboutForm : public InfoDialog {
+class AboutForm : public FixedDialog {
     Q_OBJECT
 public:
     AboutForm();

@@ -7,7 +7,7 @@ namespace {
 QPointer<HelpForm> g_help;
 }
 
-HelpForm::HelpForm() : InfoDialog(QStringLiteral("How to play The Murkhollow"), QSize(263, 129), "Help")
+HelpForm::HelpForm() : FixedDialog(QStringLiteral("How to play The Murkhollow"), QSize(263, 129), "Help")
 {
     const QString texts[2] = {
         QStringLiteral("The aim: The aim of the game is to collect all the bones in the level without any ghost "
@@ -30,7 +30,9 @@ HelpForm::HelpForm() : InfoDialog(QStringLiteral("How to play The Murkhollow"), 
 
 HelpForm *HelpForm::showSingle()
 {
-    return showSingleDialog(g_help);
+    auto *dialog = singleDialog(g_help, [] { return new HelpForm(); });
+    dialog->showOnTop();
+    return dialog;
 }
 
 HelpForm *HelpForm::current()

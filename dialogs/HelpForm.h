@@ -1,12 +1,12 @@
 #pragma once
 
-#include "dialogs/InfoDialog.h"
+#include "dialogs/FixedDialog.h"
 
 class QLabel;
 class QPushButton;
 
 // How to play: the aim and the keys.
-class HelpForm : public InfoDialog {
+class HelpForm : public FixedDialog {
     Q_OBJECT
 public:
     HelpForm();

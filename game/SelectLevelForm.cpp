@@ -17,14 +17,11 @@ QPointer<SelectLevelForm> g_chooser;
 
 SelectLevelForm *SelectLevelForm::showFor(GForm *game)
 {
-    if (!g_chooser)
-        g_chooser = new SelectLevelForm();
-    g_chooser->attach(game);
-    g_chooser->refresh();
-    g_chooser->show();
-    g_chooser->raise();
-    g_chooser->activateWindow();
-    return g_chooser;
+    SelectLevelForm *chooser = singleDialog(g_chooser, [] { return new SelectLevelForm(); }, false); // it has a place of its own
+    chooser->attach(game);
+    chooser->refresh();
+    chooser->showOnTop();
+    return chooser;
 }
 
 SelectLevelForm *SelectLevelForm::current()
@@ -32,13 +29,8 @@ SelectLevelForm *SelectLevelForm::current()
     return g_chooser.data();
 }
 
-SelectLevelForm::SelectLevelForm() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+SelectLevelForm::SelectLevelForm() : FixedDialog(QStringLiteral("Select a Level"), QSize(252, 267))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Select a Level"));
-    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setFixedSize(252, 267);
     move(153, 98);
 
     m_file1 = new QListWidget(this);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "dialogs/FixedDialog.h"
+
 #include <QPointer>
 
 class GForm;
@@ -11,7 +12,7 @@ class QPushButton;
 // The level chooser: lists the level files and starts the chosen one in the
 // game window. Modeless; it outlives its game window safely: once that window
 // is gone, Load does nothing and is disabled.
-class SelectLevelForm : public QDialog {
+class SelectLevelForm : public FixedDialog {
     Q_OBJECT
 public:
     // Shows the one chooser (made on first use) for a game window.

@@ -1,4 +1,4 @@
-#include "dialogs/InfoDialog.h"
+#include "dialogs/FixedDialog.h"
 
 #include "game/Sprites.h"
 #include "platform/Pictures.h"
@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-InfoDialog::InfoDialog(const QString &caption, QSize client, const char *iconName)
+FixedDialog::FixedDialog(const QString &caption, QSize client, const char *iconName)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -14,15 +14,23 @@ InfoDialog::InfoDialog(const QString &caption, QSize client, const char *iconNam
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(client);
-    if (auto icon = LoadPicture(ResourcePaths::icon(iconName)))
-        setWindowIcon(QPixmap::fromImage(*icon));
+    if (iconName)
+        if (auto icon = LoadPicture(ResourcePaths::icon(iconName)))
+            setWindowIcon(QPixmap::fromImage(*icon));
 }
 
-void InfoDialog::centreOnScreen()
+void FixedDialog::centreOnScreen()
 {
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), size());
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+void FixedDialog::showOnTop()
+{
+    show();
+    raise();
+    activateWindow();
 }

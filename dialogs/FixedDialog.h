@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+// The program's small dialogs: fixed size, no minimize or maximize button,
+// modeless, independent of the window that opened them (each is a top-level
+// window that stays open when the game window closes), deleted when closed.
+class FixedDialog : public QDialog {
+    Q_OBJECT
+public:
+    // client: the client area in pixels. iconName: a window icon from the
+    // interface pictures, or nullptr for the application's.
+    FixedDialog(const QString &caption, QSize client, const char *iconName = nullptr);
+    void centreOnScreen();
+    void showOnTop();
+};
+
+// The one open instance of T, made by `make` (and centred, if asked) on first
+// use. `make` runs in the caller's scope, so constructors may stay private.
+template <class T, class Make>
+T *singleDialog(QPointer<T> &slot, Make make, bool centre = true)
+{
+    if (!slot) {
+        slot = make();
+        if (centre)
+            slot->centreOnScreen();
+    }
+    return slot;
+}
