@@ -50,6 +50,7 @@ GForm::GForm()
     setCentralWidget(client);
     m_display = new StretchView(client);
     m_display->setObjectName(QStringLiteral("Display"));
+    m_display->setEmptyHint(QStringLiteral("File ▸ Start Game to choose a maze"));
     m_pausedL = new StretchView(client, false);
     m_pausedL->setObjectName(QStringLiteral("PausedL"));
     m_pausedL->hide();

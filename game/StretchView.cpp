@@ -41,6 +41,13 @@ void StretchView::setImage(const QImage &image)
     update(logical);
 }
 
+void StretchView::setEmptyHint(const QString &hint)
+{
+    m_hint = hint;
+    if (m_image.isNull())
+        update();
+}
+
 void StretchView::refit()
 {
     if (m_image.isNull())
@@ -71,6 +78,13 @@ void StretchView::paintEvent(QPaintEvent *event)
     const QRect area = contentsRect();
     if (m_image.isNull() || m_stretch.output().isNull()) {
         painter.fillRect(area & event->rect(), Qt::black);
+        if (!m_hint.isEmpty()) {
+            QFont font = painter.font();
+            font.setPixelSize(qMax(12, area.height() / 32));
+            painter.setFont(font);
+            painter.setPen(QColor(140, 132, 160));
+            painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, m_hint);
+        }
     } else {
         // Only the exposed part is copied: between ticks that is the few
         // blocks that changed.

@@ -14,6 +14,8 @@ public:
     explicit StretchView(QWidget *parent = nullptr, bool border = true);
     void setImage(const QImage &image);
     const QImage &image() const { return m_image; }
+    // A line shown, dimly, while there is no picture.
+    void setEmptyHint(const QString &hint);
     // What the widget shows, at device pixels (tests, screenshots).
     const QImage &scaled() const { return m_stretch.output(); }
 
@@ -25,5 +27,6 @@ protected:
 private:
     void refit();
     QImage m_image;
+    QString m_hint;
     PixelStretch m_stretch;
 };
