@@ -195,7 +195,7 @@ void SaveLevelForm::deleteLevel()
         return;
     if (file.isEmpty())
         return;
-    DeleteFile(m_folder + QDir::separator() + file); // a failure is silent
+    DeleteFileAt(m_folder + QDir::separator() + file); // a failure is silent
     // The list shows what is left at once, so a deleted name cannot be picked.
     refreshList();
 }

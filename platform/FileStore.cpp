@@ -69,7 +69,7 @@ void setFileStore(FileStore *store)
     g_store = store;
 }
 
-bool DeleteFile(const QString &path)
+bool DeleteFileAt(const QString &path)
 {
     return fileStore().remove(path);
 }

@@ -37,5 +37,6 @@ FileStore &fileStore();
 // nullptr puts the disk back. The caller keeps ownership.
 void setFileStore(FileStore *store);
 
-// Deletes a file by its full path; false when nothing was deleted.
-bool DeleteFile(const QString &path);
+// Deletes a file by its full path; false when nothing was deleted. (Not
+// "DeleteFile": windows.h defines that name as a macro.)
+bool DeleteFileAt(const QString &path);
