@@ -166,8 +166,11 @@ QImage ghostImage(int state, int facing)
         static const char *ask[7] = {" ## ", "#  #", "   #", "  # ", " #  ", "    ", " #  "};
         symbol(c, 24, 0, ask, 7, qRgb(250, 250, 120));
     } else if (state == 2) {
-        static const char *vein[4] = {"# #", " # ", "# #", "   "};
-        symbol(c, 25, 2, vein, 3, qRgb(255, 210, 60));
+        // The cartoon anger vein: a red badge split into four by a dark
+        // cross (the outline fills the one-pixel gaps), a blocky shape unlike
+        // the bar of the alert mark and the hook of the question mark.
+        static const char *vein[7] = {" ## ## ", " ## ## ", "### ###", "       ", "### ###", " ## ## ", " ## ## "};
+        symbol(c, 24, 1, vein, 7, qRgb(236, 36, 52));
     }
     groundShadow(c, 6.5);
     return c.image();

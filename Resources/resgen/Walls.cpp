@@ -258,16 +258,39 @@ std::vector<WallMat> makeWalls()
         return m.r[0].at(3 + lift + (u == 0 ? 1 : u == 2 ? -1 : 0));
     };
 
-    // 14 obsidian with glowing lava cracks.
-    w[14].r[0] = ramp(46, 36, 64);
-    w[14].r[1] = ramp(255, 120, 40);
+    // 14 ember rock: dark basalt blocks with a few glowing cracks, capped by
+    // pale ash-grey slabs. The cap is the lightest thing in the block and the
+    // glow stays on the faces, so a maze of it reads as raised blocks over
+    // the floor rather than as one field of orange and black.
+    w[14].r[0] = ramp(70, 60, 80);    // basalt
+    w[14].r[1] = ramp(255, 120, 40);  // lava glow
+    w[14].r[2] = ramp(150, 138, 140); // ash on the tops
     w[14].px = [](const WallMat &m, Face f, int a, int b, int lift) {
-        const Cellular c = cellular(a, b, f == Side ? 8 : 24, f == Top ? 8 : 16, f == Side ? 2 : 4, 14 + f, 1.3);
-        if (c.edge < 0.7)
-            return m.r[1].at(4);
-        if (c.edge < 1.4)
-            return m.r[1].at(1);
-        return m.r[0].at(3 + lift + (wrapi(a - b, 8) == 0 ? 2 : 0));
+        if (f == Top) {
+            const Bond k = bond(a, b, 12, 8, 0, 24);
+            if (k.u == 11)
+                return m.r[2].at(2);
+            // One hairline crack across the cap, dark with a single ember.
+            if (wrapi(a, 24) == 17 - b / 2 && b >= 1 && b <= 6)
+                return b == 4 ? m.r[1].at(3) : m.r[2].at(2);
+            return m.r[2].at(3 + (k.u == 0 || k.v == 0 ? 1 : 0) + (unit(a, b, 14, 9) < 0.04 ? -1 : 0));
+        }
+        const int pw = f == Side ? 8 : 24;
+        const Bond k = f == Front ? bond(a, b, 12, 6, 6, 24) : bond(a + 3, b, 8, 6, 4, 8);
+        // One crack per 24 px of front, down through both courses, and none
+        // on the shaded side: a core of bright lava with a dull red pixel
+        // either side, so it glows rather than just shows. More than that
+        // turns a long wall into a stripe pattern.
+        static const int crack[12] = {-1, 15, 15, 16, 16, 17, 17, 16, 16, 17, 17, -1};
+        const int cx = f == Front ? crack[b] : -1;
+        const int ax = wrapi(a, pw);
+        if (ax == cx)
+            return m.r[1].at(4 + lift);
+        if (cx >= 0 && std::abs(ax - cx) == 1)
+            return m.r[1].at(1 + lift);
+        if (k.mortar)
+            return m.r[0].at(1 + lift);
+        return m.r[0].at(3 + lift + tone(k.id, 14) + bevel(k, f == Side ? 8 : 12, 6));
     };
 
     // 15 coral: porous pink.
@@ -435,28 +458,44 @@ std::vector<WallMat> makeWalls()
         return m.r[0].at(3 + lift);
     };
 
-    // 26 bone pile: stacked skulls and bones, spooky.
+    // 26 bone pile: a course of skulls over a course of bones laid lengthways,
+    // packed with shadowed bone rather than black so the pile stays calm; the
+    // top is a bed of pale bone with a few long bones lying on it.
     w[26].r[0] = ramp(222, 210, 180);
     w[26].r[1] = ramp(70, 56, 60);
     w[26].px = [](const WallMat &m, Face f, int a, int b, int lift) {
-        if (f == Front) {
-            const int cx = wrapi(a, 8), cy = wrapi(b + 4, 8), row = (b + 4) / 8;
-            const int id = (a / 8 + row) % 3;
-            if (id == 0) { // a skull
-                if ((cy == 3 || cy == 4) && (cx == 2 || cx == 5))
-                    return m.r[1].at(1);
-                if (cy == 6 && (cx == 3 || cx == 4))
-                    return m.r[1].at(2);
-                if (cy == 7 || cx == 7)
-                    return m.r[1].at(3);
-                return m.r[0].at(3 + (cy == 0 || cx == 0 ? 1 : 0));
-            }
-            if (cy == 3 || cy == 4 || ((cx < 2 || cx > 5) && cy > 1 && cy < 6))
-                return m.r[0].at(3 + (cy == 3 ? 1 : 0));
-            return m.r[1].at(2);
+        if (f == Top) {
+            // One bone per 12 x 4 patch, shaft on its middle row, knobs at the
+            // ends above and below, its shadow just under the shaft.
+            const int u = wrapi(a + (b / 4) * 6, 12), v = b % 4;
+            if (v == 1 && u >= 2 && u <= 8)
+                return m.r[0].at(5);
+            if ((v == 0 || v == 2) && (u == 1 || u == 9))
+                return m.r[0].at(5);
+            if (v == 2 && u >= 2 && u <= 8)
+                return m.r[0].at(2);
+            return m.r[0].at(3 + (unit(a, b, 26) < 0.08 ? -1 : 0));
         }
-        const int d = wrapi(a + 2 * b, 6);
-        return d < 2 ? m.r[1].at(2 + lift) : m.r[0].at(3 + lift + (d == 2 ? 1 : 0));
+        if (f == Side) // the backs of the skulls and the bone ends, in shade: kept plain
+            return m.r[0].at(2 + lift + (b == 0 || b == 7 ? 1 : 0) - (b == 6 || b == 11 ? 1 : 0));
+        if (b < 7) { // skulls, 7 rows high, one every 8 px
+            static const char *skull[7] = {".#####..", "#######.", "#oo#oo#.", "#oo#oo#.", "###.###.",
+                                           ".#####..", ".#.#.#.."};
+            const char p = skull[b][wrapi(a, 8)];
+            if (p == '.')
+                return m.r[0].at(1 + lift); // shadow between the skulls
+            if (p == 'o')
+                return m.r[1].at(1); // sockets
+            return m.r[0].at(3 + lift + (b <= 1 ? 1 : 0) - (b == 5 ? 1 : 0));
+        }
+        // Bones lying along the wall under the skulls: a two-row shaft with
+        // knobbed ends, one bone per 12 px.
+        static const char *boneRow[5] = {"#.........#.", "###########.", "###########.", "#.........#.",
+                                         "............"};
+        const char p = boneRow[b - 7][wrapi(a + 4, 12)];
+        if (p == '#')
+            return m.r[0].at(3 + lift + (b == 8 ? 1 : 0));
+        return m.r[0].at(1 + lift);
     };
 
     // 27 thorny briar: dark tangled stems, thorns and red berries.
