@@ -107,14 +107,18 @@ std::vector<WallMat> makeWalls()
         return m.r[0].at(3 + lift + (k.v == 0 ? 1 : 0));
     };
 
-    // 4 log palisade: vertical logs with round tops.
+    // 4 log palisade: vertical logs; from above, rows of pale sawn ends.
     w[4].r[0] = ramp(150, 98, 56);
     w[4].r[1] = ramp(214, 170, 110);
     w[4].px = [](const WallMat &m, Face f, int a, int b, int lift) {
-        if (f == Top) { // log ends: rings
-            const int u = wrapi(a + b / 2, 6);
-            const int ring = std::abs(2 * u - 5) + std::abs(2 * wrapi(b, 4) - 3);
-            return ring >= 6 ? m.r[0].at(1) : m.r[1].at(ring <= 2 ? 2 + lift : 3 + lift);
+        if (f == Top) {
+            // Log ends 6 px across and 2 rows deep (depth is squashed to a
+            // third), each row of them half a log along. Only the gaps and a
+            // soft rim are drawn: ring-on-ring detail turns into a checker.
+            const int u = wrapi(a + 3 * (b / 2), 6), v = b % 2;
+            if (u == 5)
+                return m.r[0].at(v == 1 ? 1 : 2);
+            return m.r[1].at(3 + lift - (v == 1 && (u == 0 || u == 4) ? 1 : 0));
         }
         const int u = wrapi(a, 6);
         if (u == 5)
@@ -185,19 +189,22 @@ std::vector<WallMat> makeWalls()
         return m.r[0].at(3 + lift + (c.dy < -1.5 ? 1 : 0) - (c.dy > 2.5 ? 1 : 0));
     };
 
-    // 9 cobble wall: rounded stones in mortar.
+    // 9 cobble wall: rounded stones in mortar, capped with a few big flat
+    // stones so the top stays lighter and quieter than the faces.
     w[9].r[0] = ramp(150, 140, 128);
     w[9].r[1] = ramp(90, 80, 74);
     w[9].px = [](const WallMat &m, Face f, int a, int b, int lift) {
-        const Cellular c = cellular(a, b, f == Side ? 8 : 24, f == Top ? 8 : 16, f == Side ? 3 : 7, 9 + f, f == Top ? 2.5 : 1.0);
+        if (f == Top) {
+            const Cellular c = cellular(a, b, 24, 8, 3, 90, 3.0);
+            if (c.edge < 0.8)
+                return m.r[1].at(3);
+            return m.r[0].at(3 + lift + (c.dy < -2.5 ? 1 : 0) - (unit(a, b, 9, 9) < 0.05 ? 1 : 0));
+        }
+        const Cellular c = cellular(a, b, f == Side ? 8 : 24, 16, f == Side ? 2 : 5, 9 + f, 1.0);
         if (c.edge < 1.2)
             return m.r[1].at(2 + lift);
-        int level = 3 + lift + tone(c.id, 9);
-        if (c.dx + c.dy < -2)
-            level += 1;
-        else if (c.dx + c.dy > 2.5)
-            level -= 1;
-        return m.r[0].at(level);
+        // Light only on the upper side of each stone; one shade of tone.
+        return m.r[0].at(3 + lift + (c.dy < -2.5 ? 1 : 0) + (hash(c.id, 9, f) % 3 == 0 ? -1 : 0));
     };
 
     // 10 basalt columns: dark vertical prisms.
@@ -401,14 +408,23 @@ std::vector<WallMat> makeWalls()
         return m.r[0].at(3 + lift + (k.v == 0 ? 1 : 0));
     };
 
-    // 22 rusty iron
+    // 22 rusty iron: plates with rust blooming on the faces; the top is bare
+    // worn iron with rust only along its front edge, which keeps it calm and
+    // lighter than the faces.
     w[22].r[0] = ramp(110, 100, 100);
     w[22].r[1] = ramp(170, 84, 40);
     w[22].px = [](const WallMat &m, Face f, int a, int b, int lift) {
         const int pw = f == Side ? 8 : 24, ph = f == Top ? 8 : 16;
         const double n = noise(a, b, 2, pw, ph, 22);
+        if (f == Top) {
+            if (wrapi(a, 12) == 11)
+                return m.r[0].at(2);
+            if (b >= 5 && n > 0.6)
+                return m.r[1].at(3);
+            return m.r[0].at(3 + lift + (b == 0 ? 1 : 0));
+        }
         const Bond k = bond(a, b, f == Side ? 8 : 12, 16, 0, pw);
-        if (f != Top && k.u == 11)
+        if (k.u == 11)
             return m.r[0].at(1 + lift);
         if (f == Front && (b == 1 || b == 10) && wrapi(a, 4) == 1)
             return m.r[0].at(5);
