@@ -197,7 +197,7 @@ void Play::DrawView()
             for (m.LoopJ = 1; m.LoopJ <= MurkMod::ViewRows; ++m.LoopJ) {
                 const int x = m.Player.X + m.LoopI - 8;
                 const int y = m.Player.Y + m.LoopJ - 7;
-                if (x < 0 || y < 0 || x > m.MazeSize || y > m.MazeSize || !m.Maze.contains(x, y))
+                if (!m.Maze.contains(x, y)) // off the maze: the floor background shows
                     continue;
                 const Byte code = m.Maze.at(x, y);
                 const QImage *picture = nullptr;
