@@ -4,7 +4,7 @@
 #include "designer/RoughView.h"
 #include "designer/SaveLevelForm.h"
 #include "game/GForm.h"
-#include "game/Sprites.h"
+#include "platform/ResourcePaths.h"
 #include "platform/Pictures.h"
 #include "state/MurkMod.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/AboutForm.h"
 
-#include "game/Sprites.h"
+#include "platform/ResourcePaths.h"
 #include "platform/Pictures.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "dialogs/FixedDialog.h"
 
-#include "game/Sprites.h"
+#include "platform/ResourcePaths.h"
 #include "platform/Pictures.h"
 
 #include <QGuiApplication>

@@ -1,12 +1,10 @@
 #include "game/SelectLevelForm.h"
 
 #include "game/GForm.h"
-#include "game/Sprites.h"
-#include "platform/FileStore.h"
+#include "platform/LevelFolders.h"
 #include "platform/MessageBox.h"
 #include "state/MurkMod.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -52,7 +50,6 @@ SelectLevelForm::SelectLevelForm() : FixedDialog(QStringLiteral("Select a Level"
     connect(m_cmdLoad, &QPushButton::clicked, this, &SelectLevelForm::cmdLoad_Click);
     connect(m_file1, &QListWidget::itemDoubleClicked, this, &SelectLevelForm::cmdLoad_Click);
 
-    m_folder = ResourcePaths::levels();
     refresh();
 }
 
@@ -72,7 +69,7 @@ void SelectLevelForm::refresh()
 {
     const QString selected = m_file1->currentItem() ? m_file1->currentItem()->text() : QString();
     m_file1->clear();
-    m_file1->addItems(fileStore().list(m_folder, QStringLiteral("*.mzl")));
+    m_file1->addItems(LevelFolders::list());
     const auto found = m_file1->findItems(selected, Qt::MatchExactly);
     if (!found.isEmpty())
         m_file1->setCurrentItem(found.first());
@@ -88,16 +85,22 @@ void SelectLevelForm::cmdLoad_Click()
                MsgIcon::Exclamation);
         return;
     }
+    if (startLevelFile(m_game, LevelFolders::pathOf(name)))
+        close();
+}
+
+bool SelectLevelForm::startLevelFile(GForm *game, const QString &path)
+{
     MurkMod &m = MurkMod::instance();
     // Kept so that a level with no room to play leaves the current one as it was.
     const MazeGrid oldMaze = m.Maze;
     const Byte oldSize = m.MazeSize, oldWall = m.LevelWallType, oldFloor = m.LevelFloorType;
-    if (!m.LoadLevelFile(m_folder + QDir::separator() + name)) {
+    if (!m.LoadLevelFile(path)) {
         MsgBox(QStringLiteral("Error occured when attempting to load the level!"),
                QStringLiteral("Muff Up!!! Level not loaded!"), MsgIcon::Exclamation);
-        return;
+        return false;
     }
-    if (!m_game->startLevel()) {
+    if (!game->startLevel()) {
         m.Maze = oldMaze;
         m.MazeSize = oldSize;
         m.LevelWallType = oldWall;
@@ -105,7 +108,7 @@ void SelectLevelForm::cmdLoad_Click()
         MsgBox(QStringLiteral("This level has too little room for its bones, ghosts and player, so it cannot be "
                               "played. Open it in the Level Designer and clear some walls."),
                QStringLiteral("Level too small to play"), MsgIcon::Exclamation);
-        return;
+        return false;
     }
-    close();
+    return true;
 }
