@@ -20,6 +20,12 @@ bool haveWindowSystem()
 #endif
 }
 
+int printAndExit(const CommandLine &command)
+{
+    std::fputs(command.output.toLocal8Bit().constData(), command.outputIsError ? stderr : stdout);
+    return command.exitCode;
+}
+
 QStringList argumentsOf(int argc, char *argv[])
 {
     QStringList arguments;
@@ -37,11 +43,11 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("murkhollow"));
     QCoreApplication::setApplicationVersion(QStringLiteral(MURK_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(MURK_APP_ID));
-    const CommandLine command = parseCommandLine(argumentsOf(argc, argv));
-    if (command.action == CommandLine::Action::Exit) {
-        std::fputs(command.output.toLocal8Bit().constData(), command.outputIsError ? stderr : stdout);
-        return command.exitCode;
-    }
+    CommandLine command = parseCommandLine(argumentsOf(argc, argv));
+    // --help and --version need no display; a mistake is said before asking
+    // for one, unless it may be one of Qt's options, known only below.
+    if (command.action == CommandLine::Action::Exit && (!command.outputIsError || !haveWindowSystem()))
+        return printAndExit(command);
     if (!haveWindowSystem()) {
         std::fprintf(stderr,
                      "Murkhollow 2 needs a graphical desktop, and none was found (DISPLAY is not set).\n"
@@ -51,6 +57,9 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
+    command = parseCommandLine(QCoreApplication::arguments()); // without Qt's own options
+    if (command.action == CommandLine::Action::Exit)
+        return printAndExit(command);
     setMessageHandler(showQtMessageBox);
     SdlSoundPlayer sound([] { QApplication::beep(); });
     setSoundPlayer(&sound);

@@ -26,10 +26,10 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                  QStringLiteral("[level]"));
 
     CommandLine out;
+    const QString programName = QFileInfo(arguments.value(0, QStringLiteral("murkhollow"))).fileName();
     auto fail = [&](const QString &why) {
         out.action = CommandLine::Action::Exit;
-        out.output = why + QStringLiteral("\nTry '%1 --help' for more.\n")
-                               .arg(QFileInfo(arguments.value(0, QStringLiteral("murkhollow"))).fileName());
+        out.output = why + QStringLiteral("\nTry '%1 --help' for more.\n").arg(programName);
         out.outputIsError = true;
         out.exitCode = 2;
         return out;
@@ -38,7 +38,10 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return fail(parser.errorText());
     if (parser.isSet(help)) {
         out.action = CommandLine::Action::Exit;
-        out.output = parser.helpText();
+        // Qt names the program by its path as started, or not at all before
+        // the application object exists: the usage line names it plainly.
+        const QString text = parser.helpText();
+        out.output = QStringLiteral("Usage: %1 [options] [level]").arg(programName) + text.mid(text.indexOf(QLatin1Char('\n')));
         return out;
     }
     if (parser.isSet(version)) {

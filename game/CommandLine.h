@@ -27,7 +27,9 @@ struct CommandLine {
 
 // Reads the arguments (the program's name first, as QCoreApplication gives
 // them). Needs no application object, so --help and --version work without a
-// display. Relative level paths are made absolute against the current folder.
+// display; Qt's own options (-platform ...) are only known once QApplication
+// has taken them out, so read the arguments again after making it.
+// Relative level paths are made absolute against the current folder.
 CommandLine parseCommandLine(const QStringList &arguments);
 
 // Opens the first window as the command line asks. A level that cannot be

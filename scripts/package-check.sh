@@ -32,10 +32,10 @@ grep -q "libsdl2-2.0-0" <(dpkg-deb -f "$deb" Depends) || fail "Depends does not 
 step "unpack into a temporary root"
 dest="$work/root"
 dpkg-deb -x "$deb" "$dest"
-bin="$dest/usr/bin/murkhollow"
+bin="$dest/usr/games/murkhollow" # Debian's place for games
 data="$dest/usr/share"
 app_id="$(basename "$(ls "$data"/applications/*.desktop)" .desktop)"
-[ -x "$bin" ] || fail "no usr/bin/murkhollow"
+[ -x "$bin" ] || fail "no usr/games/murkhollow"
 ls "$data/murkhollow/Resources/Levels/"*.mzl >/dev/null || fail "no shipped levels"
 
 step "the unpacked program, without a display"
@@ -71,7 +71,7 @@ desktop-file-validate "$data/applications/$app_id.desktop" || fail "desktop-file
 grep -q '^Exec=murkhollow %f$' "$data/applications/$app_id.desktop" || fail "desktop entry does not pass the file"
 appstreamcli validate --no-net "$data/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
 cp -r "$data/mime" "$work/mime"
-update-mime-database "$work/mime"
+update-mime-database "$work/mime" >/dev/null 2>&1
 grep -q "^50:application/x-murkhollow-level:\*\.mzl$" "$work/mime/globs2" || fail "*.mzl is not a known file type"
 for size in 16 32 48 64 128 256; do
   for icon in "apps/$app_id.png" "mimetypes/application-x-murkhollow-level.png"; do

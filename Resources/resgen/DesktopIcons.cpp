@@ -8,6 +8,8 @@
 // at every size on whole-pixel positions.
 #include "Art.h"
 
+#include <algorithm>
+
 using namespace art;
 
 namespace {
@@ -28,18 +30,18 @@ QImage gameIcon16()
         ".....kkkkkk.....", //
         "....kllllllk....", //
         "...kllllllllk...", //
-        "..klkkllllkklk..", //
-        "..klwpllllwplk..", //
         "..kllllllllllk..", //
-        "..klllllkkllmk..", //
-        "..kllllllllllmk.", //
+        "..kllwwllwwllk..", //
+        "..kllppllppllk..", //
+        "..kllllllllllk..", //
+        "..kllllkkllllk..", //
         "..kllllllllmmk..", //
-        "..kllllllmmmmk..", //
-        ".kk.kmlkkmlkk.kk", //
-        "kbbk.kk.bbbbbbbk", //
-        "kbBbkkkkbBBBBbBk", //
-        ".kkbbbbbbkkkkbk.", //
-        "...kkkkkk....k..", //
+        "..klllllllmmmk..", //
+        ".kklllllllmmmkk.", //
+        "kbbkkkkkkkkkkbbk", //
+        "kbbbbbbbbbbbbbbk", //
+        "kbBkkkkkkkkkkBBk", //
+        ".kk..........kk.", //
     };
     const Ramp body = ramp(206, 228, 252);
     const Ramp bone = ramp(236, 224, 196);
@@ -85,33 +87,33 @@ QImage levelFileIcon(int size)
 {
     if (size < 16)
         return {};
-    const int unit = size / 16; // one pixel of the 16-pixel design
-    Canvas c(size, size);
-    const int left = 2 * unit, right = size - 2 * unit, top = unit / 2, bottom = size - unit / 2;
+    const int unit = size / 16;             // one pixel of the 16-pixel design
+    const int line = std::max(1, size / 32); // outline width
+    const int left = 2 * unit, right = size - 2 * unit, top = 0, bottom = size; // outline included
     const int fold = 4 * unit;
-    const QRgb paper = qRgb(244, 240, 226), paperShade = qRgb(214, 206, 186);
+    const QRgb paper = qRgb(244, 240, 226), flap = qRgb(214, 206, 186);
+    Canvas c(size, size);
     for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
-            if (x - (right - fold) < y - top) // below the fold's diagonal
-                c.set(x, y, paper);
-    for (int y = top; y < top + fold; ++y) // the folded-over corner
-        for (int x = right - fold; x < right; ++x)
-            if (x - (right - fold) <= y - top)
-                c.set(x, y, x - (right - fold) == y - top ? kInk : paperShade);
-    c.outline(kInk);
+        for (int x = left; x < right; ++x) {
+            const int dx = x - (right - fold), dy = y - top; // within the corner square when both >= 0
+            if (dx > dy)
+                continue; // cut off by the fold
+            const bool edge = x < left + line || x >= right - line || y < top + line || y >= bottom - line
+                              || (dx >= 0 && dy - dx < line);
+            const bool inFlap = dx >= 0 && dy < fold;
+            const bool flapEdge = inFlap && (dx < line || dy >= fold - line);
+            c.set(x, y, edge || flapEdge ? kInk : inFlap ? flap : paper);
+        }
 
     // A 7 x 7 maze: walls '#', the bone 'o'.
     static const char *const maze[7] = {"#######", "#   # #", "# # # #", "# #   #", "# ### #", "#o    #", "#######"};
-    const int cell = std::max(1, (right - left - 4 * unit) / 7);
+    const int cell = (right - left - 4 * unit) / 7;
     const int mx = left + (right - left - 7 * cell) / 2, my = top + fold + unit;
     const QRgb wall = qRgb(96, 100, 120), boneColour = qRgb(250, 232, 150);
     for (int j = 0; j < 7; ++j)
-        for (int i = 0; i < 7; ++i) {
-            const char ch = maze[j][i];
-            if (ch == ' ')
-                continue;
-            c.rect(mx + i * cell, my + j * cell, cell, cell, ch == '#' ? wall : boneColour);
-        }
+        for (int i = 0; i < 7; ++i)
+            if (maze[j][i] != ' ')
+                c.rect(mx + i * cell, my + j * cell, cell, cell, maze[j][i] == '#' ? wall : boneColour);
     return c.image();
 }
 

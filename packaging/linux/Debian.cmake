@@ -21,11 +21,17 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MURK_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${first_paragraph}")
+# CPack puts the summary on the first line and this below it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${first_paragraph}")
 # dpkg-shlibdeps finds the libraries the program links; SDL is opened at run
 # time (the first sound), which it cannot see, so it is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0")
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# Debian keeps the programs of section games in /usr/games (policy 11.11);
+# the tree is staged with bin/ like any install, and moved there before the
+# package is made. games/ and bin/ lie at the same depth, so the program still
+# finds ../share/murkhollow.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/DebianGames.cmake)
 include(CPack)

@@ -121,7 +121,7 @@ private slots:
     {
         const CommandLine help = parseCommandLine({QStringLiteral("murkhollow"), QStringLiteral("--help")});
         QVERIFY2(help.output.contains(QLatin1String("--edit")), qPrintable(help.output));
-        QVERIFY(help.output.contains(QLatin1String("[level]")));
+        QVERIFY2(help.output.startsWith(QLatin1String("Usage: murkhollow [options] [level]")), qPrintable(help.output));
         const CommandLine version = parseCommandLine({QStringLiteral("murkhollow"), QStringLiteral("-v")});
         QCOMPARE(version.output, QCoreApplication::applicationName() + QStringLiteral(" 2.0\n"));
         const CommandLine wrong = parseCommandLine({QStringLiteral("/usr/bin/murkhollow"), QStringLiteral("--nope")});
