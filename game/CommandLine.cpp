@@ -41,7 +41,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
         // Qt names the program by its path as started, or not at all before
         // the application object exists: the usage line names it plainly.
         const QString text = parser.helpText();
-        out.output = QStringLiteral("Usage: %1 [options] [level]").arg(programName) + text.mid(text.indexOf(QLatin1Char('\n')));
+        out.output = QStringLiteral("Usage: %1 [options] [level]").arg(programName)
+                     + text.mid(text.indexOf(QLatin1Char('\n')));
         return out;
     }
     if (parser.isSet(version)) {
