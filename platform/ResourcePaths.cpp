@@ -25,8 +25,8 @@ QString resourceRoot()
     const QString program = appDir();
     const QString beside = program + QStringLiteral("/Resources");
     if (!QFileInfo(beside).isDir()) {
-        const QString installed =
-            QDir::cleanPath(program + QLatin1Char('/') + QStringLiteral(MURK_DATA_FROM_BIN) + QStringLiteral("/Resources"));
+        const QString installed = QDir::cleanPath(program + QLatin1Char('/') + QStringLiteral(MURK_DATA_FROM_BIN)
+                                                  + QStringLiteral("/Resources"));
         if (QFileInfo(installed).isDir())
             return QDir::toNativeSeparators(installed);
     }
