@@ -5,6 +5,8 @@
 # --help, and a shipped level started from the command line), its desktop
 # entry, AppStream data, file type and icons validated.
 #
+# Then the same level start from a `cmake --install` tree in a temporary prefix.
+#
 #   scripts/package-check.sh [build folder]      (default: build)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -65,6 +67,21 @@ echo "$(basename "$level"): started, $(stat -c %s "$work/level.raw") bytes of so
 printf '\310\001\001' >"$work/broken.mzl"
 play "$work/broken.mzl" "$work/broken.raw"
 [ ! -s "$work/broken.raw" ] || fail "a file that is no level played the level-start sound"
+
+step "cmake --install into a temporary prefix"
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for f in bin/murkhollow "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
+         share/mime/packages/murkhollow.xml "share/icons/hicolor/256x256/apps/$app_id.png" \
+         share/man/man6/murkhollow.6.gz share/murkhollow/Resources/Pictures/Interface/Game.ico; do
+  [ -f "$prefix/$f" ] || fail "the install has no $f"
+done
+[ ! -e "$prefix/Resources" ] || fail "the install put Resources at the prefix root"
+# The installed program finds its tree under ../share/murkhollow.
+bin="$prefix/bin/murkhollow"
+play "$prefix/share/murkhollow/Resources/Levels/$(basename "$level")" "$work/installed.raw"
+[ -s "$work/installed.raw" ] || { cat "$work/play.log" >&2; fail "the installed program did not start the level"; }
+echo "installed copy: level started"
 
 step "desktop entry, AppStream data, file type, icons"
 desktop-file-validate "$data/applications/$app_id.desktop" || fail "desktop-file-validate"
