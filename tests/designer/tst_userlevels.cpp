@@ -4,6 +4,7 @@
 // file dialog list both, the user's file winning a shared name.
 
 #include "DesignerFixture.h"
+#include "TestSupport.h"
 #include "ReadOnlyFolder.h"
 
 #include "designer/SaveLevelForm.h"
@@ -25,18 +26,6 @@ class TestUserLevels : public QObject {
     QString shipped(const QString &file) const { return f.levelsDir() + QLatin1Char('/') + file; }
     static QString own(const QString &file) { return ResourcePaths::userLevels() + QLatin1Char('/') + file; }
 
-    // A bordered level of a size, so that it can also be played.
-    void writeLevel(const QString &path, Byte size)
-    {
-        m.CreateLevel(size, 1);
-        for (int i = 0; i < size; ++i) {
-            m.Maze.set(i, 0, Cell::Wall);
-            m.Maze.set(0, i, Cell::Wall);
-            m.Maze.set(i, size - 1, Cell::Wall);
-            m.Maze.set(size - 1, i, Cell::Wall);
-        }
-        QVERIFY(m.SaveLevelFile(path));
-    }
     static QStringList names(const QListWidget *list)
     {
         QStringList out;
@@ -62,12 +51,11 @@ private slots:
     void init()
     {
         f.setUp();
-        writeLevel(shipped(QStringLiteral("cellar.mzl")), 10);
-        writeLevel(shipped(QStringLiteral("same.mzl")), 12);
+        QVERIFY(writeBorderedLevel(shipped(QStringLiteral("cellar.mzl")), 10));
+        QVERIFY(writeBorderedLevel(shipped(QStringLiteral("same.mzl")), 12));
         QVERIFY(QDir().mkpath(ResourcePaths::userLevels()));
-        writeLevel(own(QStringLiteral("same.mzl")), 14);
-        writeLevel(own(QStringLiteral("mine.mzl")), 16);
-        m.reset();
+        QVERIFY(writeBorderedLevel(own(QStringLiteral("same.mzl")), 14));
+        QVERIFY(writeBorderedLevel(own(QStringLiteral("mine.mzl")), 16));
         m_readOnly = std::make_unique<ReadOnlyFolder>(f.levelsDir());
         if (!m_readOnly->ok())
             QSKIP(qPrintable(m_readOnly->why()));

@@ -2,6 +2,7 @@
 // given to it is played (or edited) through the same level start as the
 // chooser's, with the same messages when it cannot be.
 
+#include "TestSupport.h"
 #include "designer/DForm.h"
 #include "game/CommandLine.h"
 #include "game/GForm.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,29 +28,6 @@ class TestCommandLine : public QObject {
     MurkMod &m = MurkMod::instance();
 
     QString file(const QString &name) const { return m_dir.filePath(name); }
-    void writeLevel(const QString &path, Byte size)
-    {
-        m.CreateLevel(size, 2);
-        m.LevelFloorType = 3;
-        for (int i = 0; i < size; ++i) {
-            m.Maze.set(i, 0, Cell::Wall);
-            m.Maze.set(0, i, Cell::Wall);
-            m.Maze.set(i, size - 1, Cell::Wall);
-            m.Maze.set(size - 1, i, Cell::Wall);
-        }
-        QVERIFY(m.SaveLevelFile(path));
-        m.reset();
-    }
-    static void closeAll()
-    {
-        // Deleting skips the close handlers: no designer opens the game again.
-        QList<QPointer<QWidget>> windows;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (!w->parentWidget())
-                windows << w;
-        for (const QPointer<QWidget> &w : windows)
-            delete w.data();
-    }
 
 private slots:
     void initTestCase()
@@ -61,8 +38,8 @@ private slots:
         setAppDir(m_dir.path());
         setSoundPlayer(&m_sound);
         setPictureLoader(&m_pictures);
-        writeLevel(file(QStringLiteral("roomy.mzl")), 12);
-        writeLevel(file(QStringLiteral("cramped.mzl")), 2); // too little room for its objects
+        QVERIFY(writeBorderedLevel(file(QStringLiteral("roomy.mzl")), 12, 2, 3));
+        QVERIFY(writeBorderedLevel(file(QStringLiteral("cramped.mzl")), 2)); // too little room for its objects
         QFile broken(file(QStringLiteral("broken.mzl")));
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write(QByteArray("\xC8\x01\x01", 3)); // size 200: no level
@@ -72,7 +49,7 @@ private slots:
         m.reset();
         m_sound.calls.clear();
     }
-    void cleanup() { closeAll(); }
+    void cleanup() { deleteAllWindows(); }
     void cleanupTestCase()
     {
         setSoundPlayer(nullptr);
