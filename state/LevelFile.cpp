@@ -132,6 +132,12 @@ QString reasonText(LevelFileError why)
     return {};
 }
 
+QString withReason(const QString &text, LevelFileError why)
+{
+    const QString reason = reasonText(why);
+    return reason.isEmpty() ? text : text + QLatin1Char('\n') + reason;
+}
+
 } // namespace LevelFile
 
 namespace {

@@ -72,5 +72,7 @@ LevelFileError fromFileError(FileError error);
 // The cause in plain words, one sentence, for the second line of a message
 // that already says what failed; empty for None.
 QString reasonText(LevelFileError why);
+// A message's text with the cause on a second line (the text alone for None).
+QString withReason(const QString &text, LevelFileError why);
 
 } // namespace LevelFile
