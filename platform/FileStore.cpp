@@ -253,6 +253,11 @@ bool writeReplacing(const QString &path, const QByteArray &head, bool keepTail, 
         return failWritten(errno);
     if (::fchmod(out.get(), hasOld ? (old.st_mode & 07777) : newFileMode()) != 0)
         return failWritten(errno);
+    // Keep the owner too where we may (root saving a user's level); elsewhere
+    // the new file is ours, as any rewrite by us would make it.
+    if (hasOld && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())) {
+        [[maybe_unused]] const int kept = ::fchown(out.get(), old.st_uid, old.st_gid);
+    }
     // The data must be on the disk before the name points at it; a delayed
     // allocation failure shows up here, not in write().
     if (::fsync(out.get()) != 0)
