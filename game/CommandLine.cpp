@@ -4,6 +4,7 @@
 #include "game/GForm.h"
 #include "game/SelectLevelForm.h"
 #include "platform/MessageBox.h"
+#include "state/LevelFile.h"
 #include "state/MurkMod.h"
 
 #include <QCommandLineParser>
@@ -76,8 +77,10 @@ namespace {
 // the designer's load failure message.
 void editLevel(DForm *designer, const QString &path)
 {
-    if (!MurkMod::instance().LoadLevelFile(path))
-        MsgBox(QStringLiteral("There was an error when attempting to load ") + QFileInfo(path).completeBaseName(),
+    LevelFileError why{};
+    if (!MurkMod::instance().LoadLevelFile(path, &why))
+        MsgBox(LevelFile::withReason(
+                   QStringLiteral("There was an error when attempting to load ") + QFileInfo(path).completeBaseName(), why),
                QStringLiteral("Error - level not loaded!!!"), MsgIcon::Exclamation);
     designer->loadWallPic();
     designer->loadFloorPic();

@@ -3,6 +3,7 @@
 #include "game/GForm.h"
 #include "platform/LevelFolders.h"
 #include "platform/MessageBox.h"
+#include "state/LevelFile.h"
 #include "state/MurkMod.h"
 
 #include <QLabel>
@@ -95,8 +96,9 @@ bool SelectLevelForm::startLevelFile(GForm *game, const QString &path)
     // Kept so that a level with no room to play leaves the current one as it was.
     const MazeGrid oldMaze = m.Maze;
     const Byte oldSize = m.MazeSize, oldWall = m.LevelWallType, oldFloor = m.LevelFloorType;
-    if (!m.LoadLevelFile(path)) {
-        MsgBox(QStringLiteral("Error occured when attempting to load the level!"),
+    LevelFileError why{};
+    if (!m.LoadLevelFile(path, &why)) {
+        MsgBox(LevelFile::withReason(QStringLiteral("Error occured when attempting to load the level!"), why),
                QStringLiteral("Muff Up!!! Level not loaded!"), MsgIcon::Exclamation);
         return false;
     }

@@ -3,8 +3,11 @@
 # missing. Safe to run again: it does nothing when everything is there.
 set -euo pipefail
 
+# clang, its sanitizer runtimes and llvm-symbolizer (llvm-14) serve
+# scripts/sanitize.sh and the fuzzer; ccache keeps its second build short.
+# dpkg-dev to file serve scripts/package-check.sh (the Debian package).
 packages=(cmake g++ make pkg-config qt6-base-dev libsdl2-dev libbenchmark-dev fonts-dejavu-core
-  # the Debian package and its checks (scripts/package-check.sh)
+  clang libclang-rt-14-dev llvm-14 ccache
   dpkg-dev lintian desktop-file-utils appstream shared-mime-info file)
 missing=()
 for p in "${packages[@]}"; do

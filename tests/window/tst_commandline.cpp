@@ -126,9 +126,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
-        QTest::newRow("not a level") << "broken.mzl" << "Error occured when attempting to load the level!"
+        QTest::newRow("not a level") << "broken.mzl"
+                                     << "Error occured when attempting to load the level!\nThe level is larger than "
+                                        "180 cells, which the file format cannot hold."
                                      << "Muff Up!!! Level not loaded!";
-        QTest::newRow("no such file") << "missing.mzl" << "Error occured when attempting to load the level!"
+        QTest::newRow("no such file") << "missing.mzl"
+                                      << "Error occured when attempting to load the level!\nThere is no such file."
                                       << "Muff Up!!! Level not loaded!";
         QTest::newRow("no room") << "cramped.mzl"
                                  << "This level has too little room for its bones, ghosts and player, so it cannot "
@@ -171,7 +174,8 @@ private slots:
         openFirstWindow(parseCommandLine(
             {QStringLiteral("murkhollow"), QStringLiteral("--edit"), file(QStringLiteral("broken.mzl"))}));
         QCOMPARE(messages.shown.size(), size_t(1));
-        QCOMPARE(messages.shown[0].text, QStringLiteral("There was an error when attempting to load broken"));
+        QCOMPARE(messages.shown[0].text, QStringLiteral("There was an error when attempting to load broken\nThe level "
+                                                        "is larger than 180 cells, which the file format cannot hold."));
         QCOMPARE(messages.shown[0].title, QStringLiteral("Error - level not loaded!!!"));
         QVERIFY(DForm::current() && DForm::current()->isVisible());
     }
