@@ -45,7 +45,7 @@ int facingOfKey(int keyCode)
 
 Play::Play(PlayHost &host) : m_host(host) {}
 
-QStringList Play::startUp()
+void Play::startUpWithoutPictures()
 {
     MurkMod &m = murk();
     Randomize();
@@ -54,7 +54,15 @@ QStringList Play::startUp()
     m.LevelWallType = 0;
     m.LevelFloorType = 0;
     m.RemakeGhosts();
+    m_sprites.ManPic = emptyPicture();
+    m_sprites.BonePic = emptyPicture();
+    m_levelInPlay = false;
+    m_picturesLoaded = false;
+}
 
+QStringList Play::loadPictures()
+{
+    MurkMod &m = murk();
     QStringList missing;
     Sprites &s = m_sprites;
     loadInto(s.WallPic, ResourcePaths::wall(m.LevelWallType), missing);
@@ -70,9 +78,7 @@ QStringList Play::startUp()
             loadInto(s.ManPics[i][m.LoopJ], ResourcePaths::player(i, m.LoopJ), missing);
     }
     loadInto(s.Paused, ResourcePaths::paused(), missing);
-    s.ManPic = emptyPicture();
-    s.BonePic = emptyPicture();
-    m_levelInPlay = false;
+    m_picturesLoaded = true;
     return missing;
 }
 
@@ -93,6 +99,8 @@ bool Play::startLevel()
 {
     if (!murk().Maze.exists() || !hasRoomForObjects())
         return false;
+    if (!m_picturesLoaded)
+        loadPictures(); // the window normally has them by now and has named any missing
     PlaceAllObjects();
     PaintFloor();
     m_host.setPausedVisible(false);
