@@ -65,8 +65,10 @@ QStringList Play::loadPictures()
     MurkMod &m = murk();
     QStringList missing;
     Sprites &s = m_sprites;
-    loadInto(s.WallPic, ResourcePaths::wall(m.LevelWallType), missing);
-    loadInto(s.FloorPic, ResourcePaths::floor(m.LevelFloorType), missing);
+    // Start-up's picture numbers, both 0 (a level loaded since then brings
+    // its own at its start).
+    loadInto(s.WallPic, ResourcePaths::wall(0), missing);
+    loadInto(s.FloorPic, ResourcePaths::floor(0), missing);
     for (m.LoopI = 0; m.LoopI <= 3; ++m.LoopI) {
         const int i = m.LoopI;
         loadInto(s.NMEangryPic[i], ResourcePaths::ghost("Angry", i), missing);

@@ -13,6 +13,7 @@
 #include "state/MurkMod.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QStyleHints>
 #include <QtTest>
 #include <SDL.h>
@@ -62,9 +63,9 @@ class TestGamepad : public QObject {
     void layOutCorridor()
     {
         MurkMod &m = murk();
-        for (int x = 1; x <= 10; ++x)
-            for (int y = 1; y <= 10; ++y)
-                m.Maze.set(x, y, y == 1 ? Cell::Floor : Cell::Wall);
+        for (int x = 0; x < m.Maze.side(); ++x)
+            for (int y = 0; y < m.Maze.side(); ++y)
+                m.Maze.set(x, y, y == 1 && x >= 1 && x <= 10 ? Cell::Floor : Cell::Wall);
         m.Player.X = 1;
         m.Player.Y = 1;
         m.Player.Facing = Dir::Right;

@@ -45,7 +45,7 @@ int runChild(int argc, char **argv)
     setAppDir(QString::fromLocal8Bit(argv[3]));
     RecordingPictures pictures; // the pictures are not what is tested here
     setPictureLoader(&pictures);
-    setMessageHandler([](const MessageRequest &) { return MsgButton::OK; });
+    setMessageHandler([](const MessageRequest &) { return MsgResult::Ok; });
     AnnouncedSound sound;
     setSoundPlayer(&sound);
 
