@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <poll.h>
 #include <set>
@@ -95,7 +96,14 @@ public:
         const Clock::time_point start = Clock::now();
         pid_t pid = 0;
         char *argv[] = {const_cast<char *>(program.c_str()), nullptr};
-        if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        // The programs' chatter (Qt's notes about the session) would bury the table.
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        const int spawned = posix_spawn(&pid, program.c_str(), &quiet, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&quiet);
+        if (spawned != 0) {
             std::fprintf(stderr, "bench_startup: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
             std::exit(2);
         }
