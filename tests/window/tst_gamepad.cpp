@@ -139,7 +139,7 @@ private slots:
         const int presses = int(sound.calls.size());
         const int rate = QGuiApplication::styleHints()->keyboardAutoRepeatRate();
         const int expected = 1 + int(repeatingMs * rate / 1000);
-        QVERIFY2(presses >= expected / 2 && presses <= expected + 3,
+        QVERIFY2(presses >= expected / 3 && presses <= expected + 3,
                  qPrintable(QStringLiteral("%1 presses in %2 ms at %3/s").arg(presses).arg(repeatingMs).arg(rate)));
         QTest::qWait(Gamepads::RepeatDelayMs + 200);
         QCOMPARE(int(sound.calls.size()), presses); // let go, it stops

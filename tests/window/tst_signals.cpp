@@ -86,12 +86,21 @@ bool catches(qint64 pid, int signal)
     return false;
 }
 
-// Signals the starter of the test may have set to be ignored are put back,
-// so the child starts as from a desktop.
-void defaultSignals()
+// Starts a program with no display and the silent sound driver. Signals the
+// starter of the test may have set to be ignored are put back, so the child
+// starts as from a desktop.
+void startHeadless(QProcess &process, const QString &program, const QStringList &arguments)
 {
-    for (int s : {SIGTERM, SIGINT, SIGHUP})
-        std::signal(s, SIG_DFL);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    process.setProcessEnvironment(env);
+    process.setChildProcessModifier([] {
+        for (int s : {SIGTERM, SIGINT, SIGHUP})
+            std::signal(s, SIG_DFL);
+    });
+    process.start(program, arguments);
+    QVERIFY(process.waitForStarted());
 }
 } // namespace
 
@@ -133,13 +142,7 @@ private slots:
         if (!QFileInfo(program).isExecutable())
             QSKIP("the program is not built");
         QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-        process.setProcessEnvironment(env);
-        process.setChildProcessModifier(defaultSignals);
-        process.start(program, {});
-        QVERIFY(process.waitForStarted());
+        startHeadless(process, program, {});
         QTRY_VERIFY_WITH_TIMEOUT(catches(process.processId(), signal), 10000);
         QTest::qWait(1500); // painted, pictures decoded: the idle game
 
@@ -185,14 +188,8 @@ private slots:
         writeSound("exit", 0.2);
 
         QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-        process.setProcessEnvironment(env);
-        process.setChildProcessModifier(defaultSignals);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QCoreApplication::applicationFilePath(), {"--child", scenario, folder.path()});
-        QVERIFY(process.waitForStarted());
+        startHeadless(process, QCoreApplication::applicationFilePath(), {"--child", scenario, folder.path()});
         QByteArray heard;
         const auto waitFor = [&](const QByteArray &line) {
             QElapsedTimer clock;
