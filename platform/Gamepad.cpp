@@ -19,11 +19,16 @@ constexpr int StickRelease = 12000;
 std::optional<Gamepads::Button> dpadButton(int sdlButton)
 {
     switch (sdlButton) {
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return Gamepads::Button::Up;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Gamepads::Button::Right;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Gamepads::Button::Down;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Gamepads::Button::Left;
-    default: return std::nullopt;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return Gamepads::Button::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return Gamepads::Button::Right;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return Gamepads::Button::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return Gamepads::Button::Left;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -56,8 +61,7 @@ Gamepads &Gamepads::instance()
     return *pads;
 }
 
-Gamepads::Gamepads(SdlLibrary *sdl, QObject *parent)
-    : QObject(parent), m_sdl(sdl ? sdl : &SdlLibrary::instance())
+Gamepads::Gamepads(SdlLibrary *sdl, QObject *parent) : QObject(parent), m_sdl(sdl ? sdl : &SdlLibrary::instance())
 {
     m_poll.setInterval(IdlePollMs);
     connect(&m_poll, &QTimer::timeout, this, &Gamepads::poll);

@@ -70,9 +70,9 @@ private:
     bool m_failed = false;
     bool m_polling = false;
     QTimer m_poll;
-    QHash<int, Pad> m_pads; // by SDL's joystick instance id
-    int m_lastActive = -1;  // the pad whose direction counts when several do
+    QHash<int, Pad> m_pads;       // by SDL's joystick instance id
+    int m_lastActive = -1;        // the pad whose direction counts when several do
     std::optional<Button> m_held; // the direction held now, if any
     QElapsedTimer m_clock;
-    qint64 m_nextRepeatMs = 0;    // on m_clock
+    qint64 m_nextRepeatMs = 0; // on m_clock
 };

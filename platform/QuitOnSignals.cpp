@@ -17,9 +17,8 @@ void quitOnSignals()
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 windows << w;
-        std::stable_partition(windows.begin(), windows.end(), [](const QPointer<QWidget> &w) {
-            return w->windowType() == Qt::Popup || w->isModal();
-        });
+        std::stable_partition(windows.begin(), windows.end(),
+                              [](const QPointer<QWidget> &w) { return w->windowType() == Qt::Popup || w->isModal(); });
         for (const QPointer<QWidget> &w : windows)
             if (w && w->isVisible()) // a dialog may have gone with its parent
                 w->close();

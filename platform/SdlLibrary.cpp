@@ -25,8 +25,8 @@ const SdlApi *SdlLibrary::api()
     if (m_state == State::NotTried) {
         m_state = State::Failed;
         if (!m_library.load()) {
-            qWarning().noquote() << "Murkhollow 2: the SDL2 library cannot be loaded (" + m_library.errorString()
-                                        + "); the game plays without sound and gamepads.";
+            qWarning().noquote() << "Murkhollow 2: the SDL2 library cannot be loaded (" + m_library.errorString() +
+                                        "); the game plays without sound and gamepads.";
             return nullptr;
         }
         QStringList lacking;
@@ -37,9 +37,9 @@ const SdlApi *SdlLibrary::api()
         MURK_SDL_FUNCTIONS(MURK_SDL_RESOLVE)
 #undef MURK_SDL_RESOLVE
         if (!lacking.isEmpty()) {
-            qWarning().noquote() << "Murkhollow 2: the SDL2 library " + m_library.fileName() + " lacks "
-                                        + lacking.join(QStringLiteral(", "))
-                                        + "; the game plays without sound and gamepads.";
+            qWarning().noquote() << "Murkhollow 2: the SDL2 library " + m_library.fileName() + " lacks " +
+                                        lacking.join(QStringLiteral(", ")) +
+                                        "; the game plays without sound and gamepads.";
             return nullptr;
         }
         // Before any init: SDL must not take over SIGINT and SIGTERM.

@@ -41,8 +41,8 @@ bool parseWav(const QByteArray &bytes, WavData &out);
 // Why a sound file cannot be played.
 enum class SoundFileProblem {
     None,
-    Missing,  // no file at the path: skipped without a word, as documented
-    Refused,  // there, but not a short PCM wave file: said once on stderr
+    Missing, // no file at the path: skipped without a word, as documented
+    Refused, // there, but not a short PCM wave file: said once on stderr
 };
 // Reads a sound file for playing from memory: at most MaxSoundFileBytes, a
 // PCM wave of MaxSoundSeconds at most. Never blocks on a FIFO or device and

@@ -121,8 +121,7 @@ public:
             if (type == XCB_CREATE_NOTIFY) {
                 // Watched from its creation, so no drawing can slip past.
                 const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event);
-                xcb_damage_create(m_conn, xcb_generate_id(m_conn), created->window,
-                                  XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_damage_create(m_conn, xcb_generate_id(m_conn), created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
                 xcb_flush(m_conn);
                 watched.insert(created->window);
             } else if (type == XCB_MAP_NOTIFY) {
@@ -235,10 +234,10 @@ int main(int argc, char **argv)
         std::fflush(stdout);
     }
     std::printf("\nmedian over %d rounds\n", rounds);
-    std::printf("  game: mapped %.1f ms, first paint %.1f ms, resident %.1f MiB\n", median(gameMap),
-                median(gamePaint), median(gameRss) / 1024);
-    std::printf("  bare: mapped %.1f ms, first paint %.1f ms, resident %.1f MiB\n", median(bareMap),
-                median(barePaint), median(bareRss) / 1024);
+    std::printf("  game: mapped %.1f ms, first paint %.1f ms, resident %.1f MiB\n", median(gameMap), median(gamePaint),
+                median(gameRss) / 1024);
+    std::printf("  bare: mapped %.1f ms, first paint %.1f ms, resident %.1f MiB\n", median(bareMap), median(barePaint),
+                median(bareRss) / 1024);
     std::printf("  ratio game/bare: map %.3f, first paint %.3f, resident memory %.2f\n", median(mapRatios),
                 median(paintRatios), median(gameRss) / median(bareRss));
     return 0;

@@ -22,8 +22,14 @@ inline QByteArray makeWav(int bits, double seconds, int rate = 22050, quint16 fo
     }
     QByteArray out("RIFF----WAVEfmt ");
     char buf[4];
-    const auto u32 = [&](quint32 v) { qToLittleEndian(v, buf); out.append(buf, 4); };
-    const auto u16 = [&](quint16 v) { qToLittleEndian(v, buf); out.append(buf, 2); };
+    const auto u32 = [&](quint32 v) {
+        qToLittleEndian(v, buf);
+        out.append(buf, 4);
+    };
+    const auto u16 = [&](quint16 v) {
+        qToLittleEndian(v, buf);
+        out.append(buf, 2);
+    };
     u32(16);
     u16(formatTag);
     u16(1);

@@ -125,7 +125,8 @@ private slots:
     void refusedFilesAreNamedOnceAndPlayAsMissing_data()
     {
         QTest::addColumn<QString>("kind");
-        for (const char *kind : {"12 seconds", "100 MB", "bad header", "text", "zero bytes", "24-bit", "folder", "FIFO"})
+        for (const char *kind :
+             {"12 seconds", "100 MB", "bad header", "text", "zero bytes", "24-bit", "folder", "FIFO"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
     }
     void refusedFilesAreNamedOnceAndPlayAsMissing()
@@ -230,7 +231,8 @@ private slots:
         fresh.play(path, SoundSyncNoDefault);
         const qint64 freshMs = clock.elapsed();
         qInstallMessageHandler(previous);
-        QVERIFY2(overwritten >= 350 && removed >= 350, qPrintable(QStringLiteral("%1 %2").arg(overwritten).arg(removed)));
+        QVERIFY2(overwritten >= 350 && removed >= 350,
+                 qPrintable(QStringLiteral("%1 %2").arg(overwritten).arg(removed)));
         QVERIFY(freshMs < 250);
         QCOMPARE(g_warnings.size(), 1);
     }

@@ -200,7 +200,8 @@ private slots:
             }
             return heard.contains(line);
         };
-        const QByteArray playing = scenario == QLatin1String("designer") ? "playing exit.wav" : "playing levelstart.wav";
+        const QByteArray playing =
+            scenario == QLatin1String("designer") ? "playing exit.wav" : "playing levelstart.wav";
         QVERIFY2(waitFor(playing), heard.constData());
         if (startSeconds > 1)
             QTest::qWait(500); // well into the sound, the audio device open
@@ -214,7 +215,7 @@ private slots:
         expectCleanEnd(process, signal, 1500);
         heard += process.readAllStandardOutput();
         const QByteArray after = heard.mid(before);
-        QVERIFY2(!after.contains("playing exit.wav"), after.constData()); // no goodbye
+        QVERIFY2(!after.contains("playing exit.wav"), after.constData());    // no goodbye
         QVERIFY2(after.contains("windows left open: 0"), after.constData()); // nor a new game window
     }
 };
