@@ -20,10 +20,34 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
 namespace {
 QPointer<GForm> g_current;
-}
+
+// Runs `then` on the turn of the event loop after the widget's first paint,
+// when that frame is on its way to the screen.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget *widget, std::function<void()> then) : QObject(widget), m_then(std::move(then))
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_then) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, parent(), std::exchange(m_then, {}));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+} // namespace
 
 GForm *GForm::open()
 {
@@ -113,17 +137,8 @@ void GForm::load()
     m_pausedL->raise();
     // The first frame shows none of the pictures: they are decoded once it is
     // on screen (or after a second, should no paint come).
-    m_display->installEventFilter(this);
+    new AfterFirstPaint(m_display, [this] { finishStartUp(); });
     QTimer::singleShot(1000, this, &GForm::finishStartUp);
-}
-
-bool GForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_display && event->type() == QEvent::Paint) {
-        m_display->removeEventFilter(this);
-        QTimer::singleShot(0, this, &GForm::finishStartUp);
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void GForm::finishStartUp()
