@@ -1,6 +1,7 @@
 #include "game/CommandLine.h"
 #include "platform/MessageBox.h"
 #include "platform/QtMessageBox.h"
+#include "platform/QuitOnSignals.h"
 #include "platform/Sound.h"
 
 #include <QApplication>
@@ -57,6 +58,7 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
+    quitOnSignals();
     command = parseCommandLine(QCoreApplication::arguments()); // without Qt's own options
     if (command.action == CommandLine::Action::Exit)
         return printAndExit(command);
