@@ -30,8 +30,9 @@ public:
     void PlaceAllObjects() { m_play.PlaceAllObjects(); }
     void PaintFloor() { m_play.PaintFloor(); }
     void MoveGhost(Byte dir, bool retry) { m_play.MoveGhost(dir, retry); }
-    // Level start for the chooser, after a successful load.
-    bool startLevel() { return m_play.startLevel(); }
+    // Level start for the chooser, after a successful load; `key` names the
+    // level's file for its best time.
+    bool startLevel(const LevelKey &key = {}) { return m_play.startLevel(key); }
 
     Play &play() { return m_play; }
     QTimer &MoveT() { return m_moveT; }
@@ -40,17 +41,22 @@ public:
     QMenu *fileMenu() const { return m_fileMenu; }
     QMenu *helpMenu() const { return m_helpMenu; }
 
-    // The Qt key of an event as the virtual-key code the rules expect.
+    // The Qt key of an event as the virtual-key code the rules expect. W, A, S
+    // and D are the arrow keys for a left hand.
     static int virtualKey(int qtKey);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     GForm();
     void load();
     void buildMenus();
+    // Places the view and the banner in the window's proportions; on every
+    // resize of the client area.
+    void layOut();
 
     // PlayHost
     bool timerEnabled() const override { return m_moveT.isActive(); }
@@ -58,6 +64,8 @@ private:
     void setPausedVisible(bool visible) override;
     void setCaption(const QString &caption) override { setWindowTitle(caption); }
     void showFrame(const QImage &frame) override;
+    void showFrameNow(const QImage &frame) override;
+    void setCompletionNote(const QString &note) override;
 
     void StartGame_Click();
     void LevelDesigner_Click();
@@ -66,6 +74,7 @@ private:
 
     Play m_play{*this};
     QTimer m_moveT;
+    QWidget *m_client = nullptr;
     StretchView *m_display = nullptr;
     StretchView *m_pausedL = nullptr;
     QMenu *m_fileMenu = nullptr;
