@@ -12,9 +12,26 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 
 namespace {
 QPointer<SelectLevelForm> g_chooser;
+
+// Lays every row out no wider than the list, so a long name is elided by the
+// view (in its middle) instead of running on under the list's edge.
+class FitWidthDelegate : public QStyledItemDelegate {
+public:
+    explicit FitWidthDelegate(QListWidget *list) : QStyledItemDelegate(list), m_list(list) {}
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setWidth(qMin(size.width(), m_list->viewport()->width()));
+        return size;
+    }
+
+private:
+    QListWidget *m_list;
+};
 
 // The file list. A plain list view makes its first row current when it gets
 // the keyboard focus, so Load would start a level nobody picked; this one
@@ -22,7 +39,7 @@ QPointer<SelectLevelForm> g_chooser;
 // arrow key, which then starts from the top).
 class LevelList : public QListWidget {
 public:
-    using QListWidget::QListWidget;
+    explicit LevelList(QWidget *parent) : QListWidget(parent) { setItemDelegate(new FitWidthDelegate(this)); }
 
 protected:
     void focusInEvent(QFocusEvent *event) override

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QtTest>
@@ -117,7 +118,11 @@ class TestWholeGame : public QObject {
     RecordingPictures pictures;
 
     QString levels() const { return dir.path() + QStringLiteral("/Resources/Levels"); }
-    QString settingsFile() const { return dir.path() + QStringLiteral("/settings.ini"); }
+    // One settings file per test function, so each starts without best times.
+    QString settingsFile() const
+    {
+        return dir.path() + QStringLiteral("/settings-%1.ini").arg(QLatin1String(QTest::currentTestFunction()));
+    }
     QStringList bestTimeKeys() const
     {
         QSettings settings(settingsFile(), QSettings::IniFormat);
@@ -142,13 +147,13 @@ private slots:
         setPictureLoader(&pictures);
         // Best times go to a file of the test's own, never the user's settings.
         QStandardPaths::setTestModeEnabled(true);
-        setUserSettingsFile(settingsFile());
     }
     void init()
     {
         murk().reset();
         log.clear();
         sound->calls.clear();
+        setUserSettingsFile(settingsFile());
     }
     void cleanup() { closeAll(); }
     void cleanupTestCase()
@@ -414,9 +419,13 @@ private slots:
         QVERIFY(game->MoveT().isActive());
 
         const Byte frame = m.StepFrame;
+        sound->calls.clear();
         QTest::keyClick(game, Qt::Key_F, Qt::AltModifier);
         QTRY_VERIFY(game->fileMenu()->isVisible());
-        QCOMPARE(m.StepFrame, frame);
+        // Alt itself is "another key" (one footstep, as Shift is); the F went
+        // to the menu bar only.
+        QCOMPARE(sound->names(), QStringList{QStringLiteral("step%1.wav").arg(frame)});
+        QCOMPARE(int(m.StepFrame), (frame + 1) % 4);
         QVERIFY(!game->MoveT().isActive()); // opening the menu paused
         game->fileMenu()->close();
     }
