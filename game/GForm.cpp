@@ -204,6 +204,8 @@ void GForm::showFrameNow(const QImage &frame)
 void GForm::setCompletionNote(const QString &note)
 {
     m_display->setEmptyNote(note);
+    // At a level start the old result goes at once, not after the start sound.
+    m_display->repaint();
 }
 
 void GForm::StartGame_Click()
