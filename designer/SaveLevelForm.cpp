@@ -4,6 +4,7 @@
 #include "game/Sprites.h"
 #include "platform/FileStore.h"
 #include "platform/MessageBox.h"
+#include "state/LevelFile.h"
 #include "state/MurkMod.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 QPointer<SaveLevelForm> g_levelFile;
@@ -24,6 +26,10 @@ SaveLevelForm *SaveLevelForm::showMode(Mode mode)
     SaveLevelForm *dialog = singleDialog(g_levelFile, [] { return new SaveLevelForm(); });
     dialog->setMode(mode);
     dialog->showOnTop();
+    // A maze over 180 cells cannot be stored: say so before a name is typed.
+    if (mode == Save && !LevelFile::storable(MurkMod::instance().MazeSize))
+        MsgBox(LevelFile::withReason(QStringLiteral("This level cannot be saved."), LevelFileError::TooLarge),
+               QStringLiteral("Level too large to save"), MsgIcon::Exclamation);
     return dialog;
 }
 
@@ -133,6 +139,17 @@ QString SaveLevelForm::unsafeNameReason(const QString &name)
     for (QChar c : name)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.category() == QChar::Other_Control)
             return reason;
+    // The list never shows hidden files.
+    if (name.startsWith(QLatin1Char('.')))
+        return QStringLiteral("A level name cannot start with a dot: the level would be hidden from the list");
+    if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        return QStringLiteral("A level name cannot end with a dot or a space");
+    // Windows opens a device for these, whatever the extension (CON.mzl,
+    // aux.old.mzl), and ignores spaces before the first dot.
+    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9]) *(\\..*)?$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (device.match(name).hasMatch())
+        return QStringLiteral("A level name cannot be a device name: CON, PRN, AUX, NUL, COM1 to COM9 or LPT1 to LPT9");
     return {};
 }
 
@@ -153,10 +170,11 @@ void SaveLevelForm::saveLevel()
     }
     // The name as typed: a typed extension stays, and ".mzl" follows it.
     const QString path = m_folder + QDir::separator() + name + Extension;
-    if (MurkMod::instance().SaveLevelFile(path))
+    LevelFileError why{};
+    if (MurkMod::instance().SaveLevelFile(path, &why))
         MsgBox(QStringLiteral("Saved ") + name + QStringLiteral(" OK"), name + QStringLiteral(" OK"));
     else
-        MsgBox(QStringLiteral("There was an error when attempting to save ") + name,
+        MsgBox(LevelFile::withReason(QStringLiteral("There was an error when attempting to save ") + name, why),
                QStringLiteral("Error - level not saved!!!"), MsgIcon::Exclamation);
     close();
 }
@@ -172,10 +190,11 @@ void SaveLevelForm::loadLevel()
     const QString name = m_fileNameT->text();
     // A file deleted behind the list's back reads as no level: the load fails
     // and the level stays as it was.
-    if (MurkMod::instance().LoadLevelFile(m_folder + QDir::separator() + file))
+    LevelFileError why{};
+    if (MurkMod::instance().LoadLevelFile(m_folder + QDir::separator() + file, &why))
         MsgBox(QStringLiteral("Loaded ") + name + QStringLiteral(" OK"), name + QStringLiteral(" Loaded OK"));
     else
-        MsgBox(QStringLiteral("There was an error when attempting to load ") + name,
+        MsgBox(LevelFile::withReason(QStringLiteral("There was an error when attempting to load ") + name, why),
                QStringLiteral("Error - level not loaded!!!"), MsgIcon::Exclamation);
     if (DForm *designer = DForm::current()) {
         designer->loadWallPic();

@@ -5,6 +5,7 @@
 #include "game/Sprites.h"
 #include "platform/FileStore.h"
 #include "platform/MessageBox.h"
+#include "state/LevelFile.h"
 #include "state/MurkMod.h"
 
 #include <QDir>
@@ -145,8 +146,9 @@ void SelectLevelForm::cmdLoad_Click()
     const MazeGrid oldMaze = m.Maze;
     const Byte oldSize = m.MazeSize, oldWall = m.LevelWallType, oldFloor = m.LevelFloorType;
     const LevelKey key = levelKeyOfFile(m_folder, name);
-    if (!m.LoadLevelFile(m_folder + QDir::separator() + name)) {
-        MsgBox(QStringLiteral("Error occured when attempting to load the level!"),
+    LevelFileError why{};
+    if (!m.LoadLevelFile(m_folder + QDir::separator() + name, &why)) {
+        MsgBox(LevelFile::withReason(QStringLiteral("Error occured when attempting to load the level!"), why),
                QStringLiteral("Muff Up!!! Level not loaded!"), MsgIcon::Exclamation);
         return;
     }
