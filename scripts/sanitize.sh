@@ -39,9 +39,10 @@ log="$build/sanitize.log"
 : >"$log"
 status=0
 # A test that checks wall-clock time can miss under the sanitizers' slowdown on
-# a busy machine, so a failed suite gets one more run; a sanitizer report
-# fails the script all the same, through the report files.
-(cd "$build" && ctest --output-on-failure -j"$(nproc)" --repeat until-pass:2) 2>&1 | tee -a "$log" || status=1
+# a busy machine, so the suites run one at a time and a failed one gets one
+# more run; a sanitizer report fails the script all the same, through the
+# report files.
+(cd "$build" && ctest --output-on-failure --repeat until-pass:2) 2>&1 | tee -a "$log" || status=1
 
 # The fuzzer's working corpus starts from the committed seeds and the levels
 # the build generated; the fuzzer adds what it finds there, not in the tree.
