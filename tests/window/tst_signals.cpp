@@ -98,6 +98,13 @@ QString buildDir()
     return qEnvironmentVariable("MURK_BUILD_DIR");
 }
 
+// Whether a library is mapped into the process now (Linux).
+bool hasLoaded(qint64 pid, const char *library)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
 // Whether the process has its own handler for the signal now (Linux).
 bool catches(qint64 pid, int signal)
 {
@@ -170,10 +177,50 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(catches(process.processId(), signal), 10000);
         QTest::qWait(1500); // painted, pictures decoded: the idle game
 
-        QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
-        QVERIFY(maps.open(QIODevice::ReadOnly));
-        QVERIFY2(!maps.readAll().contains("libSDL2"), "SDL is loaded before any sound or level");
+        QVERIFY2(!hasLoaded(process.processId(), "libSDL2"), "SDL is loaded before any sound or level");
         expectCleanEnd(process, signal, 2000);
+    }
+
+    // The built program playing a level from its command line, struck during
+    // the level's start sound, which holds the window (8 s long here, so held
+    // for SdlSoundPlayer::MaxHoldMs without the signal).
+    void theProgramEndsDuringItsStartSound_data() { addSignalRows(); }
+    void theProgramEndsDuringItsStartSound()
+    {
+        QFETCH(int, signal);
+        const QString built = buildDir() + QStringLiteral("/murkhollow");
+        if (!QFileInfo(built).isExecutable())
+            QSKIP("the program is not built");
+        QProcess help;
+        help.start(built, {QStringLiteral("--help")});
+        if (!help.waitForFinished(5000))
+            help.kill(); // a program without a command line simply starts
+        if (!help.readAllStandardOutput().contains(".mzl"))
+            QSKIP("this program cannot start a level from its command line");
+
+        // A copy of the program beside a resource tree of its own: the built
+        // pictures and levels, and a long start sound.
+        QTemporaryDir copy;
+        const QString program = copy.filePath(QStringLiteral("murkhollow"));
+        QVERIFY(QFile::copy(built, program));
+        QVERIFY(QDir(copy.path()).mkpath(QStringLiteral("Resources/Sounds")));
+        for (const char *tree : {"Pictures", "Levels"})
+            QVERIFY(QFile::link(buildDir() + QStringLiteral("/Resources/") + QLatin1String(tree),
+                                copy.filePath(QStringLiteral("Resources/") + QLatin1String(tree))));
+        QFile sound(copy.filePath(QStringLiteral("Resources/Sounds/levelstart.wav")));
+        QVERIFY(sound.open(QIODevice::WriteOnly));
+        sound.write(makeWav(16, 8.0));
+        sound.close();
+        const QStringList levels = QDir(buildDir() + QStringLiteral("/Resources/Levels"))
+                                       .entryList({QStringLiteral("*.mzl")}, QDir::Files, QDir::Name);
+        QVERIFY(!levels.isEmpty());
+
+        QProcess process;
+        startHeadless(process, program, {copy.filePath(QStringLiteral("Resources/Levels/") + levels.first())});
+        // SDL comes with the first sound, the level's start sound.
+        QTRY_VERIFY_WITH_TIMEOUT(hasLoaded(process.processId(), "libSDL2"), 10000);
+        QTest::qWait(500);
+        expectCleanEnd(process, signal, 1500);
     }
 
     // This test's child in each situation, with each signal.
