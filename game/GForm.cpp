@@ -82,7 +82,6 @@ GForm::GForm()
     setCentralWidget(client);
     m_display = new StretchView(client);
     m_display->setObjectName(QStringLiteral("Display"));
-    m_display->setEmptyHint(QStringLiteral("File ▸ Start Game to choose a maze"));
     m_pausedL = new StretchView(client, false);
     m_pausedL->setObjectName(QStringLiteral("PausedL"));
     m_pausedL->hide();
@@ -145,6 +144,9 @@ void GForm::finishStartUp()
 {
     if (m_play.picturesLoaded())
         return;
+    // The hint's large text costs the first frame a font size of its own; it
+    // follows a moment later with the pictures.
+    m_display->setEmptyHint(QStringLiteral("File ▸ Start Game to choose a maze"));
     const QStringList missing = m_play.loadPictures();
     if (m_pausedL->isVisible())
         m_pausedL->setImage(m_play.sprites().Paused);
