@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Play.h"
+#include "platform/Gamepad.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -32,7 +33,7 @@ public:
     void MoveGhost(Byte dir, bool retry) { m_play.MoveGhost(dir, retry); }
     // Level start for the chooser, after a successful load; `key` names the
     // level's file for its best time.
-    bool startLevel(const LevelKey &key = {}) { return m_play.startLevel(key); }
+    bool startLevel(const LevelKey &key = {});
 
     Play &play() { return m_play; }
     QTimer &MoveT() { return m_moveT; }
@@ -45,6 +46,11 @@ public:
     // and D are the arrow keys for a left hand.
     static int virtualKey(int qtKey);
 
+    // The second half of start-up: decodes the pictures and names any that
+    // are missing. Runs once, just after the window's first paint, or earlier
+    // when the player is quicker (the chooser, a level start).
+    void finishStartUp();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -54,6 +60,7 @@ private:
     GForm();
     void load();
     void buildMenus();
+    void gamepadPressed(Gamepads::Button button, bool autoRepeat);
     // Places the view and the banner in the window's proportions; on every
     // resize of the client area.
     void layOut();
