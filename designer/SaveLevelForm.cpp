@@ -1,8 +1,8 @@
 #include "designer/SaveLevelForm.h"
 
 #include "designer/DForm.h"
-#include "game/Sprites.h"
 #include "platform/FileStore.h"
+#include "platform/LevelFolders.h"
 #include "platform/MessageBox.h"
 #include "state/LevelFile.h"
 #include "state/MurkMod.h"
@@ -81,7 +81,6 @@ SaveLevelForm::SaveLevelForm() : FixedDialog(QStringLiteral("Save Level"), QSize
     connect(m_fileNameT, &QLineEdit::textChanged, this,
             [this](const QString &text) { m_label1->setText(QStringLiteral("File name : ") + text); });
 
-    m_folder = ResourcePaths::levels();
     refreshList();
 }
 
@@ -99,8 +98,9 @@ void SaveLevelForm::refreshList()
     const QString selected = selectedFile();
     // Putting the selection back is no click: the typed name stays as it is.
     const QSignalBlocker block(m_file1);
+    m_folder = LevelFolders::saveFolder();
     m_file1->clear();
-    m_file1->addItems(fileStore().list(m_folder, QStringLiteral("*.mzl")));
+    m_file1->addItems(LevelFolders::list());
     const auto found = m_file1->findItems(selected, Qt::MatchExactly);
     if (!selected.isEmpty() && !found.isEmpty())
         m_file1->setCurrentItem(found.first());
@@ -170,6 +170,9 @@ void SaveLevelForm::saveLevel()
     }
     // The name as typed: a typed extension stays, and ".mzl" follows it.
     const QString path = m_folder + QDir::separator() + name + Extension;
+    // The user's levels folder is made at the first save; if it cannot be,
+    // the save below fails and says so.
+    LevelFolders::makeSaveFolder();
     LevelFileError why{};
     if (MurkMod::instance().SaveLevelFile(path, &why))
         MsgBox(QStringLiteral("Saved ") + name + QStringLiteral(" OK"), name + QStringLiteral(" OK"));
@@ -191,7 +194,7 @@ void SaveLevelForm::loadLevel()
     // A file deleted behind the list's back reads as no level: the load fails
     // and the level stays as it was.
     LevelFileError why{};
-    if (MurkMod::instance().LoadLevelFile(m_folder + QDir::separator() + file, &why))
+    if (MurkMod::instance().LoadLevelFile(LevelFolders::pathOf(file), &why))
         MsgBox(QStringLiteral("Loaded ") + name + QStringLiteral(" OK"), name + QStringLiteral(" Loaded OK"));
     else
         MsgBox(LevelFile::withReason(QStringLiteral("There was an error when attempting to load ") + name, why),
@@ -208,13 +211,19 @@ void SaveLevelForm::deleteLevel()
     const QString file = selectedFile();
     QString name = file;
     name.chop(4);
+    if (!file.isEmpty() && !LevelFolders::isOwn(file)) {
+        MsgBox(name + QStringLiteral(" comes with the game and cannot be deleted. Only the levels you saved yourself "
+                                     "can be deleted."),
+               QStringLiteral("Level not deleted"), MsgIcon::Exclamation);
+        return;
+    }
     if (MsgBox(QStringLiteral("Are you sure you want to delete ") + name + QStringLiteral("?"),
                QStringLiteral("Delete Level?"), MsgIcon::Question, MsgButtons::OkCancel)
         != MsgResult::Ok)
         return;
     if (file.isEmpty())
         return;
-    DeleteFileAt(m_folder + QDir::separator() + file); // a failure is silent
+    DeleteFileAt(LevelFolders::pathOf(file)); // a failure is silent
     // The list shows what is left at once, so a deleted name cannot be picked.
     refreshList();
 }
