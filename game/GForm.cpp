@@ -207,7 +207,19 @@ int GForm::virtualKey(int qtKey)
 
 void GForm::keyPressEvent(QKeyEvent *event)
 {
-    m_play.keyDown(virtualKey(event->key()), event->isAutoRepeat());
+    // X11 sends a held key as release and press pairs with one timestamp; Qt
+    // flags them as repeats only when it sees the press queued behind the
+    // release, and on a busy server some come through unflagged.
+    const bool repeat = event->isAutoRepeat()
+                        || (event->key() == m_releasedKey && event->timestamp() == m_releasedAt && m_releasedAt != 0);
+    m_play.keyDown(virtualKey(event->key()), repeat);
+}
+
+void GForm::keyReleaseEvent(QKeyEvent *event)
+{
+    m_releasedKey = event->key();
+    m_releasedAt = event->timestamp();
+    QMainWindow::keyReleaseEvent(event);
 }
 
 void GForm::closeEvent(QCloseEvent *event)
