@@ -55,8 +55,13 @@ grep -q "Only one level file" "$work/err" || fail "no reason given for two level
 play() { # level file, audio output file
   (cd "$work" && HOME="$work/home" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen \
      SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$2" timeout -k 3 -s TERM 8 "$bin" "$1" >"$work/play.log" 2>&1) || status=$?
-  # 124: ended by the timeout's TERM; 137: it had to be killed after that.
-  [ "${status:-0}" -eq 124 ] || [ "${status:-0}" -eq 137 ] || { cat "$work/play.log" >&2; fail "the program ended by itself (status ${status:-0}) with $1"; }
+  # 124: ended by the timeout's TERM, as it should; 137: it ignored TERM and
+  # had to be killed; anything else: it ended by itself (a crash, a failure).
+  case "${status:-0}" in
+    124) ;;
+    137) fail "the program did not end on SIGTERM with $1" ;;
+    *) cat "$work/play.log" >&2; fail "the program ended by itself (status ${status:-0}) with $1" ;;
+  esac
   unset status
 }
 mkdir -p "$work/home" "$work/run" && chmod 700 "$work/run"
