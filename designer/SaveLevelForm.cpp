@@ -139,6 +139,9 @@ QString SaveLevelForm::unsafeNameReason(const QString &name)
     for (QChar c : name)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.category() == QChar::Other_Control)
             return reason;
+    for (QChar c : name)
+        if (QStringLiteral("<>\"|?*").contains(c))
+            return QStringLiteral("A level name cannot contain < > \" | ? or *");
     // The list never shows hidden files.
     if (name.startsWith(QLatin1Char('.')))
         return QStringLiteral("A level name cannot start with a dot: the level would be hidden from the list");

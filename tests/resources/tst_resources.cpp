@@ -232,7 +232,8 @@ void TestResources::soundsAreCleanShortPcm_data()
     QTest::newRow("pop") << "pop" << 0.02 << 0.3;
     for (int k = 0; k < 4; ++k)
         QTest::newRow(qPrintable(QStringLiteral("step%1").arg(k))) << QStringLiteral("step%1").arg(k) << 0.06 << 0.12;
-    // These hold the whole program while they play.
+    // These hold the whole program while they play: well under the player's
+    // limit on a hold (SdlSoundPlayer::MaxHoldMs), so each is heard to its end.
     for (const char *n : {"levelstart", "complete", "dead", "exit"})
         QTest::newRow(n) << QString::fromLatin1(n) << 0.2 << 1.5;
 }
@@ -242,10 +243,13 @@ void TestResources::soundsAreCleanShortPcm()
     QFETCH(QString, name);
     QFETCH(double, shortest);
     QFETCH(double, longest);
-    const auto bytes = fileStore().readAll(treePath(QStringLiteral("Sounds/%1.wav").arg(name)));
+    const QString path = treePath(QStringLiteral("Sounds/%1.wav").arg(name));
+    const auto bytes = fileStore().readAll(path);
     QVERIFY(bytes.has_value());
     WavData wav;
     QVERIFY(parseWav(*bytes, wav));
+    QString refusal;
+    QCOMPARE(readSoundFile(path, wav, refusal), SoundFileProblem::None); // the player takes it as it is
     QCOMPARE(wav.bitsPerSample, 16);
     QCOMPARE(wav.channels, 1);
     QVERIFY2(wav.seconds() >= shortest && wav.seconds() <= longest, qPrintable(QString::number(wav.seconds())));
