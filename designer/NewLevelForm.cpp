@@ -12,11 +12,21 @@
 
 namespace {
 QPointer<NewLevelForm> g_newLevel;
+// The largest level a level file can hold.
+constexpr int MaxSavableSize = 180;
 }
 
 NewLevelForm *NewLevelForm::showSingle()
 {
-    NewLevelForm *dialog = singleDialog(g_newLevel, [] { return new NewLevelForm(); });
+    const bool fresh = !g_newLevel;
+    NewLevelForm *dialog = singleDialog(g_newLevel, [] { return new NewLevelForm(); }, false);
+    if (fresh) {
+        // Beside the designer, not over the maze.
+        if (DForm *designer = DForm::current())
+            designer->placeBeside(dialog);
+        else
+            dialog->centreOnScreen();
+    }
     dialog->showOnTop();
     return dialog;
 }
@@ -69,9 +79,24 @@ void NewLevelForm::cmdOK_Click()
                QStringLiteral("Muff Up!"), MsgIcon::Exclamation);
         return;
     }
-    if (DForm *designer = DForm::current()) {
-        designer->CreateBorderedMaze(Byte(*size), 0);
-        designer->loadWallPic();
+    DForm *designer = DForm::current();
+    if (!designer) {
+        close();
+        return;
     }
-    close();
+    const Byte chosen = Byte(*size);
+    designer->whenSaved(QStringLiteral("making a new level"), [chosen] {
+        DForm *designer = DForm::current();
+        if (!designer)
+            return;
+        designer->CreateBorderedMaze(chosen, 0);
+        designer->loadWallPic();
+        NewLevelForm::closeIfOpen();
+        // Accepted, as ever, but the author hears now what a save would say.
+        if (chosen > MaxSavableSize)
+            MsgBox(QStringLiteral("Levels larger than %1 cells can be edited and play-tested here, but not saved: "
+                                  "the level file cannot hold them.")
+                       .arg(MaxSavableSize),
+                   QStringLiteral("Level too large to save"), MsgIcon::Exclamation);
+    });
 }

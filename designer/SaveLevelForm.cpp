@@ -1,6 +1,7 @@
 #include "designer/SaveLevelForm.h"
 
 #include "designer/DForm.h"
+#include "designer/LevelChecks.h"
 #include "game/Sprites.h"
 #include "platform/FileStore.h"
 #include "platform/MessageBox.h"
@@ -12,6 +13,8 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QCoreApplication>
+#include <QTimer>
 
 namespace {
 QPointer<SaveLevelForm> g_levelFile;
@@ -21,8 +24,13 @@ const QString Extension = QStringLiteral(".mzl");
 
 SaveLevelForm *SaveLevelForm::showMode(Mode mode)
 {
+    const bool fresh = !g_levelFile || !g_levelFile->isVisible();
     SaveLevelForm *dialog = singleDialog(g_levelFile, [] { return new SaveLevelForm(); });
     dialog->setMode(mode);
+    // Beside the designer, not over the maze a click was aimed at.
+    if (fresh)
+        if (DForm *designer = DForm::current())
+            designer->placeBeside(dialog);
     dialog->showOnTop();
     return dialog;
 }
@@ -83,9 +91,17 @@ void SaveLevelForm::setMode(Mode mode)
 {
     static const char *const captions[] = {"Save Level", "Load Level", "Delete Level"};
     static const char *const actions[] = {"Save", "Load", "Delete"};
+    if (mode != Save)
+        m_afterSave = nullptr;
+    m_mode = mode;
     setWindowTitle(QLatin1String(captions[mode]));
     m_fileNameT->setVisible(mode == Save);
     m_cmdSave->setText(QLatin1String(actions[mode]));
+    // The list starts without the focus, so no row looks picked before one is.
+    if (mode == Save)
+        m_fileNameT->setFocus();
+    else
+        m_cmdSave->setFocus();
 }
 
 void SaveLevelForm::refreshList()
@@ -98,6 +114,15 @@ void SaveLevelForm::refreshList()
     const auto found = m_file1->findItems(selected, Qt::MatchExactly);
     if (!selected.isEmpty() && !found.isEmpty())
         m_file1->setCurrentItem(found.first());
+    else
+        m_file1->setCurrentItem(nullptr); // nothing selected, and nothing looks it
+}
+
+void SaveLevelForm::clearName()
+{
+    const QSignalBlocker block(m_file1);
+    m_file1->setCurrentItem(nullptr);
+    m_fileNameT->clear();
 }
 
 QString SaveLevelForm::selectedFile() const
@@ -153,11 +178,31 @@ void SaveLevelForm::saveLevel()
     }
     // The name as typed: a typed extension stays, and ".mzl" follows it.
     const QString path = m_folder + QDir::separator() + name + Extension;
-    if (MurkMod::instance().SaveLevelFile(path))
+    // Warnings about the maze itself: the author may save anyway.
+    MurkMod &m = MurkMod::instance();
+    const QString warning = floorWarning(checkFloor(m.Maze, m.MazeSize));
+    if (!warning.isEmpty()
+        && MsgBox(warning + QStringLiteral("\n\nSave it anyway?"), QStringLiteral("Check the maze"), MsgIcon::Exclamation,
+                  MsgButtons::SaveAnywayCancel)
+               != MsgResult::Save)
+        return;
+    if (fileStore().exists(path)
+        && MsgBox(QStringLiteral("A level named ") + name + QStringLiteral(" already exists. Replace it?"),
+                  QStringLiteral("Replace Level?"), MsgIcon::Question, MsgButtons::OkCancel)
+               != MsgResult::Ok)
+        return;
+    const bool saved = m.SaveLevelFile(path);
+    if (saved)
         MsgBox(QStringLiteral("Saved ") + name + QStringLiteral(" OK"), name + QStringLiteral(" OK"));
     else
         MsgBox(QStringLiteral("There was an error when attempting to save ") + name,
                QStringLiteral("Error - level not saved!!!"), MsgIcon::Exclamation);
+    if (saved) {
+        if (DForm *designer = DForm::current())
+            designer->levelSaved();
+        if (auto after = std::exchange(m_afterSave, nullptr))
+            QTimer::singleShot(0, qApp, std::move(after));
+    }
     close();
 }
 
@@ -170,9 +215,23 @@ void SaveLevelForm::loadLevel()
         return;
     }
     const QString name = m_fileNameT->text();
+    const QString path = m_folder + QDir::separator() + file;
+    const auto load = [path, name] {
+        loadInto(path, name);
+        if (SaveLevelForm *dialog = SaveLevelForm::current())
+            dialog->close();
+    };
+    if (DForm *designer = DForm::current())
+        designer->whenSaved(QStringLiteral("loading ") + name, load);
+    else
+        load();
+}
+
+void SaveLevelForm::loadInto(const QString &path, const QString &name)
+{
     // A file deleted behind the list's back reads as no level: the load fails
     // and the level stays as it was.
-    if (MurkMod::instance().LoadLevelFile(m_folder + QDir::separator() + file))
+    if (MurkMod::instance().LoadLevelFile(path))
         MsgBox(QStringLiteral("Loaded ") + name + QStringLiteral(" OK"), name + QStringLiteral(" Loaded OK"));
     else
         MsgBox(QStringLiteral("There was an error when attempting to load ") + name,
@@ -180,20 +239,23 @@ void SaveLevelForm::loadLevel()
     if (DForm *designer = DForm::current()) {
         designer->loadWallPic();
         designer->loadFloorPic();
+        designer->levelLoaded();
     }
-    close();
 }
 
 void SaveLevelForm::deleteLevel()
 {
     const QString file = selectedFile();
+    if (file.isEmpty()) {
+        MsgBox(QStringLiteral("Please select a file first"), QStringLiteral("Cannot delete without a file name"),
+               MsgIcon::Exclamation);
+        return;
+    }
     QString name = file;
     name.chop(4);
     if (MsgBox(QStringLiteral("Are you sure you want to delete ") + name + QStringLiteral("?"),
                QStringLiteral("Delete Level?"), MsgIcon::Question, MsgButtons::OkCancel)
         != MsgResult::Ok)
-        return;
-    if (file.isEmpty())
         return;
     DeleteFileAt(m_folder + QDir::separator() + file); // a failure is silent
     // The list shows what is left at once, so a deleted name cannot be picked.

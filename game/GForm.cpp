@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <utility>
 
 namespace {
 QPointer<GForm> g_current;
@@ -32,6 +33,22 @@ GForm *GForm::open()
 GForm *GForm::current()
 {
     return g_current.data();
+}
+
+GForm *GForm::playSharedLevel(std::function<void()> ended)
+{
+    MurkMod &m = MurkMod::instance();
+    const Byte wall = m.LevelWallType, floor = m.LevelFloorType;
+    auto *form = new GForm();
+    form->m_ended = std::move(ended);
+    form->load(); // start-up puts the picture numbers back to 0
+    m.LevelWallType = wall;
+    m.LevelFloorType = floor;
+    if (!form->startLevel()) {
+        form->close();
+        return nullptr;
+    }
+    return form;
 }
 
 GForm::GForm()
@@ -139,7 +156,11 @@ int GForm::virtualKey(int qtKey)
 
 void GForm::keyPressEvent(QKeyEvent *event)
 {
+    const bool playing = m_play.levelInPlay();
     m_play.keyDown(virtualKey(event->key()));
+    // A play-test is over with its level.
+    if (m_ended && playing && !m_play.levelInPlay())
+        QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void GForm::closeEvent(QCloseEvent *event)
@@ -147,6 +168,8 @@ void GForm::closeEvent(QCloseEvent *event)
     m_moveT.stop();
     // Held to its end, so the goodbye is heard before the window goes.
     PlaySoundFile(ResourcePaths::sound(QStringLiteral("exit")), SoundSyncNoDefault);
+    if (auto ended = std::exchange(m_ended, nullptr))
+        ended();
     event->accept();
 }
 
