@@ -410,10 +410,14 @@ void DForm::VPB_MouseUp(QPointF pos)
     m_pb.drawRect(m_pressX, m_pressY, rx, ry, EditColour);
     m_pb.setPixel(rx, ry, EditColour);
     const int s = m.MazeSize;
+    // Only the rectangle's own cells can be red: PB came back as the maze
+    // image, white and black. Reading just those keeps a drag on the largest
+    // maze quick.
+    const QRect marked = QRect(QPoint(m_pressX, m_pressY), QPoint(rx, ry)).normalized();
     EditStep step;
     for (m.LoopI = 0; m.LoopI <= s; ++m.LoopI)
         for (m.LoopJ = 0; m.LoopJ <= s; ++m.LoopJ)
-            if (m_pb.pixel(m.LoopI, m.LoopJ) == EditColour) {
+            if (marked.contains(m.LoopI, m.LoopJ) && m_pb.pixel(m.LoopI, m.LoopJ) == EditColour) {
                 const Byte before = m.Maze.at(m.LoopI, m.LoopJ);
                 const Byte after = before == Cell::Wall ? Cell::Floor : Cell::Wall;
                 m.Maze.set(m.LoopI, m.LoopJ, after);

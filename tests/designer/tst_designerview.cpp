@@ -235,14 +235,32 @@ private slots:
 
     // The small things: the co-ordinates start over with a new level, a type
     // without a picture says so, a level list starts with nothing picked.
-    void coOrdsStartOverOnNewLevel()
+    void coOrdsStartOver_data()
     {
-        QTest::mouseMove(d->VPB(), middle(7, 9).toPoint());
-        QCOMPARE(d->CoOrdL()->text(), QStringLiteral("Co-Ords : 7,9"));
-        NewLevelForm *dialog = NewLevelForm::showSingle();
-        dialog->Text1()->setText(QStringLiteral("30"));
-        QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
-        QCOMPARE(int(m.MazeSize), 30);
+        QTest::addColumn<bool>("load");
+        QTest::newRow("new level") << false;
+        QTest::newRow("load") << true;
+    }
+    void coOrdsStartOver()
+    {
+        QFETCH(bool, load);
+        QVERIFY(m.SaveLevelFile(f.levelsDir() + QStringLiteral("/thirty.mzl")));
+        // A row of its own: a move to where the pointer already is sends nothing.
+        const int row = load ? 11 : 9;
+        QTest::mouseMove(d->VPB(), middle(7, row).toPoint());
+        QCOMPARE(d->CoOrdL()->text(), QStringLiteral("Co-Ords : 7,%1").arg(row));
+        if (load) {
+            SaveLevelForm *files = SaveLevelForm::showMode(SaveLevelForm::Load);
+            files->refreshList();
+            files->File1()->setCurrentRow(0);
+            QTest::mouseClick(files->cmdSave(), Qt::LeftButton);
+            QCOMPARE(f.messages->shown.back().text, QStringLiteral("Loaded thirty OK"));
+        } else {
+            NewLevelForm *dialog = NewLevelForm::showSingle();
+            dialog->Text1()->setText(QStringLiteral("30"));
+            QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+            QCOMPARE(int(m.MazeSize), 30);
+        }
         QCOMPARE(d->CoOrdL()->text(), QStringLiteral("Co-Ords : 0,0"));
     }
 
