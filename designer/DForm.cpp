@@ -39,6 +39,14 @@ Byte nextType(Byte type, int wrap)
     return next >= wrap ? Byte(0) : Byte(next);
 }
 
+// The cells from one corner to the other, both included, in whichever order
+// they lie. (QRect::normalized() would drop the corners of a backwards pair.)
+QRect cellSpan(QPoint a, QPoint b)
+{
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
 // A release cell is a byte: co-ordinates beyond it are clipped to 0 to 255,
 // which the edit then clips to the maze like any release outside the view.
 Byte clipToByte(long long v)
@@ -388,7 +396,7 @@ void DForm::VPB_MouseMove(QPointF pos)
         // The rectangle a release here would outline, its cell clipped as the
         // release clips it.
         const QPoint release(clipToByte(x), clipToByte(y));
-        m_vpb->setPreview(QRect(QPoint(m_pressX, m_pressY), release).normalized());
+        m_vpb->setPreview(cellSpan(QPoint(m_pressX, m_pressY), release));
     }
 }
 
@@ -413,7 +421,7 @@ void DForm::VPB_MouseUp(QPointF pos)
     // Only the rectangle's own cells can be red: PB came back as the maze
     // image, white and black. Reading just those keeps a drag on the largest
     // maze quick.
-    const QRect marked = QRect(QPoint(m_pressX, m_pressY), QPoint(rx, ry)).normalized();
+    const QRect marked = cellSpan(QPoint(m_pressX, m_pressY), QPoint(rx, ry));
     EditStep step;
     for (m.LoopI = 0; m.LoopI <= s; ++m.LoopI)
         for (m.LoopJ = 0; m.LoopJ <= s; ++m.LoopJ)

@@ -3,6 +3,7 @@
 #include "designer/DForm.h"
 #include "designer/NumberReading.h"
 #include "platform/MessageBox.h"
+#include "state/LevelFile.h"
 #include "state/MurkMod.h"
 
 #include <QLabel>
@@ -12,8 +13,6 @@
 
 namespace {
 QPointer<NewLevelForm> g_newLevel;
-// The largest level a level file can hold.
-constexpr int MaxSavableSize = 180;
 }
 
 NewLevelForm *NewLevelForm::showSingle()
@@ -93,10 +92,10 @@ void NewLevelForm::cmdOK_Click()
         designer->loadWallPic();
         NewLevelForm::closeIfOpen();
         // Accepted, as ever, but the author hears now what a save would say.
-        if (chosen > MaxSavableSize)
+        if (!LevelFile::storable(chosen))
             MsgBox(QStringLiteral("Levels larger than %1 cells can be edited and play-tested here, but not saved: "
                                   "the level file cannot hold them.")
-                       .arg(MaxSavableSize),
+                       .arg(LevelFile::LargestSize),
                    QStringLiteral("Level too large to save"), MsgIcon::Exclamation);
     });
 }

@@ -5,6 +5,7 @@
 #include "game/Sprites.h"
 #include "platform/FileStore.h"
 #include "platform/MessageBox.h"
+#include "state/LevelFile.h"
 #include "state/MurkMod.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -32,6 +34,10 @@ SaveLevelForm *SaveLevelForm::showMode(Mode mode)
         if (DForm *designer = DForm::current())
             designer->placeBeside(dialog);
     dialog->showOnTop();
+    // A maze over 180 cells cannot be stored: say so before a name is typed.
+    if (mode == Save && !LevelFile::storable(MurkMod::instance().MazeSize))
+        MsgBox(LevelFile::withReason(QStringLiteral("This level cannot be saved."), LevelFileError::TooLarge),
+               QStringLiteral("Level too large to save"), MsgIcon::Exclamation);
     return dialog;
 }
 
@@ -158,6 +164,17 @@ QString SaveLevelForm::unsafeNameReason(const QString &name)
     for (QChar c : name)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.category() == QChar::Other_Control)
             return reason;
+    // The list never shows hidden files.
+    if (name.startsWith(QLatin1Char('.')))
+        return QStringLiteral("A level name cannot start with a dot: the level would be hidden from the list");
+    if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        return QStringLiteral("A level name cannot end with a dot or a space");
+    // Windows opens a device for these, whatever the extension (CON.mzl,
+    // aux.old.mzl), and ignores spaces before the first dot.
+    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9]) *(\\..*)?$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (device.match(name).hasMatch())
+        return QStringLiteral("A level name cannot be a device name: CON, PRN, AUX, NUL, COM1 to COM9 or LPT1 to LPT9");
     return {};
 }
 
@@ -191,11 +208,12 @@ void SaveLevelForm::saveLevel()
                   QStringLiteral("Replace Level?"), MsgIcon::Question, MsgButtons::OkCancel)
                != MsgResult::Ok)
         return;
-    const bool saved = m.SaveLevelFile(path);
+    LevelFileError why{};
+    const bool saved = m.SaveLevelFile(path, &why);
     if (saved)
         MsgBox(QStringLiteral("Saved ") + name + QStringLiteral(" OK"), name + QStringLiteral(" OK"));
     else
-        MsgBox(QStringLiteral("There was an error when attempting to save ") + name,
+        MsgBox(LevelFile::withReason(QStringLiteral("There was an error when attempting to save ") + name, why),
                QStringLiteral("Error - level not saved!!!"), MsgIcon::Exclamation);
     if (saved) {
         if (DForm *designer = DForm::current())
@@ -231,10 +249,11 @@ void SaveLevelForm::loadInto(const QString &path, const QString &name)
 {
     // A file deleted behind the list's back reads as no level: the load fails
     // and the level stays as it was.
-    if (MurkMod::instance().LoadLevelFile(path))
+    LevelFileError why{};
+    if (MurkMod::instance().LoadLevelFile(path, &why))
         MsgBox(QStringLiteral("Loaded ") + name + QStringLiteral(" OK"), name + QStringLiteral(" Loaded OK"));
     else
-        MsgBox(QStringLiteral("There was an error when attempting to load ") + name,
+        MsgBox(LevelFile::withReason(QStringLiteral("There was an error when attempting to load ") + name, why),
                QStringLiteral("Error - level not loaded!!!"), MsgIcon::Exclamation);
     if (DForm *designer = DForm::current()) {
         designer->loadWallPic();

@@ -4,6 +4,7 @@
 #include "game/Sprites.h"
 #include "platform/FileStore.h"
 #include "platform/MessageBox.h"
+#include "state/LevelFile.h"
 #include "state/MurkMod.h"
 
 #include <QDir>
@@ -92,8 +93,9 @@ void SelectLevelForm::cmdLoad_Click()
     // Kept so that a level with no room to play leaves the current one as it was.
     const MazeGrid oldMaze = m.Maze;
     const Byte oldSize = m.MazeSize, oldWall = m.LevelWallType, oldFloor = m.LevelFloorType;
-    if (!m.LoadLevelFile(m_folder + QDir::separator() + name)) {
-        MsgBox(QStringLiteral("Error occured when attempting to load the level!"),
+    LevelFileError why{};
+    if (!m.LoadLevelFile(m_folder + QDir::separator() + name, &why)) {
+        MsgBox(LevelFile::withReason(QStringLiteral("Error occured when attempting to load the level!"), why),
                QStringLiteral("Muff Up!!! Level not loaded!"), MsgIcon::Exclamation);
         return;
     }

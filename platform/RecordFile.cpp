@@ -1,21 +1,28 @@
 #include "platform/RecordFile.h"
 
-std::optional<RecordFile> RecordFile::openExisting(const QString &path)
+std::optional<RecordFile> RecordFile::openExisting(const QString &path, int lastRecord, FileError *error)
 {
-    auto bytes = fileStore().readAll(path);
+    auto bytes = fileStore().readHead(path, qMax(lastRecord, 0), error);
     if (!bytes)
         return std::nullopt;
-    return RecordFile(path, *bytes);
+    return RecordFile(path, *bytes, lastRecord);
 }
 
-std::optional<RecordFile> RecordFile::openForUpdate(const QString &path)
+std::optional<RecordFile> RecordFile::openForUpdate(const QString &path, int lastRecord, FileError *error)
 {
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        if (error)
+            *error = FileError::NoSuchFile;
         return std::nullopt;
-    auto bytes = fileStore().readAll(path);
-    if (!bytes && fileStore().exists(path))
+    }
+    FileError readError = FileError::None;
+    auto bytes = fileStore().readHead(path, qMax(lastRecord, 0), &readError);
+    if (!bytes && readError != FileError::NoSuchFile) {
+        if (error)
+            *error = readError;
         return std::nullopt;
-    return RecordFile(path, bytes.value_or(QByteArray()));
+    }
+    return RecordFile(path, bytes.value_or(QByteArray()), lastRecord);
 }
 
 std::optional<std::uint8_t> RecordFile::read(int record) const
@@ -27,15 +34,16 @@ std::optional<std::uint8_t> RecordFile::read(int record) const
 
 bool RecordFile::write(int record, std::uint8_t value)
 {
-    if (record < 1)
+    if (record < 1 || record > m_lastRecord)
         return false;
+    // Records between the file's end and this one come into being as zeros.
     if (record > m_bytes.size())
         m_bytes.resize(record, '\0');
     m_bytes[record - 1] = static_cast<char>(value);
     return true;
 }
 
-bool RecordFile::close()
+bool RecordFile::close(FileError *error)
 {
-    return fileStore().replaceAll(m_path, m_bytes);
+    return fileStore().overlay(m_path, m_bytes, error);
 }

@@ -10,31 +10,39 @@
 // A file read and written as numbered one-byte records; record n (from 1) is
 // the byte at offset n - 1.
 //
-// The whole file is held in memory between open and close: writes only change
-// that copy, and close() replaces the file in one step. A file is never
-// shortened (bytes past the last record written keep their values), and a
-// write session that is abandoned, or whose close fails, leaves the file on
-// disk untouched.
+// Only records 1 to lastRecord (given at open) are held in memory, so a huge
+// file costs no more than a small one. Writes change that copy; close()
+// replaces the file in one step, keeping the bytes past lastRecord as they are
+// on disk. A file is never shortened, and a write session that is abandoned,
+// or whose close fails, leaves the file on disk untouched.
 class RecordFile {
 public:
-    // For reading only: fails when the path names no readable file.
-    static std::optional<RecordFile> openExisting(const QString &path);
-    // For reading and writing: starts from the existing content, or from an
-    // empty file when there is none yet. Nothing touches the disk until close().
-    // Fails when something exists at the path that cannot be read (a folder,
-    // a file without read rights): replacing it would lose its bytes.
-    static std::optional<RecordFile> openForUpdate(const QString &path);
+    // For reading only: records 1 to lastRecord, fewer when the file is
+    // shorter. Fails when the path names no readable regular file.
+    static std::optional<RecordFile> openExisting(const QString &path, int lastRecord, FileError *error = nullptr);
+    // For reading and writing records 1 to lastRecord: starts from the existing
+    // content, or from an empty file when there is none yet. Nothing is written
+    // until close(). Fails when something exists at the path that cannot be
+    // read (a folder, a file without read rights): replacing it would lose its
+    // bytes.
+    static std::optional<RecordFile> openForUpdate(const QString &path, int lastRecord, FileError *error = nullptr);
 
     std::optional<std::uint8_t> read(int record) const;
+    // False for a record outside 1 to lastRecord.
     bool write(int record, std::uint8_t value);
+    // Records held: the file's length, or lastRecord when the file is longer.
     qsizetype size() const { return m_bytes.size(); }
     const QByteArray &bytes() const { return m_bytes; }
 
     // Writes the records back; false when the file could not be replaced.
-    bool close();
+    bool close(FileError *error = nullptr);
 
 private:
-    RecordFile(QString path, QByteArray bytes) : m_path(std::move(path)), m_bytes(std::move(bytes)) {}
+    RecordFile(QString path, QByteArray bytes, int lastRecord)
+        : m_path(std::move(path)), m_bytes(std::move(bytes)), m_lastRecord(lastRecord)
+    {
+    }
     QString m_path;
     QByteArray m_bytes;
+    int m_lastRecord = 0;
 };

@@ -3,7 +3,10 @@
 # missing. Safe to run again: it does nothing when everything is there.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config qt6-base-dev libsdl2-dev libbenchmark-dev fonts-dejavu-core)
+# clang, its sanitizer runtimes and llvm-symbolizer (llvm-14) serve
+# scripts/sanitize.sh and the fuzzer; ccache keeps its second build short.
+packages=(cmake g++ make pkg-config qt6-base-dev libsdl2-dev libbenchmark-dev fonts-dejavu-core
+  clang libclang-rt-14-dev llvm-14 ccache)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

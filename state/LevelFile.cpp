@@ -12,6 +12,19 @@ Integer cellRecord(Byte s, Integer x, Integer y)
     return checkedStore<Integer>(static_cast<long long>(record) + 4);
 }
 
+bool storable(int s)
+{
+    if (s < 0 || s > 255)
+        return false;
+    try {
+        // The last record is the largest; if it can be numbered, all can.
+        cellRecord(Byte(s), Integer(s), Integer(s));
+        return true;
+    } catch (const OverflowError &) {
+        return false;
+    }
+}
+
 namespace {
 void put(QByteArray &bytes, int record, Byte value)
 {
@@ -19,19 +32,22 @@ void put(QByteArray &bytes, int record, Byte value)
         bytes.resize(record, '\0');
     bytes[record - 1] = static_cast<char>(value);
 }
+
+template <typename T> std::optional<T> failWith(LevelFileError *why, LevelFileError reason)
+{
+    if (why)
+        *why = reason;
+    return std::nullopt;
+}
 } // namespace
 
-std::optional<QByteArray> encode(const Level &level, const QByteArray &oldBytes)
+std::optional<QByteArray> encode(const Level &level, const QByteArray &oldBytes, LevelFileError *why)
 {
     const int s = level.size;
+    if (!storable(s))
+        return failWith<QByteArray>(why, LevelFileError::TooLarge);
     if (level.maze.side() != s + 1)
-        return std::nullopt;
-    try {
-        // The last record is the largest; if it can be numbered, all can.
-        cellRecord(level.size, Integer(s), Integer(s));
-    } catch (const OverflowError &) {
-        return std::nullopt;
-    }
+        return failWith<QByteArray>(why, LevelFileError::NoLevel);
     QByteArray bytes = oldBytes;
     put(bytes, 1, level.size);
     put(bytes, 2, level.wallType);
@@ -42,22 +58,21 @@ std::optional<QByteArray> encode(const Level &level, const QByteArray &oldBytes)
     return bytes;
 }
 
-std::optional<Level> decode(const QByteArray &bytes)
+std::optional<Level> decode(const QByteArray &bytes, LevelFileError *why)
 {
+    if (bytes.isEmpty())
+        return failWith<Level>(why, LevelFileError::NotALevelFile);
     if (bytes.size() < 3)
-        return std::nullopt;
+        return failWith<Level>(why, LevelFileError::TooShort);
     Level level;
     level.size = static_cast<Byte>(bytes[0]);
     level.wallType = static_cast<Byte>(bytes[1]);
     level.floorType = static_cast<Byte>(bytes[2]);
     const int s = level.size;
-    try {
-        cellRecord(level.size, Integer(s), Integer(s));
-    } catch (const OverflowError &) {
-        return std::nullopt;
-    }
+    if (!storable(s))
+        return failWith<Level>(why, LevelFileError::TooLarge);
     if (bytes.size() < fileLength(s))
-        return std::nullopt;
+        return failWith<Level>(why, LevelFileError::TooShort);
     level.maze.make(s);
     for (int x = 0; x <= s; ++x)
         for (int y = 0; y <= s; ++y)
@@ -65,39 +80,126 @@ std::optional<Level> decode(const QByteArray &bytes)
     return level;
 }
 
+LevelFileError fromFileError(FileError error)
+{
+    switch (error) {
+    case FileError::None:
+        return LevelFileError::None;
+    case FileError::NoSuchFile:
+        return LevelFileError::NoSuchFile;
+    case FileError::NoSuchFolder:
+        return LevelFileError::NoSuchFolder;
+    case FileError::NotAFile:
+        return LevelFileError::NotALevelFile;
+    case FileError::NoReadPermission:
+        return LevelFileError::NoReadPermission;
+    case FileError::NoWritePermission:
+        return LevelFileError::NoWritePermission;
+    case FileError::DiskFull:
+        return LevelFileError::DiskFull;
+    case FileError::DiskError:
+        break;
+    }
+    return LevelFileError::DiskError;
+}
+
+QString reasonText(LevelFileError why)
+{
+    switch (why) {
+    case LevelFileError::None:
+        return {};
+    case LevelFileError::NoSuchFile:
+        return QStringLiteral("There is no such file.");
+    case LevelFileError::NoSuchFolder:
+        return QStringLiteral("The folder for level files does not exist.");
+    case LevelFileError::NotALevelFile:
+        return QStringLiteral("It is not a level file.");
+    case LevelFileError::TooShort:
+        return QStringLiteral("The file is shorter than its level size needs.");
+    case LevelFileError::TooLarge:
+        return QStringLiteral("The level is larger than 180 cells, which the file format cannot hold.");
+    case LevelFileError::NoReadPermission:
+        return QStringLiteral("There is no permission to read the file.");
+    case LevelFileError::NoWritePermission:
+        return QStringLiteral("There is no permission to write the file.");
+    case LevelFileError::DiskFull:
+        return QStringLiteral("The disk is full.");
+    case LevelFileError::DiskError:
+        return QStringLiteral("The disk reported an error.");
+    case LevelFileError::NoLevel:
+        return QStringLiteral("There is no level to save.");
+    }
+    return {};
+}
+
+QString withReason(const QString &text, LevelFileError why)
+{
+    const QString reason = reasonText(why);
+    return reason.isEmpty() ? text : text + QLatin1Char('\n') + reason;
+}
+
 } // namespace LevelFile
 
-// Builds the whole new content first (the old file's bytes with the new records
-// laid over them) and replaces the file in one step, so a save that fails, for
-// whatever reason, leaves an existing file exactly as it was and a save bound to
-// fail writes nothing at all.
-bool MurkMod::SaveLevelFile(const QString &Path)
+namespace {
+bool failed(LevelFileError *why, LevelFileError reason)
 {
-    auto file = RecordFile::openForUpdate(Path);
-    if (!file || !Maze.exists())
-        return false;
+    if (why)
+        *why = reason;
+    return false;
+}
+} // namespace
+
+// Only the level's own records go to the file: the store keeps the old file's
+// bytes past them and replaces the file in one step, so a save that fails, for
+// whatever reason, leaves an existing file exactly as it was, a save bound to
+// fail (size 181 and up) writes nothing at all, and a huge old file is never
+// read into memory.
+bool MurkMod::SaveLevelFile(const QString &Path, LevelFileError *why)
+{
     LevelFile::Level level{MazeSize, LevelWallType, LevelFloorType, Maze};
-    const auto bytes = LevelFile::encode(level, file->bytes());
+    LevelFileError reason = LevelFileError::None;
+    const auto bytes = LevelFile::encode(level, {}, &reason);
     if (!bytes)
-        return false;
+        return failed(why, reason);
+    FileError error = FileError::None;
+    auto file = RecordFile::openForUpdate(Path, int(bytes->size()), &error);
+    if (!file)
+        return failed(why, LevelFile::fromFileError(error));
     for (qsizetype n = 0; n < bytes->size(); ++n)
         file->write(int(n + 1), static_cast<Byte>(bytes->at(n)));
     LoopI = Integer(MazeSize + 1);
     LoopJ = Integer(MazeSize + 1);
-    return file->close();
+    if (!file->close(&error))
+        return failed(why, LevelFile::fromFileError(error));
+    return true;
 }
 
-// A load either replaces the whole level or, when it fails (no such file, a
-// file shorter than its size promises, a size too large to number), leaves the
-// current level untouched: a half-read level must never reach a running game.
-bool MurkMod::LoadLevelFile(const QString &Path)
+// Reads the header, then only the records its size byte calls for, so a huge
+// file costs what a level costs. A load either replaces the whole level or,
+// when it fails (no such file, a file shorter than its size promises, a size
+// too large to number), leaves the current level untouched: a half-read level
+// must never reach a running game.
+bool MurkMod::LoadLevelFile(const QString &Path, LevelFileError *why)
 {
-    const auto file = RecordFile::openExisting(Path);
+    FileError error = FileError::None;
+    const auto header = RecordFile::openExisting(Path, 3, &error);
+    if (!header)
+        return failed(why, LevelFile::fromFileError(error));
+    const QByteArray &head = header->bytes();
+    if (head.isEmpty())
+        return failed(why, LevelFileError::NotALevelFile);
+    const int size = static_cast<Byte>(head[0]);
+    if (!LevelFile::storable(size))
+        return failed(why, LevelFileError::TooLarge);
+    if (head.size() < 3)
+        return failed(why, LevelFileError::TooShort);
+    const auto file = RecordFile::openExisting(Path, int(LevelFile::fileLength(size)), &error);
     if (!file)
-        return false;
-    auto level = LevelFile::decode(file->bytes());
+        return failed(why, LevelFile::fromFileError(error));
+    LevelFileError reason = LevelFileError::None;
+    auto level = LevelFile::decode(file->bytes(), &reason);
     if (!level)
-        return false;
+        return failed(why, reason);
     MazeSize = level->size;
     LevelWallType = level->wallType;
     LevelFloorType = level->floorType;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileStore.h"
 #include "state/MazeGrid.h"
 #include "state/Numbers.h"
 
@@ -22,7 +23,26 @@
 // Record numbers are worked out as signed 16-bit values one step at a time
 // (S*X, then + Y, then + 4); past 32767 the level cannot be stored, so sizes
 // from 181 up can be neither saved nor loaded.
+
+// Why a level file could not be loaded or saved.
+enum class LevelFileError {
+    None,
+    NoSuchFile,
+    NoSuchFolder,
+    NotALevelFile,     // a folder, pipe or device, or an empty file
+    TooShort,          // shorter than its size byte needs
+    TooLarge,          // size 181 or more: the records cannot be numbered
+    NoReadPermission,
+    NoWritePermission,
+    DiskFull,
+    DiskError,
+    NoLevel,           // nothing to save: the grid does not match the size
+};
+
 namespace LevelFile {
+
+// The largest size whose records can be numbered.
+constexpr int LargestSize = 180;
 
 struct Level {
     Byte size = 0;
@@ -34,13 +54,25 @@ struct Level {
 // Record number of cell (x, y) in a level of size s; OverflowError past 32767.
 Integer cellRecord(Byte s, Integer x, Integer y);
 
+// True when every record of a level of size s can be numbered.
+bool storable(int s);
+
 // The file content for a level laid over the bytes of an older file (empty
 // for a new one); nullopt when the level cannot be stored.
-std::optional<QByteArray> encode(const Level &level, const QByteArray &oldBytes = {});
+std::optional<QByteArray> encode(const Level &level, const QByteArray &oldBytes = {},
+                                 LevelFileError *why = nullptr);
 // The level in a file's bytes; nullopt for a file shorter than its size byte
 // promises, or a size whose records cannot be numbered.
-std::optional<Level> decode(const QByteArray &bytes);
+std::optional<Level> decode(const QByteArray &bytes, LevelFileError *why = nullptr);
 
 inline qsizetype fileLength(int s) { return qsizetype(s) * s + s + 4; }
+
+LevelFileError fromFileError(FileError error);
+
+// The cause in plain words, one sentence, for the second line of a message
+// that already says what failed; empty for None.
+QString reasonText(LevelFileError why);
+// A message's text with the cause on a second line (the text alone for None).
+QString withReason(const QString &text, LevelFileError why);
 
 } // namespace LevelFile

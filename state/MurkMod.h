@@ -6,6 +6,8 @@
 #include <QString>
 #include <vector>
 
+enum class LevelFileError; // state/LevelFile.h
+
 // Cell codes of the grid.
 namespace Cell {
 enum : Byte {
@@ -111,9 +113,10 @@ public:
     // Makes Ghosts anew: GhostMax + 1 records, every field 0.
     void RemakeGhosts();
 
-    // Level files: see LevelFile.cpp for the layout.
-    bool SaveLevelFile(const QString &Path);
-    bool LoadLevelFile(const QString &Path);
+    // Level files: see LevelFile.h for the layout. On false, *why (when
+    // given) says what went wrong; LevelFile::reasonText puts it in words.
+    bool SaveLevelFile(const QString &Path, LevelFileError *why = nullptr);
+    bool LoadLevelFile(const QString &Path, LevelFileError *why = nullptr);
 
 private:
     MurkMod() = default;

@@ -6,23 +6,37 @@
 #include <QRegularExpression>
 
 // Files held in memory, with a switch that makes every write or removal fail
-// the way a full disk or a read-only folder would.
+// the way a full disk or a read-only folder would (failWith says which).
 class MemoryFileStore : public FileStore {
 public:
     std::optional<QByteArray> readAll(const QString &path) override
     {
-        ++reads;
-        if (!files.contains(path))
-            return std::nullopt;
-        return files.value(path);
+        return readHead(path, files.value(path).size());
     }
-    bool replaceAll(const QString &path, const QByteArray &bytes) override
+    std::optional<QByteArray> readHead(const QString &path, qint64 maxBytes, FileError *error = nullptr) override
+    {
+        ++reads;
+        if (!files.contains(path)) {
+            if (error)
+                *error = FileError::NoSuchFile;
+            return std::nullopt;
+        }
+        return files.value(path).left(qsizetype(qMin<qint64>(maxBytes, files.value(path).size())));
+    }
+    bool replaceAll(const QString &path, const QByteArray &bytes, FileError *error = nullptr) override
     {
         ++writes;
-        if (failWrites)
+        if (failWrites) {
+            if (error)
+                *error = failWith;
             return false;
+        }
         files[path] = bytes;
         return true;
+    }
+    bool overlay(const QString &path, const QByteArray &head, FileError *error = nullptr) override
+    {
+        return replaceAll(path, head + files.value(path).mid(head.size()), error);
     }
     bool remove(const QString &path) override
     {
@@ -48,6 +62,7 @@ public:
 
     QMap<QString, QByteArray> files;
     bool failWrites = false;
+    FileError failWith = FileError::DiskFull;
     int reads = 0;
     int writes = 0;
     int removals = 0;

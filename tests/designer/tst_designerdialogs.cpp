@@ -212,7 +212,7 @@ private slots:
         const QString unsafe = QStringLiteral("A level name cannot contain / \\ : or control characters, nor be . or ..");
         const QString unsafeTitle = QStringLiteral("Cannot save with that name");
         QTest::newRow("empty") << "" << "" << "Please type in a file name first" << "Cannot save without a file name";
-        QTest::newRow("blanks only") << "   " << "   .mzl" << "Saved     OK" << "    OK";
+        QTest::newRow("blanks only") << "   " << "" << "A level name cannot end with a dot or a space" << unsafeTitle;
         QTest::newRow("typed extension kept") << "old.mzl" << "old.mzl.mzl" << "Saved old.mzl OK" << "old.mzl OK";
         QTest::newRow("up and out") << "../evil" << "" << unsafe << unsafeTitle;
         QTest::newRow("sub folder") << "a/b" << "" << unsafe << unsafeTitle;
@@ -256,7 +256,7 @@ private slots:
         dialog->FileNameT()->setText(QStringLiteral("maze1"));
         QTest::mouseClick(dialog->cmdSave(), Qt::LeftButton);
         setFileStore(nullptr);
-        checkMessage(0, QStringLiteral("There was an error when attempting to save maze1"),
+        checkMessage(0, QStringLiteral("There was an error when attempting to save maze1\nThe disk is full."),
                      QStringLiteral("Error - level not saved!!!"), MsgIcon::Exclamation);
         QVERIFY(store.files.isEmpty());
         QVERIFY(!dialog || !dialog->isVisible());
@@ -302,7 +302,7 @@ private slots:
         const MazeGrid before = m.Maze;
         QTest::mouseClick(dialog->cmdSave(), Qt::LeftButton);
         QCOMPARE(int(f.messages->shown.size()), 2);
-        checkMessage(1, QStringLiteral("There was an error when attempting to load gone"),
+        checkMessage(1, QStringLiteral("There was an error when attempting to load gone\nThere is no such file."),
                      QStringLiteral("Error - level not loaded!!!"), MsgIcon::Exclamation);
         QVERIFY(m.Maze == before);
         QCOMPARE(int(m.MazeSize), 20);

@@ -178,6 +178,8 @@ private slots:
         QTest::addColumn<QPoint>("from");
         QTest::addColumn<QPoint>("to");
         QTest::newRow("room") << QPoint(3, 3) << QPoint(9, 7);
+        QTest::newRow("room, dragged up and left") << QPoint(9, 7) << QPoint(3, 3);
+        QTest::newRow("segment, dragged back") << QPoint(10, 4) << QPoint(2, 4);
         QTest::newRow("segment") << QPoint(12, 2) << QPoint(12, 10);
         QTest::newRow("beyond the right edge") << QPoint(15, 5) << QPoint(24, 9);
     }
@@ -188,7 +190,8 @@ private slots:
         QTest::mousePress(d->VPB(), Qt::LeftButton, {}, middle(from.x(), from.y()).toPoint());
         QCOMPARE(d->VPB()->preview(), QRect(from, from));
         QTest::mouseMove(d->VPB(), middle(to.x(), to.y()).toPoint());
-        const QRect rect = QRect(from, to).normalized();
+        const QRect rect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                         QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
         QCOMPARE(d->VPB()->preview(), rect);
 
         // Painted: tinted over the ring, plain inside it and off the maze.

@@ -190,7 +190,9 @@ private slots:
         QTest::newRow("nothing selected") << QString() << QStringLiteral("Please select a level first!")
                                           << QStringLiteral("No level selected!!!");
         QTest::newRow("unreadable file") << QStringLiteral("broken.mzl")
-                                         << QStringLiteral("Error occured when attempting to load the level!")
+                                         << QStringLiteral("Error occured when attempting to load the level!\n"
+                                                           "The level is larger than 180 cells, which the file "
+                                                           "format cannot hold.")
                                          << QStringLiteral("Muff Up!!! Level not loaded!");
         QTest::newRow("too little room") << QStringLiteral("cramped.mzl") << QString()
                                          << QStringLiteral("Level too small to play");

@@ -93,22 +93,38 @@ private slots:
         MemoryFileStore store;
         setFileStore(&store);
         store.files["/a.bin"] = QByteArray("abcdefgh");
-        auto file = RecordFile::openForUpdate("/a.bin");
+        auto file = RecordFile::openForUpdate("/a.bin", 4);
         QVERIFY(file);
+        QCOMPARE(file->size(), qsizetype(4)); // only the records it may write are read
         QCOMPARE(file->read(3), std::optional<std::uint8_t>('c'));
-        QVERIFY(!file->read(9));
+        QVERIFY(!file->read(5));
         QVERIFY(!file->read(0));
-        file->write(2, 'X');
+        QVERIFY(file->write(2, 'X'));
+        QVERIFY(!file->write(5, 'Y')); // past the records asked for
         QCOMPARE(store.files["/a.bin"], QByteArray("abcdefgh")); // nothing yet
         QVERIFY(file->close());
         QCOMPARE(store.files["/a.bin"], QByteArray("aXcdefgh"));
 
-        auto fresh = RecordFile::openForUpdate("/new.bin");
+        auto fresh = RecordFile::openForUpdate("/new.bin", 3);
         QVERIFY(fresh);
         fresh->write(3, 'z'); // records 1 and 2 come into being as zero bytes
         QVERIFY(fresh->close());
         QCOMPARE(store.files["/new.bin"], QByteArray("\0\0z", 3));
-        QVERIFY(!RecordFile::openExisting("/missing.bin"));
+
+        FileError error = FileError::None;
+        QVERIFY(!RecordFile::openExisting("/missing.bin", 3, &error));
+        QCOMPARE(error, FileError::NoSuchFile);
+        const auto head = RecordFile::openExisting("/a.bin", 3);
+        QVERIFY(head);
+        QCOMPARE(head->bytes(), QByteArray("aXc"));
+
+        store.failWrites = true;
+        store.failWith = FileError::NoWritePermission;
+        auto refused = RecordFile::openForUpdate("/a.bin", 1);
+        QVERIFY(refused && refused->write(1, 'Q'));
+        QVERIFY(!refused->close(&error));
+        QCOMPARE(error, FileError::NoWritePermission);
+        QCOMPARE(store.files["/a.bin"], QByteArray("aXcdefgh"));
         setFileStore(nullptr);
     }
 

@@ -1,9 +1,25 @@
 #include "platform/FileStore.h"
+#include "platform/testing/FailingDisk.h"
 #include "platform/testing/MemoryFileStore.h"
 #include "state/LevelFile.h"
 #include "state/MurkMod.h"
 
 #include <QtTest>
+
+// The disk store, counting what it is asked to read, so a test can see that a
+// load never reads more than its level needs.
+class CountingDiskStore : public DiskFileStore {
+public:
+    std::optional<QByteArray> readHead(const QString &path, qint64 maxBytes, FileError *error = nullptr) override
+    {
+        auto bytes = DiskFileStore::readHead(path, maxBytes, error);
+        largestAsk = qMax(largestAsk, maxBytes);
+        bytesRead += bytes ? bytes->size() : 0;
+        return bytes;
+    }
+    qint64 largestAsk = 0;
+    qint64 bytesRead = 0;
+};
 
 // Level files on disk (a temporary folder) and, where a write must fail on
 // cue, in a memory store.
@@ -217,6 +233,101 @@ private slots:
         m.reset();
         QVERIFY(m.LoadLevelFile(path("good.mzl")));
         QCOMPARE(m.MazeSize, Byte(15));
+    }
+
+    // Each failure names its cause, against real files. Saving onto a full
+    // disk or without rights is in tst_levelfiledisk.
+    void reasons_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<int>("reason");
+        const auto row = [](const char *name, const char *setup, bool save, LevelFileError why) {
+            QTest::newRow(name) << QString::fromLatin1(setup) << save << int(why);
+        };
+        row("load: no such file", "none", false, LevelFileError::NoSuchFile);
+        row("load: missing folder", "missing-folder", false, LevelFileError::NoSuchFile);
+        row("load: empty file", "bytes:", false, LevelFileError::NotALevelFile);
+        row("load: header cut short", "bytes:0a01", false, LevelFileError::TooShort);
+        row("load: cells cut short", "bytes:0a0102000000", false, LevelFileError::TooShort);
+        row("load: size 181", "bytes:b50102", false, LevelFileError::TooLarge);
+        row("load: size 255, first byte only", "bytes:ff", false, LevelFileError::TooLarge);
+        row("load: a folder", "folder", false, LevelFileError::NotALevelFile);
+        row("load: a pipe", "fifo", false, LevelFileError::NotALevelFile);
+        row("load: a device", "device", false, LevelFileError::NotALevelFile);
+        row("save: size 181", "size:181", true, LevelFileError::TooLarge);
+        row("save: size 200", "size:200", true, LevelFileError::TooLarge);
+        row("save: missing folder", "missing-folder", true, LevelFileError::NoSuchFolder);
+        row("save: a folder at the name", "folder", true, LevelFileError::NotALevelFile);
+        row("save: a pipe at the name", "fifo", true, LevelFileError::NotALevelFile);
+    }
+    void reasons()
+    {
+        QFETCH(QString, setup);
+        QFETCH(bool, save);
+        QFETCH(int, reason);
+        QString p = path(QStringLiteral("why.mzl"));
+        QFile::remove(p);
+        QDir(p).removeRecursively();
+        const QString what = setup.section(QLatin1Char(':'), 0, 0);
+        const QString arg = setup.section(QLatin1Char(':'), 1);
+        if (what == QLatin1String("bytes"))
+            writeBytes(p, QByteArray::fromHex(arg.toLatin1()));
+        else if (what == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(p));
+        else if (what == QLatin1String("fifo"))
+            QVERIFY(FailingDisk::makeFifo(p)); // a blocking open would hang the test here
+        else if (what == QLatin1String("device"))
+            p = QStringLiteral("/dev/zero"); // endless zeros: size 0 if it were read
+        else if (what == QLatin1String("missing-folder"))
+            p = path(QStringLiteral("gone/why.mzl"));
+
+        borderedLevel(what == QLatin1String("size") ? arg.toInt() : 12);
+        const MazeGrid before = m.Maze;
+        LevelFileError why = LevelFileError::None;
+        QVERIFY(!(save ? m.SaveLevelFile(p, &why) : m.LoadLevelFile(p, &why)));
+        QCOMPARE(int(why), reason);
+        QVERIFY(m.Maze == before);
+        QVERIFY(!LevelFile::reasonText(why).isEmpty());
+        if (what == QLatin1String("fifo"))
+            QFile::remove(p);
+    }
+
+    void reasonTextsAreDistinct()
+    {
+        QSet<QString> texts;
+        const int last = int(LevelFileError::NoLevel);
+        for (int r = 1; r <= last; ++r)
+            texts.insert(LevelFile::reasonText(LevelFileError(r)));
+        QCOMPARE(int(texts.size()), last);
+        QVERIFY(LevelFile::reasonText(LevelFileError::None).isEmpty());
+        QCOMPARE(LevelFile::reasonText(LevelFileError::TooLarge),
+                 QStringLiteral("The level is larger than 180 cells, which the file format cannot hold."));
+    }
+
+    // A gigabyte that is almost all holes (it costs no disk) behind a good
+    // size 20 level: the load asks for the header and the level's records,
+    // never more.
+    void hugeFileReadsOnlyTheLevel()
+    {
+        borderedLevel(20);
+        const QString p = path(QStringLiteral("huge.mzl"));
+        QVERIFY(m.SaveLevelFile(p));
+        {
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.resize(1LL << 30));
+        }
+        CountingDiskStore store;
+        setFileStore(&store);
+        m.reset();
+        QVERIFY(m.LoadLevelFile(p));
+        setFileStore(nullptr);
+        QCOMPARE(int(m.MazeSize), 20);
+        QCOMPARE(m.maze(19, 7), Byte(Cell::Wall));
+        QCOMPARE(store.largestAsk, LevelFile::fileLength(20));
+        QCOMPARE(store.bytesRead, 3 + LevelFile::fileLength(20));
+        QFile::remove(p);
     }
 
     void anyByteLoadsUnchanged()
