@@ -254,9 +254,11 @@ void DForm::closeEvent(QCloseEvent *event)
     // The question comes only once: after a save from it the close goes on.
     if (!m_closeAgreed
         && askAboutUnsaved(QStringLiteral("closing the designer"),
-                           [this] {
-                               m_closeAgreed = true;
-                               close();
+                           [self = QPointer<DForm>(this)] {
+                               if (self) {
+                                   self->m_closeAgreed = true;
+                                   self->close();
+                               }
                            })
                != Unsaved::Proceed) {
         event->ignore();
