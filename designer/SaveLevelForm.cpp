@@ -249,8 +249,12 @@ void SaveLevelForm::loadInto(const QString &path, const QString &name)
 {
     // A file deleted behind the list's back reads as no level: the load fails
     // and the level stays as it was.
+    MurkMod &m = MurkMod::instance();
+    const MazeGrid mazeBefore = m.Maze;
+    const Byte sizeBefore = m.MazeSize, wallBefore = m.LevelWallType, floorBefore = m.LevelFloorType;
     LevelFileError why{};
-    if (MurkMod::instance().LoadLevelFile(path, &why))
+    const bool loaded = m.LoadLevelFile(path, &why);
+    if (loaded)
         MsgBox(QStringLiteral("Loaded ") + name + QStringLiteral(" OK"), name + QStringLiteral(" Loaded OK"));
     else
         MsgBox(LevelFile::withReason(QStringLiteral("There was an error when attempting to load ") + name, why),
@@ -258,7 +262,12 @@ void SaveLevelForm::loadInto(const QString &path, const QString &name)
     if (DForm *designer = DForm::current()) {
         designer->loadWallPic();
         designer->loadFloorPic();
-        designer->levelLoaded();
+        // A load that failed and left the level as it was leaves its history
+        // and its unsaved mark too.
+        const bool unchanged = m.Maze == mazeBefore && m.MazeSize == sizeBefore && m.LevelWallType == wallBefore
+                               && m.LevelFloorType == floorBefore;
+        if (loaded || !unchanged)
+            designer->levelLoaded();
     }
 }
 

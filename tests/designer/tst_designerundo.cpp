@@ -175,6 +175,23 @@ private slots:
         QVERIFY(!action("Undo")->isEnabled());
     }
 
+    // A load that fails and leaves the level as it was keeps its history and
+    // its unsaved mark: the work is still there to lose.
+    void failedLoadKeepsTheHistory()
+    {
+        QTest::mouseClick(d->VPB(), Qt::LeftButton, {}, middle(4, 4));
+        SaveLevelForm *dialog = SaveLevelForm::showMode(SaveLevelForm::Load);
+        dialog->refreshList();
+        dialog->File1()->setCurrentRow(0);
+        QVERIFY(QFile::remove(f.levelsDir() + QStringLiteral("/other.mzl")));
+        f.messages->answers.push_back(MsgResult::Discard);
+        QTest::mouseClick(dialog->cmdSave(), Qt::LeftButton);
+        QVERIFY(f.messages->shown.back().text.startsWith(QStringLiteral("There was an error when attempting to load")));
+        QCOMPARE(int(m.MazeSize), 20);
+        QVERIFY(d->hasUnsavedChanges());
+        QCOMPARE(int(d->history().steps()), 1);
+    }
+
     // The question comes exactly when something would be lost; Discard goes
     // on, Cancel keeps everything, Save saves first and then goes on.
     void unsavedWorkQuestion_data()

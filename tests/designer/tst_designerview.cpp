@@ -35,7 +35,7 @@ private slots:
     {
         f.setUp();
         d = DForm::open();
-        QVERIFY(QTest::qWaitForWindowExposed(d));
+        QVERIFY(QTest::qWaitForWindowActive(d));
     }
     void cleanup() { f.tearDown(); }
 
@@ -163,6 +163,12 @@ private slots:
         QVERIFY(d->VPB()->zoom() >= 8);
         QCOMPARE(int(std::floor(d->VPB()->edgesX().toUnits(at.x()))), 120);
         QCOMPARE(int(std::floor(d->VPB()->edgesY().toUnits(at.y()))), 40);
+        // The keys step the zoom too.
+        const int zoomed = d->VPB()->zoom();
+        QTest::keyClick(d, Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(d->VPB()->zoom() < zoomed);
+        QTest::keyClick(d, Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(d->VPB()->zoom(), zoomed);
         // The menu's zoom steps back and the whole maze shows again.
         d->findChild<QAction *>(QStringLiteral("ZoomOut"))->trigger();
         QVERIFY(d->VPB()->zoom() >= 4);
