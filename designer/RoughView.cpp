@@ -50,15 +50,20 @@ int lineAt(const CellEdges &e, int i, qreal dpr, int thick)
 }
 } // namespace
 
-QImage renderRoughView(const QImage &pb, const CellEdges &ex, const CellEdges &ey, QSize logical, qreal dpr, bool grid)
+void renderRoughViewInto(QImage &out, const QImage &pb, const CellEdges &ex, const CellEdges &ey, QSize logical,
+                         qreal dpr, bool grid)
 {
     const int w = std::max(toDevice(logical.width(), dpr), 0);
     const int h = std::max(toDevice(logical.height(), dpr), 0);
-    QImage out(w, h, QImage::Format_RGB32);
+    // The picture of the last redraw is painted over in place: a new 7 MB
+    // image per redraw of a full HD view costs more than the drawing.
+    if (out.size() != QSize(w, h) || out.format() != QImage::Format_RGB32)
+        out = QImage(w, h, QImage::Format_RGB32);
     out.setDevicePixelRatio(dpr);
-    out.fill(Black);
-    if (ex.units <= 0 || ey.units <= 0 || w == 0 || h == 0)
-        return out;
+    if (ex.units <= 0 || ey.units <= 0 || w == 0 || h == 0) {
+        out.fill(Black);
+        return;
+    }
 
     const QImage src = pb.convertToFormat(QImage::Format_RGB32);
     const std::vector<int> column = cellsAlong(ex, w, src.width(), dpr);
@@ -66,21 +71,24 @@ QImage renderRoughView(const QImage &pb, const CellEdges &ex, const CellEdges &e
     const size_t lineBytes = size_t(w) * sizeof(QRgb);
     for (int y = 0; y < h; ++y) {
         const int r = row[size_t(y)];
-        if (r < 0)
-            continue;
         QRgb *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        if (r < 0) {
+            std::fill(line, line + w, Black);
+            continue;
+        }
         if (y > 0 && row[size_t(y - 1)] == r) {
             // Every pixel row of one cell row is the same: copy the one above.
             std::memcpy(line, out.constScanLine(y - 1), lineBytes);
             continue;
         }
         const QRgb *in = reinterpret_cast<const QRgb *>(src.constScanLine(r));
-        for (int x = 0; x < w; ++x)
-            if (column[size_t(x)] >= 0)
-                line[x] = in[column[size_t(x)]];
+        for (int x = 0; x < w; ++x) {
+            const int c = column[size_t(x)];
+            line[x] = c >= 0 ? in[c] : Black;
+        }
     }
     if (!grid)
-        return out;
+        return;
 
     // Lines one device pixel thin at 1x, whole pixels thick on denser screens,
     // over the maze only (a centred maze has black around it).
@@ -89,24 +97,34 @@ QImage renderRoughView(const QImage &pb, const CellEdges &ex, const CellEdges &e
     const int x1 = std::clamp(lineAt(ex, ex.units, dpr, thick) + thick, 0, w);
     const int y0 = std::clamp(toDevice(ey.edge(0), dpr), 0, h);
     const int y1 = std::clamp(lineAt(ey, ey.units, dpr, thick) + thick, 0, h);
+    std::vector<int> lineXs;
     for (int i = 0; i <= ex.units; ++i) {
         const int x = lineAt(ex, i, dpr, thick);
-        if (x < 0 || x + thick > w)
-            continue;
-        for (int y = y0; y < y1; ++y) {
-            QRgb *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        if (x >= 0 && x + thick <= w)
+            lineXs.push_back(x);
+    }
+    uchar *bits = out.bits();
+    const qsizetype stride = out.bytesPerLine();
+    for (int y = y0; y < y1; ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(bits + y * stride);
+        for (int x : lineXs)
             std::fill(line + x, line + x + thick, Green);
-        }
     }
     for (int i = 0; i <= ey.units; ++i) {
         const int y = lineAt(ey, i, dpr, thick);
         if (y < 0 || y + thick > h)
             continue;
         for (int t = y; t < y + thick; ++t) {
-            QRgb *line = reinterpret_cast<QRgb *>(out.scanLine(t));
+            QRgb *line = reinterpret_cast<QRgb *>(bits + t * stride);
             std::fill(line + x0, line + x1, Green);
         }
     }
+}
+
+QImage renderRoughView(const QImage &pb, const CellEdges &ex, const CellEdges &ey, QSize logical, qreal dpr, bool grid)
+{
+    QImage out;
+    renderRoughViewInto(out, pb, ex, ey, logical, dpr, grid);
     return out;
 }
 
@@ -272,7 +290,7 @@ void RoughView::renderIfStale() const
     if (!m_stale && m_rendered.size() == QSize(toDevice(m_viewport.width(), dpr), toDevice(m_viewport.height(), dpr))
         && m_rendered.devicePixelRatio() == dpr)
         return;
-    m_rendered = renderRoughView(m_pb, m_ex, m_ey, m_viewport, dpr, gridShown());
+    renderRoughViewInto(m_rendered, m_pb, m_ex, m_ey, m_viewport, dpr, gridShown());
     m_stale = false;
 }
 

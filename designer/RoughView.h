@@ -51,6 +51,9 @@ constexpr double GridMinCellPixels = 4.0;
 // its right and bottom ones on its last pixel).
 QImage renderRoughView(const QImage &pb, const CellEdges &ex, const CellEdges &ey, QSize logical, qreal dpr,
                        bool grid);
+// The same into `out`, reusing its pixels when its size fits.
+void renderRoughViewInto(QImage &out, const QImage &pb, const CellEdges &ex, const CellEdges &ey, QSize logical,
+                         qreal dpr, bool grid);
 // The maze stretched over the whole of `logical`, grid lines where cells are
 // wide enough.
 QImage renderRoughView(const QImage &pb, int units, QSize logical, qreal dpr);
