@@ -80,5 +80,15 @@ CarvedMaze carveMaze(int side, unsigned seed)
         if (w >= 5 && h >= 5)
             at(x0 + w / 2, y0 + h / 2) = 1;
     }
+    // An even side leaves a second wall inside the right and bottom edges:
+    // open some of it into nooks off the corridors beside it. (Odd sides, the
+    // shipped levels among them, are not touched.)
+    if (s % 2 == 0)
+        for (int i = 1; i < s - 2; ++i) {
+            if (!at(s - 3, i) && rnd(i, 6) % 3 == 0)
+                at(s - 2, i) = 0;
+            if (!at(i, s - 3) && rnd(i, 7) % 3 == 0)
+                at(i, s - 2) = 0;
+        }
     return maze;
 }

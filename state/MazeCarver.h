@@ -22,7 +22,7 @@ struct CarvedMaze {
 // co-ordinates from a depth-first walk (every corridor cell reachable), some
 // walls between corridors knocked through for loops, and side / 10 rooms,
 // the larger with a pillar. The edge is wall all round; for an even side the
-// last column and row of corridors stop one short of it, so the right and
-// bottom walls are two cells thick. All floor is one connected region.
+// last column and row of corridors stop one short of it, and nooks open into
+// the wall between. All floor is one connected region.
 // side must be at least 5.
 CarvedMaze carveMaze(int side, unsigned seed);
