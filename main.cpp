@@ -1,6 +1,7 @@
 #include "game/GForm.h"
 #include "platform/MessageBox.h"
 #include "platform/QtMessageBox.h"
+#include "platform/QuitOnSignals.h"
 #include "platform/Sound.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
+    quitOnSignals();
     QApplication::setApplicationName(QStringLiteral("Murkhollow 2"));
     setMessageHandler(showQtMessageBox);
     SdlSoundPlayer sound([] { QApplication::beep(); });

@@ -9,22 +9,52 @@
 #include "platform/AppPaths.h"
 #include "platform/MessageBox.h"
 #include "platform/Pictures.h"
+#include "platform/Signals.h"
 #include "platform/Sound.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
+#include <functional>
 #include <utility>
 
 namespace {
 QPointer<GForm> g_current;
-}
+
+// Runs `then` on the turn of the event loop after the widget's first paint,
+// when that frame is on its way to the screen.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget *widget, std::function<void()> then) : QObject(widget), m_then(std::move(then))
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_then) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, parent(), std::exchange(m_then, {}));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+} // namespace
 
 GForm *GForm::open()
 {
+    // The designer brings the game back when it closes, but not when the
+    // program is ending on a signal.
+    if (QuitSignals::quitting())
+        return nullptr;
     auto *form = new GForm();
     form->load();
     return form;
@@ -76,6 +106,7 @@ GForm::GForm()
     connect(&m_moveT, &QTimer::timeout, this, [this] { m_play.tick(); });
     buildMenus();
     setFocusPolicy(Qt::StrongFocus);
+    connect(&Gamepads::instance(), &Gamepads::pressed, this, &GForm::gamepadPressed);
 }
 
 GForm::~GForm()
@@ -118,10 +149,21 @@ void GForm::load()
     if (auto icon = LoadPicture(ResourcePaths::icon("Game")))
         setWindowIcon(QPixmap::fromImage(*icon));
     show();
-
-    const QStringList missing = m_play.startUp();
-    m_pausedL->setImage(m_play.sprites().Paused);
+    m_play.startUpWithoutPictures();
     m_pausedL->raise();
+    // The first frame shows none of the pictures: they are decoded once it is
+    // on screen (or after a second, should no paint come).
+    new AfterFirstPaint(m_display, [this] { finishStartUp(); });
+    QTimer::singleShot(1000, this, &GForm::finishStartUp);
+}
+
+void GForm::finishStartUp()
+{
+    if (m_play.picturesLoaded())
+        return;
+    const QStringList missing = m_play.loadPictures();
+    if (m_pausedL->isVisible())
+        m_pausedL->setImage(m_play.sprites().Paused);
     if (!missing.isEmpty()) {
         const QString root = QDir::toNativeSeparators(ResourcePaths::resourceRoot());
         // A whole missing tree would make a box taller than the screen.
@@ -166,11 +208,43 @@ void GForm::keyPressEvent(QKeyEvent *event)
 void GForm::closeEvent(QCloseEvent *event)
 {
     m_moveT.stop();
-    // Held to its end, so the goodbye is heard before the window goes.
-    PlaySoundFile(ResourcePaths::sound(QStringLiteral("exit")), SoundSyncNoDefault);
+    // Held to its end, so the goodbye is heard before the window goes; a
+    // program told to end by a signal ends without it.
+    if (!QuitSignals::quitting())
+        PlaySoundFile(ResourcePaths::sound(QStringLiteral("exit")), SoundSyncNoDefault);
     if (auto ended = std::exchange(m_ended, nullptr))
         ended();
     event->accept();
+}
+
+bool GForm::startLevel()
+{
+    finishStartUp();
+    if (!m_play.startLevel())
+        return false;
+    // Gamepads are looked for from the first level on: until then there is
+    // nothing for one to do, and SDL stays out of the start-up.
+    Gamepads::instance().open();
+    return true;
+}
+
+// A gamepad press goes through the key handler as the key it stands for, so
+// it has every effect that key has; only while the keyboard would reach this
+// window.
+void GForm::gamepadPressed(Gamepads::Button button, bool autoRepeat)
+{
+    if (!isActiveWindow() || QApplication::activeModalWidget())
+        return;
+    int key = Qt::Key_P;
+    switch (button) {
+    case Gamepads::Button::Up: key = Qt::Key_Up; break;
+    case Gamepads::Button::Right: key = Qt::Key_Right; break;
+    case Gamepads::Button::Down: key = Qt::Key_Down; break;
+    case Gamepads::Button::Left: key = Qt::Key_Left; break;
+    case Gamepads::Button::Start: key = Qt::Key_P; break;
+    }
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+    QCoreApplication::sendEvent(this, &press);
 }
 
 void GForm::setTimerEnabled(bool on)
@@ -183,6 +257,9 @@ void GForm::setTimerEnabled(bool on)
 
 void GForm::setPausedVisible(bool visible)
 {
+    // The banner is stretched to its place at the first pause, not at start-up.
+    if (visible && m_pausedL->image().isNull())
+        m_pausedL->setImage(m_play.sprites().Paused);
     m_pausedL->setVisible(visible);
     if (visible)
         m_pausedL->raise();
@@ -195,6 +272,7 @@ void GForm::showFrame(const QImage &frame)
 
 void GForm::StartGame_Click()
 {
+    finishStartUp(); // a missing picture is named before the first level
     SelectLevelForm::showFor(this);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Play.h"
+#include "platform/Gamepad.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -38,7 +39,7 @@ public:
     void PaintFloor() { m_play.PaintFloor(); }
     void MoveGhost(Byte dir, bool retry) { m_play.MoveGhost(dir, retry); }
     // Level start for the chooser, after a successful load.
-    bool startLevel() { return m_play.startLevel(); }
+    bool startLevel();
 
     Play &play() { return m_play; }
     QTimer &MoveT() { return m_moveT; }
@@ -50,6 +51,11 @@ public:
     // The Qt key of an event as the virtual-key code the rules expect.
     static int virtualKey(int qtKey);
 
+    // The second half of start-up: decodes the pictures and names any that
+    // are missing. Runs once, just after the window's first paint, or earlier
+    // when the player is quicker (the chooser, a level start).
+    void finishStartUp();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -58,6 +64,7 @@ private:
     GForm();
     void load();
     void buildMenus();
+    void gamepadPressed(Gamepads::Button button, bool autoRepeat);
 
     // PlayHost
     bool timerEnabled() const override { return m_moveT.isActive(); }

@@ -45,7 +45,7 @@ int facingOfKey(int keyCode)
 
 Play::Play(PlayHost &host) : m_host(host) {}
 
-QStringList Play::startUp()
+void Play::startUpWithoutPictures()
 {
     MurkMod &m = murk();
     Randomize();
@@ -54,11 +54,21 @@ QStringList Play::startUp()
     m.LevelWallType = 0;
     m.LevelFloorType = 0;
     m.RemakeGhosts();
+    m_sprites.ManPic = emptyPicture();
+    m_sprites.BonePic = emptyPicture();
+    m_levelInPlay = false;
+    m_picturesLoaded = false;
+}
 
+QStringList Play::loadPictures()
+{
+    MurkMod &m = murk();
     QStringList missing;
     Sprites &s = m_sprites;
-    loadInto(s.WallPic, ResourcePaths::wall(m.LevelWallType), missing);
-    loadInto(s.FloorPic, ResourcePaths::floor(m.LevelFloorType), missing);
+    // Start-up's picture numbers, both 0 (a level loaded since then brings
+    // its own at its start).
+    loadInto(s.WallPic, ResourcePaths::wall(0), missing);
+    loadInto(s.FloorPic, ResourcePaths::floor(0), missing);
     for (m.LoopI = 0; m.LoopI <= 3; ++m.LoopI) {
         const int i = m.LoopI;
         loadInto(s.NMEangryPic[i], ResourcePaths::ghost("Angry", i), missing);
@@ -70,9 +80,7 @@ QStringList Play::startUp()
             loadInto(s.ManPics[i][m.LoopJ], ResourcePaths::player(i, m.LoopJ), missing);
     }
     loadInto(s.Paused, ResourcePaths::paused(), missing);
-    s.ManPic = emptyPicture();
-    s.BonePic = emptyPicture();
-    m_levelInPlay = false;
+    m_picturesLoaded = true;
     return missing;
 }
 
@@ -93,6 +101,8 @@ bool Play::startLevel()
 {
     if (!murk().Maze.exists() || !hasRoomForObjects())
         return false;
+    if (!m_picturesLoaded)
+        loadPictures(); // the window normally has them by now and has named any missing
     PlaceAllObjects();
     PaintFloor();
     m_host.setPausedVisible(false);

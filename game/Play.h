@@ -23,7 +23,18 @@ public:
 
     // Start-up: fills TilePos, resets the ghosts and picture numbers and loads
     // every sprite. Returns the paths that could not be loaded.
-    QStringList startUp();
+    QStringList startUp()
+    {
+        startUpWithoutPictures();
+        return loadPictures();
+    }
+    // Start-up in two halves, so the window can show itself before the
+    // pictures are decoded: everything but the pictures ...
+    void startUpWithoutPictures();
+    // ... and the pictures (every sprite and the banner). Returns the paths
+    // that could not be loaded.
+    QStringList loadPictures();
+    bool picturesLoaded() const { return m_picturesLoaded; }
 
     // Level start after a successful LoadLevelFile: places the objects, paints
     // the floor, hides the banner, starts the timer and plays the start sound.
@@ -61,4 +72,5 @@ private:
     Surface m_pb{PBWidth, PBHeight};
     // Between a level start and its completion. Keys do nothing outside it.
     bool m_levelInPlay = false;
+    bool m_picturesLoaded = false;
 };

@@ -1,14 +1,16 @@
 #include "platform/Sound.h"
 
-#include "platform/FileStore.h"
+#include "platform/SdlLibrary.h"
+#include "platform/Signals.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <QtEndian>
-#include <SDL.h>
 #include <algorithm>
-#include <vector>
 
 namespace {
 SoundPlayer *g_player = nullptr;
@@ -28,9 +30,8 @@ bool soundOutputLikely()
     if (qEnvironmentVariableIsSet("SDL_AUDIODRIVER") || qEnvironmentVariableIsSet("PULSE_SERVER"))
         return true;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty()
-        && (QFileInfo::exists(runtime + QStringLiteral("/pulse/native"))
-            || QFileInfo::exists(runtime + QStringLiteral("/pipewire-0"))))
+    if (!runtime.isEmpty() && (QFileInfo::exists(runtime + QStringLiteral("/pulse/native")) ||
+                               QFileInfo::exists(runtime + QStringLiteral("/pipewire-0"))))
         return true;
     return QFileInfo::exists(QStringLiteral("/dev/snd/controlC0"));
 #else
@@ -77,8 +78,8 @@ bool parseWav(const QByteArray &bytes, WavData &out)
             out.channels = le16(data + body + 2);
             out.sampleRate = int(le32(data + body + 4));
             out.bitsPerSample = le16(data + body + 14);
-            if (tag != 1 || (out.bitsPerSample != 8 && out.bitsPerSample != 16) || out.channels < 1
-                || out.channels > 2 || out.sampleRate < 1000 || out.sampleRate > 192000)
+            if (tag != 1 || (out.bitsPerSample != 8 && out.bitsPerSample != 16) || out.channels < 1 ||
+                out.channels > 2 || out.sampleRate < 1000 || out.sampleRate > 192000)
                 return false;
             haveFormat = true;
         } else if (memcmp(chunk, "data", 4) == 0) {
@@ -108,14 +109,75 @@ void PlaySoundFile(const QString &path, unsigned flags)
     soundPlayer().play(path, flags);
 }
 
-SdlSoundPlayer::SdlSoundPlayer(std::function<void()> beep) : m_beep(std::move(beep)) {}
+SoundFileProblem readSoundFile(const QString &path, WavData &out, QString &why)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return SoundFileProblem::Missing;
+    // A folder, FIFO or device under a sound's name would block or never end.
+    if (!info.isFile()) {
+        why = QStringLiteral("not a regular file");
+        return SoundFileProblem::Refused;
+    }
+    if (info.size() == 0) {
+        why = QStringLiteral("the file is empty");
+        return SoundFileProblem::Refused;
+    }
+    if (info.size() > MaxSoundFileBytes) {
+        why = QStringLiteral("%1 MB is more than the 4 MB a sound may take").arg(info.size() / 1e6, 0, 'f', 1);
+        return SoundFileProblem::Refused;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        why = QStringLiteral("it cannot be read (%1)").arg(file.errorString());
+        return SoundFileProblem::Refused;
+    }
+    // Bounded even when the file grew since it was measured.
+    const QByteArray bytes = file.read(MaxSoundFileBytes + 1);
+    if (bytes.size() > MaxSoundFileBytes) {
+        why = QStringLiteral("it is more than the 4 MB a sound may take");
+        return SoundFileProblem::Refused;
+    }
+    if (!parseWav(bytes, out)) {
+        why = QStringLiteral("not an uncompressed 8- or 16-bit wave file, or cut short");
+        return SoundFileProblem::Refused;
+    }
+    if (out.seconds() > MaxSoundSeconds) {
+        why = QStringLiteral("%1 seconds is longer than the 10 a sound may last").arg(out.seconds(), 0, 'f', 1);
+        out = WavData();
+        return SoundFileProblem::Refused;
+    }
+    return SoundFileProblem::None;
+}
+
+SdlSoundPlayer::SdlSoundPlayer(std::function<void()> beep, SdlLibrary *sdl)
+    : m_beep(std::move(beep)), m_sdl(sdl ? sdl : &SdlLibrary::instance())
+{
+}
 
 SdlSoundPlayer::~SdlSoundPlayer()
 {
     if (m_device != 0) {
-        SDL_CloseAudioDevice(m_device);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        const SdlApi *sdl = m_sdl->api();
+        sdl->SDL_CloseAudioDevice(m_device);
+        sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+}
+
+SdlSoundPlayer::Clip &SdlSoundPlayer::clip(const QString &path)
+{
+    const auto found = m_clips.find(path);
+    if (found != m_clips.end())
+        return *found;
+    Clip clip;
+    QString why;
+    const SoundFileProblem problem = readSoundFile(path, clip.wav, why);
+    clip.playable = problem == SoundFileProblem::None;
+    if (problem == SoundFileProblem::Refused)
+        qWarning().noquote() << QStringLiteral(
+                                    "Murkhollow 2: the sound %1 is refused: %2; it plays as a missing sound.")
+                                    .arg(QDir::toNativeSeparators(path), why);
+    return *m_clips.insert(path, std::move(clip));
 }
 
 bool SdlSoundPlayer::ensureDevice()
@@ -127,8 +189,11 @@ bool SdlSoundPlayer::ensureDevice()
         qInfo("No sound device found; the game plays without sound.");
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        qInfo().noquote() << "No sound: " << SDL_GetError();
+    const SdlApi *sdl = m_sdl->api();
+    if (!sdl)
+        return false; // the library has said why
+    if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        qInfo().noquote() << "No sound: " << sdl->SDL_GetError();
         return false;
     }
     SDL_AudioSpec want{};
@@ -137,10 +202,10 @@ bool SdlSoundPlayer::ensureDevice()
     want.channels = 1;
     want.samples = 512; // about 23 ms: a step sound follows its key press closely
     SDL_AudioSpec have{};
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    m_device = sdl->SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (m_device == 0) {
-        qInfo().noquote() << "No sound device: " << SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        qInfo().noquote() << "No sound device: " << sdl->SDL_GetError();
+        sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     m_rate = have.freq;
@@ -149,51 +214,74 @@ bool SdlSoundPlayer::ensureDevice()
     return true;
 }
 
+bool SdlSoundPlayer::convert(Clip &clip)
+{
+    if (clip.converted)
+        return !clip.output.isEmpty();
+    clip.converted = true;
+    const SdlApi *sdl = m_sdl->api();
+    const WavData &wav = clip.wav;
+    SDL_AudioCVT cvt;
+    const SDL_AudioFormat from = wav.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+    if (sdl->SDL_BuildAudioCVT(&cvt, from, Uint8(wav.channels), wav.sampleRate, m_format, Uint8(m_channels), m_rate) <
+        0)
+        return false;
+    QByteArray buffer(wav.samples.size() * qsizetype(std::max(cvt.len_mult, 1)), Qt::Uninitialized);
+    std::copy(wav.samples.begin(), wav.samples.end(), buffer.begin());
+    cvt.buf = reinterpret_cast<Uint8 *>(buffer.data());
+    cvt.len = int(wav.samples.size());
+    if (cvt.needed && sdl->SDL_ConvertAudio(&cvt) != 0)
+        return false;
+    buffer.truncate(cvt.needed ? cvt.len_cvt : cvt.len);
+    clip.output = buffer;
+    clip.wav.samples.clear(); // only the converted copy is played from now on
+    return !clip.output.isEmpty();
+}
+
 void SdlSoundPlayer::play(const QString &path, unsigned flags)
 {
     const bool sync = !(flags & SoundAsync);
-    WavData wav;
-    const auto bytes = fileStore().readAll(path);
-    const bool playable = bytes && parseWav(*bytes, wav);
+    const bool beepOnFailure = !(flags & SoundSyncNoDefault);
+    // After SIGTERM and the like nothing more is held for.
+    if (sync && QuitSignals::received())
+        return;
+    Clip &sound = clip(path);
     if (!ensureDevice()) {
-        if (!playable && !(flags & SoundSyncNoDefault) && m_beep)
+        if (!sound.playable && beepOnFailure && m_beep)
             m_beep();
         return;
     }
+    const SdlApi *sdl = m_sdl->api();
     // Starting a sound stops the one still playing, whether or not the new one
     // can be played.
-    SDL_ClearQueuedAudio(m_device);
-    if (!playable) {
-        if (!(flags & SoundSyncNoDefault) && m_beep)
+    sdl->SDL_ClearQueuedAudio(m_device);
+    if (!sound.playable || !convert(sound)) {
+        if (beepOnFailure && m_beep)
             m_beep();
         return;
     }
-
-    SDL_AudioCVT cvt;
-    const SDL_AudioFormat from = wav.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-    if (SDL_BuildAudioCVT(&cvt, from, Uint8(wav.channels), wav.sampleRate, m_format, Uint8(m_channels), m_rate) < 0)
-        return;
-    std::vector<Uint8> buffer(size_t(wav.samples.size()) * size_t(std::max(cvt.len_mult, 1)));
-    std::copy(wav.samples.begin(), wav.samples.end(), buffer.begin());
-    cvt.buf = buffer.data();
-    cvt.len = int(wav.samples.size());
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0)
-        return;
-    const int length = cvt.needed ? cvt.len_cvt : cvt.len;
-    SDL_QueueAudio(m_device, buffer.data(), Uint32(length));
-    SDL_PauseAudioDevice(m_device, 0);
+    sdl->SDL_QueueAudio(m_device, sound.output.constData(), Uint32(sound.output.size()));
+    sdl->SDL_PauseAudioDevice(m_device, 0);
     if (!sync)
         return;
 
     // Hold the caller until the queue has drained, but never longer than the
-    // file's own length plus a little slack for the device's buffer: a stalled
-    // device must not freeze the game.
-    const qint64 limitMs = qint64(wav.seconds() * 1000.0) + 150;
+    // sound's own length plus a little slack for the device's buffer (a stalled
+    // device must not freeze the game), nor longer than MaxHoldMs. A quit
+    // signal ends the wait and the sound at once.
+    const int frameBytes = std::max(1, m_channels * (SDL_AUDIO_BITSIZE(m_format) / 8));
+    const qint64 lengthMs = qint64(sound.output.size() / frameBytes) * 1000 / std::max(1, m_rate);
+    const qint64 limitMs = std::min<qint64>(lengthMs + 150, MaxHoldMs);
     QElapsedTimer clock;
     clock.start();
-    while (SDL_GetQueuedAudioSize(m_device) > 0 && clock.elapsed() < limitMs)
-        SDL_Delay(5);
+    while (sdl->SDL_GetQueuedAudioSize(m_device) > 0 && clock.elapsed() < limitMs) {
+        if (QuitSignals::received()) {
+            sdl->SDL_ClearQueuedAudio(m_device);
+            return;
+        }
+        QThread::msleep(5);
+    }
     const qint64 tail = std::min<qint64>(50, limitMs - clock.elapsed());
-    if (tail > 0)
-        SDL_Delay(Uint32(tail));
+    if (tail > 0 && !QuitSignals::received())
+        QThread::msleep(tail);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <functional>
 
@@ -37,19 +38,54 @@ struct WavData {
 // truncated file included, gives false.
 bool parseWav(const QByteArray &bytes, WavData &out);
 
-// Plays through SDL2's audio thread. With no audio device (a server, CI) it
-// plays nothing, never waits and says so once on stderr.
+// Why a sound file cannot be played.
+enum class SoundFileProblem {
+    None,
+    Missing, // no file at the path: skipped without a word, as documented
+    Refused, // there, but not a short PCM wave file: said once on stderr
+};
+// Reads a sound file for playing from memory: at most MaxSoundFileBytes, a
+// PCM wave of MaxSoundSeconds at most. Never blocks on a FIFO or device and
+// never reads a big file. `why` gets the reason of a refusal in plain words.
+constexpr qint64 MaxSoundFileBytes = 4 * 1024 * 1024;
+constexpr double MaxSoundSeconds = 10.0;
+SoundFileProblem readSoundFile(const QString &path, WavData &out, QString &why);
+
+class SdlLibrary;
+
+// Plays through SDL2's audio thread. Each file is read and decoded once, at
+// its first play, and played from memory after that; a refused file is named
+// once on stderr and from then on plays as a missing one. With no audio device
+// (a server, CI) or no SDL library it plays nothing, never waits and says so
+// once on stderr.
 class SdlSoundPlayer : public SoundPlayer {
 public:
+    // The longest a blocking sound holds the caller, in milliseconds: a user's
+    // long file must not freeze the game; the rest of it plays on behind.
+    static constexpr int MaxHoldMs = 3000;
+
     // beep: the desktop's default sound, used when an asynchronous file fails.
-    explicit SdlSoundPlayer(std::function<void()> beep = {});
+    // sdl: the library to play through; nullptr means the program's own.
+    explicit SdlSoundPlayer(std::function<void()> beep = {}, SdlLibrary *sdl = nullptr);
     ~SdlSoundPlayer() override;
+    SdlSoundPlayer(const SdlSoundPlayer &) = delete;
+    SdlSoundPlayer &operator=(const SdlSoundPlayer &) = delete;
     void play(const QString &path, unsigned flags) override;
     void setBeep(std::function<void()> beep) { m_beep = std::move(beep); }
 
 private:
+    struct Clip {
+        bool playable = false;
+        WavData wav;
+        QByteArray output; // the samples in the device's format, once converted
+        bool converted = false;
+    };
+    Clip &clip(const QString &path);
     bool ensureDevice();
+    bool convert(Clip &clip);
     std::function<void()> m_beep;
+    SdlLibrary *m_sdl;
+    QHash<QString, Clip> m_clips;
     unsigned m_device = 0;
     bool m_tried = false;
     int m_rate = 0;

@@ -1,42 +1,34 @@
 #include "platform/Sound.h"
 
+#include "platform/SdlLibrary.h"
+#include "platform/testing/WaveFiles.h"
+
 #include <QElapsedTimer>
-#include <QtEndian>
 #include <QtTest>
 #include <SDL.h>
+#if defined(Q_OS_LINUX)
+#include <sys/stat.h>
+#endif
 
 namespace {
-// A mono wave file of `seconds` of a quiet tone.
-QByteArray makeWav(int bits, double seconds, int rate = 22050, quint16 formatTag = 1)
+// Collects the warnings the player writes to stderr.
+QStringList g_warnings;
+void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &text)
 {
-    const int frames = int(seconds * rate);
-    QByteArray data;
-    for (int i = 0; i < frames; ++i) {
-        const double v = 0.2 * std::sin(i * 0.05);
-        if (bits == 8) {
-            data.append(char(quint8(128 + v * 127)));
-        } else {
-            char b[2];
-            qToLittleEndian<qint16>(qint16(v * 32767), b);
-            data.append(b, 2);
-        }
-    }
-    QByteArray out("RIFF----WAVEfmt ");
-    char buf[4];
-    const auto u32 = [&](quint32 v) { qToLittleEndian(v, buf); out.append(buf, 4); };
-    const auto u16 = [&](quint16 v) { qToLittleEndian(v, buf); out.append(buf, 2); };
-    u32(16);
-    u16(formatTag);
-    u16(1);
-    u32(quint32(rate));
-    u32(quint32(rate * bits / 8));
-    u16(quint16(bits / 8));
-    u16(quint16(bits));
-    out.append("data");
-    u32(quint32(data.size()));
-    out.append(data);
-    qToLittleEndian(quint32(out.size() - 8), out.data() + 4);
-    return out;
+    if (type == QtWarningMsg)
+        g_warnings << text;
+}
+
+// The most memory the process has held so far (Linux); 0 where unknown.
+qint64 peakMemoryKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
 }
 } // namespace
 
@@ -44,9 +36,10 @@ class TestSound : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
 
+    // name: a file name in the test's folder, or a full path.
     QString write(const QString &name, const QByteArray &bytes)
     {
-        QFile f(dir.filePath(name));
+        QFile f(QDir(dir.path()).filePath(name));
         f.open(QIODevice::WriteOnly);
         f.write(bytes);
         return f.fileName();
@@ -123,6 +116,161 @@ private slots:
         player.play(dir.filePath(file), flags);
         QVERIFY(clock.elapsed() < 250); // nothing to wait for
         QTEST(beeps, "beeps");
+    }
+
+    // Files the player must refuse, each a real file on disk: named once on
+    // stderr however often played, then treated as missing (the default
+    // sound for an asynchronous play, nothing and no wait for a blocking
+    // one), and never read whole.
+    void refusedFilesAreNamedOnceAndPlayAsMissing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind :
+             {"12 seconds", "100 MB", "bad header", "text", "zero bytes", "24-bit", "folder", "FIFO"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void refusedFilesAreNamedOnceAndPlayAsMissing()
+    {
+        QFETCH(QString, kind);
+        const QString path = dir.filePath(kind + QStringLiteral(".wav"));
+        if (kind == QLatin1String("12 seconds")) {
+            write(path, makeWav(16, 12.0));
+        } else if (kind == QLatin1String("100 MB")) {
+            // A header that promises 100 MB of samples, and a (sparse) file
+            // that holds them.
+            QByteArray head = makeWav(16, 0.01);
+            qToLittleEndian(quint32(100'000'000), head.data() + 40);
+            QFile f(write(path, head));
+            QVERIFY(f.resize(100'000'044));
+        } else if (kind == QLatin1String("bad header")) {
+            QByteArray bytes = makeWav(16, 0.5);
+            bytes.replace(12, 4, "junk");
+            write(path, bytes);
+        } else if (kind == QLatin1String("text")) {
+            write(path, "This is not a sound but a note about one.\n");
+        } else if (kind == QLatin1String("zero bytes")) {
+            write(path, QByteArray());
+        } else if (kind == QLatin1String("24-bit")) {
+            write(path, makeWav(24, 0.5));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+#if defined(Q_OS_LINUX)
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0); // opening it would block
+#else
+            QSKIP("no FIFOs here");
+#endif
+        }
+
+        WavData wav;
+        QString why;
+        QCOMPARE(readSoundFile(path, wav, why), SoundFileProblem::Refused);
+        QVERIFY(!why.isEmpty());
+        QVERIFY(wav.samples.isEmpty());
+
+        const qint64 peakBefore = peakMemoryKiB();
+        g_warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+        int beeps = 0;
+        QElapsedTimer clock;
+        clock.start();
+        {
+            SdlSoundPlayer player([&] { ++beeps; });
+            for (int i = 0; i < 3; ++i) {
+                player.play(path, SoundAsync);
+                player.play(path, SoundSyncNoDefault);
+            }
+        }
+        const qint64 took = clock.elapsed();
+        qInstallMessageHandler(previous);
+        QCOMPARE(g_warnings.size(), 1);
+        QVERIFY2(g_warnings.at(0).contains(QDir::toNativeSeparators(path)) && g_warnings.at(0).contains("refused"),
+                 qPrintable(g_warnings.at(0)));
+        QVERIFY(!g_warnings.at(0).contains(QLatin1Char('\n')));
+        QCOMPARE(beeps, 3);
+        QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+        if (peakBefore > 0)
+            QVERIFY2(peakMemoryKiB() - peakBefore < 20 * 1024, "a refused file was read into memory");
+    }
+
+    void missingFilesAreSilentAndNotRefused()
+    {
+        WavData wav;
+        QString why;
+        QCOMPARE(readSoundFile(dir.filePath("absent.wav"), wav, why), SoundFileProblem::Missing);
+        QCOMPARE(readSoundFile(write("fine.wav", makeWav(8, 0.2)), wav, why), SoundFileProblem::None);
+        QVERIFY(qAbs(wav.seconds() - 0.2) < 0.001);
+        // Ten seconds is the most a sound may last.
+        QCOMPARE(readSoundFile(write("ten.wav", makeWav(8, 10.0)), wav, why), SoundFileProblem::None);
+    }
+
+    // A file is read and decoded at its first play; changing or removing it
+    // afterwards changes nothing for that player.
+    void eachFileIsReadOnceAndPlayedFromMemory()
+    {
+        const QString path = write("once.wav", makeWav(16, 0.4));
+        SdlSoundPlayer player;
+        QElapsedTimer clock;
+        clock.start();
+        player.play(path, SoundSyncNoDefault);
+        if (SDL_WasInit(SDL_INIT_AUDIO) == 0)
+            QSKIP("SDL has no audio driver here, not even the dummy one");
+        QVERIFY(clock.restart() >= 350);
+
+        g_warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+        write(path, "overwritten with text");
+        player.play(path, SoundSyncNoDefault);
+        const qint64 overwritten = clock.restart();
+        QFile::remove(path);
+        player.play(path, SoundSyncNoDefault);
+        const qint64 removed = clock.restart();
+        // A player that has not met the file yet reads what is there now.
+        write(path, "overwritten with text");
+        SdlSoundPlayer fresh;
+        fresh.play(path, SoundSyncNoDefault);
+        const qint64 freshMs = clock.elapsed();
+        qInstallMessageHandler(previous);
+        QVERIFY2(overwritten >= 350 && removed >= 350,
+                 qPrintable(QStringLiteral("%1 %2").arg(overwritten).arg(removed)));
+        QVERIFY(freshMs < 250);
+        QCOMPARE(g_warnings.size(), 1);
+    }
+
+    // A long (but accepted) blocking sound holds the caller for MaxHoldMs at
+    // most; the next sound still starts at once.
+    void longBlockingSoundHoldsAFewSecondsAtMost()
+    {
+        const QString path = write("long.wav", makeWav(16, 9.0));
+        SdlSoundPlayer player;
+        QElapsedTimer clock;
+        clock.start();
+        player.play(path, SoundSyncNoDefault);
+        const qint64 held = clock.restart();
+        if (SDL_WasInit(SDL_INIT_AUDIO) == 0)
+            QSKIP("SDL has no audio driver here, not even the dummy one");
+        QVERIFY2(held >= SdlSoundPlayer::MaxHoldMs - 100 && held < SdlSoundPlayer::MaxHoldMs + 700,
+                 qPrintable(QString::number(held)));
+        player.play(write("short.wav", makeWav(16, 0.2)), SoundAsync);
+        QVERIFY(clock.elapsed() < 100);
+    }
+
+    // Without the SDL library: no sound, no wait, one line, no crash.
+    void noLibraryNoSound()
+    {
+        SdlLibrary missing(QStringLiteral("SDL2-not-installed-here"), 0);
+        int beeps = 0;
+        SdlSoundPlayer player([&] { ++beeps; }, &missing);
+        const QString path = write("half.wav", makeWav(16, 0.5));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("SDL2 library cannot be loaded.*without sound"));
+        QElapsedTimer clock;
+        clock.start();
+        player.play(path, SoundSyncNoDefault);
+        player.play(path, SoundSyncNoDefault);
+        player.play(dir.filePath("nope.wav"), SoundAsync);
+        QVERIFY(clock.elapsed() < 100);
+        QCOMPARE(beeps, 1);
+        QVERIFY(!missing.loaded());
     }
 };
 

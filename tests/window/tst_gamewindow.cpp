@@ -74,9 +74,18 @@ private slots:
         MurkMod &m = MurkMod::instance();
         m.LevelFloorType = 5;
         m.GhostMax = 7;
+        QElapsedTimer clock;
+        clock.start();
         GForm *game = openGame();
 
+        // Shown at once with nothing but its icon; the pictures follow its
+        // first paint.
         QVERIFY(game->isVisible());
+        QCOMPARE(pictures.loaded, QStringList{res("\\Resources\\Pictures\\Interface\\Game.ico")});
+        QVERIFY(!game->play().picturesLoaded());
+        QTRY_VERIFY(game->play().picturesLoaded());
+        QVERIFY2(clock.elapsed() < 900, "not by the first paint, by the fallback timer");
+        QVERIFY(game->PausedL()->image().isNull()); // stretched at the first pause
         QCOMPARE(game->windowTitle(), QStringLiteral("Murkhollow 2"));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(game->geometry().size(), screen.size());
@@ -123,7 +132,8 @@ private slots:
         pictures.missing << res("\\Resources\\Pictures\\PickUps\\Bone3.ico")
                          << res("\\Resources\\Pictures\\Interface\\Paused.bmp");
         GForm *game = openGame();
-        QCOMPARE(messages.shown.size(), size_t(1));
+        QVERIFY(messages.shown.empty());
+        QTRY_COMPARE(messages.shown.size(), size_t(1));
         const MessageRequest &msg = messages.shown.front();
         QCOMPARE(msg.icon, MsgIcon::Exclamation);
         QVERIFY(msg.text.contains(QDir::toNativeSeparators(res("\\Resources"))));
@@ -133,6 +143,32 @@ private slots:
         QVERIFY(game->play().sprites().BonePics[2].isNull());
         QVERIFY(!game->play().sprites().BonePics[1].isNull());
         QVERIFY(game->isVisible());
+    }
+
+    // A player quicker than the first paint: the pictures, and the message
+    // naming a missing one, still come before the level starts.
+    void aLevelStartedBeforeThePaintHasItsPictures()
+    {
+        pictures.missing << res("\\Resources\\Pictures\\PickUps\\Bone3.ico");
+        size_t soundsAtMessage = 99;
+        const MessageHandler previous = setMessageHandler([&](const MessageRequest &) {
+            soundsAtMessage = sound.calls.size();
+            return MsgResult::Ok;
+        });
+        GForm *game = openGame();
+        MurkMod::instance().CreateLevel(12, 0);
+        QVERIFY(game->startLevel());
+        setMessageHandler(previous);
+        QVERIFY(game->play().picturesLoaded());
+        QCOMPARE(soundsAtMessage, size_t(0));
+        QCOMPARE(sound.names(), QStringList{"levelstart.wav"});
+        QVERIFY(!game->play().sprites().NMEPic[0].isNull());
+
+        // The banner is stretched when first shown, with its own picture.
+        QVERIFY(game->PausedL()->image().isNull());
+        emit game->fileMenu()->aboutToShow();
+        QVERIFY(game->PausedL()->isVisible());
+        QCOMPARE(pictures.pathOf(game->PausedL()->image()), res("\\Resources\\Pictures\\Interface\\Paused.bmp"));
     }
 
     void menusHaveTheirCaptionsAndOpeningOnePauses()

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QObject>
+#include <QTimer>
+#include <optional>
+
+class SdlLibrary;
+
+// Game controllers through SDL2's game controller API, as four arrows and a
+// Start button: the d-pad and the left stick give the directions, and a held
+// direction repeats like a held key (first after RepeatDelayMs, then at the
+// desktop's keyboard repeat rate); Start gives one press per push, however
+// long it is held. Controllers may come and go at any time.
+//
+// Nothing is loaded or opened until open(): SDL's controller subsystem takes a
+// library load and a device scan, which the first frame must not wait for.
+class Gamepads : public QObject {
+    Q_OBJECT
+public:
+    enum class Button { Up, Right, Down, Left, Start };
+    Q_ENUM(Button)
+
+    // A held direction's first repeat comes after this many milliseconds, as
+    // a desktop's keyboard does by default.
+    static constexpr int RepeatDelayMs = 500;
+    // How often SDL is asked for news: often while a controller is there (a
+    // press is felt within one frame), seldom otherwise (only to notice one
+    // being plugged in), so no controller costs next to nothing.
+    static constexpr int ActivePollMs = 10;
+    static constexpr int IdlePollMs = 500;
+
+    // The program's one set of gamepads (the game window listens to it).
+    static Gamepads &instance();
+    // sdl: the library to use; nullptr means the program's own.
+    explicit Gamepads(SdlLibrary *sdl = nullptr, QObject *parent = nullptr);
+    ~Gamepads() override;
+
+    // Opens SDL's controller subsystem and starts watching; later calls do
+    // nothing. False when SDL is missing or its subsystem cannot start.
+    bool open();
+    bool isOpen() const { return m_open; }
+    // Controllers connected now.
+    int count() const { return int(m_pads.size()); }
+
+signals:
+    // One press: a new push of a direction or Start, or a repeat of a held
+    // direction (autoRepeat true).
+    void pressed(Gamepads::Button button, bool autoRepeat);
+    // A controller was plugged in or removed.
+    void countChanged(int count);
+
+private:
+    struct Pad {
+        void *controller = nullptr; // SDL_GameController
+        QList<Button> dpadHeld;     // the d-pad directions held, the latest last
+        int stickX = 0;             // left stick, -32768 to 32767
+        int stickY = 0;
+        std::optional<Button> stick; // the direction the stick is pushed to
+    };
+    void poll();
+    void addPad(int deviceIndex);
+    void removePad(int instanceId);
+    std::optional<Button> heldDirection() const;
+    int repeatIntervalMs() const;
+
+    SdlLibrary *m_sdl;
+    bool m_open = false;
+    bool m_failed = false;
+    bool m_polling = false;
+    QTimer m_poll;
+    QHash<int, Pad> m_pads;       // by SDL's joystick instance id
+    int m_lastActive = -1;        // the pad whose direction counts when several do
+    std::optional<Button> m_held; // the direction held now, if any
+    QElapsedTimer m_clock;
+    qint64 m_nextRepeatMs = 0; // on m_clock
+};

@@ -1,0 +1,30 @@
+#include "platform/QuitOnSignals.h"
+
+#include "platform/Signals.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+
+void quitOnSignals()
+{
+    QuitSignals::install([] {
+        // An open menu or message box first (a question box closed this way
+        // answers Cancel), then the windows behind it.
+        QList<QPointer<QWidget>> windows;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                windows << w;
+        std::stable_partition(windows.begin(), windows.end(),
+                              [](const QPointer<QWidget> &w) { return w->windowType() == Qt::Popup || w->isModal(); });
+        for (const QPointer<QWidget> &w : windows)
+            if (w && w->isVisible()) // a dialog may have gone with its parent
+                w->close();
+        // Every event loop ends, a message box's own included; when the signal
+        // came before the main loop started, the posted quit ends that one.
+        QCoreApplication::exit(0);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    });
+}

@@ -1,0 +1,50 @@
+#include "platform/SdlLibrary.h"
+
+#include <QDebug>
+
+SdlLibrary &SdlLibrary::instance()
+{
+#if defined(Q_OS_WIN)
+    static SdlLibrary sdl(QStringLiteral("SDL2"), -1);
+#else
+    static SdlLibrary sdl(QStringLiteral("SDL2-2.0"), 0);
+#endif
+    return sdl;
+}
+
+SdlLibrary::SdlLibrary(const QString &name, int version)
+{
+    if (version >= 0)
+        m_library.setFileNameAndVersion(name, version);
+    else
+        m_library.setFileName(name);
+}
+
+const SdlApi *SdlLibrary::api()
+{
+    if (m_state == State::NotTried) {
+        m_state = State::Failed;
+        if (!m_library.load()) {
+            qWarning().noquote() << "Murkhollow 2: the SDL2 library cannot be loaded (" + m_library.errorString() +
+                                        "); the game plays without sound and gamepads.";
+            return nullptr;
+        }
+        QStringList lacking;
+#define MURK_SDL_RESOLVE(name)                                                                                         \
+    m_api.name = reinterpret_cast<decltype(m_api.name)>(m_library.resolve(#name));                                     \
+    if (!m_api.name)                                                                                                   \
+        lacking << QStringLiteral(#name);
+        MURK_SDL_FUNCTIONS(MURK_SDL_RESOLVE)
+#undef MURK_SDL_RESOLVE
+        if (!lacking.isEmpty()) {
+            qWarning().noquote() << "Murkhollow 2: the SDL2 library " + m_library.fileName() + " lacks " +
+                                        lacking.join(QStringLiteral(", ")) +
+                                        "; the game plays without sound and gamepads.";
+            return nullptr;
+        }
+        // Before any init: SDL must not take over SIGINT and SIGTERM.
+        m_api.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        m_state = State::Loaded;
+    }
+    return m_state == State::Loaded ? &m_api : nullptr;
+}

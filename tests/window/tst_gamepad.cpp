@@ -1,0 +1,244 @@
+// Gamepads through the real game window, with SDL's virtual joystick standing
+// in for a controller, so no hardware is needed: the d-pad and the left stick
+// walk the player like the arrow keys, Start pauses like P, and controllers
+// can be plugged in and pulled out while the game runs.
+
+#include "game/GForm.h"
+#include "game/StretchView.h"
+#include "platform/AppPaths.h"
+#include "platform/Gamepad.h"
+#include "platform/SdlLibrary.h"
+#include "platform/testing/RecordingPictures.h"
+#include "platform/testing/RecordingSound.h"
+#include "state/MurkMod.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QStyleHints>
+#include <QtTest>
+#include <SDL.h>
+
+class TestGamepad : public QObject {
+    Q_OBJECT
+    RecordingSound sound;
+    RecordingPictures pictures;
+    QTemporaryDir dir;
+    QPointer<GForm> game;
+    SDL_Joystick *pad = nullptr;
+
+    MurkMod &murk() { return MurkMod::instance(); }
+
+    // A virtual controller with every standard button and axis, as SDL maps
+    // them for a game controller; it is seen by the game at its next poll.
+    void plugIn()
+    {
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                    SDL_CONTROLLER_BUTTON_MAX, 0);
+        QVERIFY2(index >= 0, SDL_GetError());
+        pad = SDL_JoystickOpen(index);
+        QVERIFY2(pad, SDL_GetError());
+        QTRY_COMPARE_WITH_TIMEOUT(Gamepads::instance().count(), 1, 3000);
+    }
+    void pullOut()
+    {
+        const int index = deviceIndexOf(pad);
+        SDL_JoystickClose(pad);
+        pad = nullptr;
+        if (index >= 0)
+            SDL_JoystickDetachVirtual(index);
+    }
+    static int deviceIndexOf(SDL_Joystick *joystick)
+    {
+        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
+        for (int i = 0; i < SDL_NumJoysticks(); ++i)
+            if (SDL_JoystickGetDeviceInstanceID(i) == id)
+                return i;
+        return -1;
+    }
+    void button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(pad, b, down ? 1 : 0); }
+    void axis(SDL_GameControllerAxis a, Sint16 value) { SDL_JoystickSetVirtualAxis(pad, a, value); }
+
+    // The player at (1, 1) facing right at the start of a corridor along row
+    // 1 (columns 1 to 10), nothing else in the maze, no ticks.
+    void layOutCorridor()
+    {
+        MurkMod &m = murk();
+        for (int x = 0; x < m.Maze.side(); ++x)
+            for (int y = 0; y < m.Maze.side(); ++y)
+                m.Maze.set(x, y, y == 1 && x >= 1 && x <= 10 ? Cell::Floor : Cell::Wall);
+        m.Player.X = 1;
+        m.Player.Y = 1;
+        m.Player.Facing = Dir::Right;
+        m.Maze.set(1, 1, Cell::Player);
+        m.Ghosts.clear();
+        m.GhostMax = 0;
+        game->MoveT().setInterval(24 * 3600 * 1000); // the timer stays on, but never ticks here
+        game->MoveT().start();
+        game->PausedL()->hide();
+    }
+    int playerX() { return murk().Player.X; }
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        setAppDir(dir.path());
+        setSoundPlayer(&sound);
+        setPictureLoader(&pictures);
+
+        // Before the first level nothing of SDL's controller side is open.
+        game = GForm::open();
+        QVERIFY(!Gamepads::instance().isOpen());
+        murk().CreateLevel(12, 0);
+        QVERIFY(game->startLevel());
+        QVERIFY(Gamepads::instance().isOpen());
+        game->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game));
+        QVERIFY(SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0);
+        plugIn();
+    }
+    void cleanupTestCase()
+    {
+        if (pad)
+            pullOut();
+        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+        delete game;
+        setSoundPlayer(nullptr);
+        setPictureLoader(nullptr);
+        setAppDir(QString());
+    }
+    void init() { layOutCorridor(); }
+
+    // A tap is one key press; a held direction repeats after a delay, like a
+    // held arrow key, and stops when let go.
+    void dpadWalksAndRepeatsWhileHeld()
+    {
+        sound.calls.clear();
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+        QTRY_COMPARE_WITH_TIMEOUT(playerX(), 2, 1000);
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+        QTest::qWait(Gamepads::RepeatDelayMs + 300);
+        QCOMPARE(playerX(), 2);
+        QCOMPARE(murk().maze(2, 1), Byte(Cell::Player));
+        QCOMPARE(sound.names(), QStringList{QStringLiteral("step0.wav")}); // one press, one footstep
+
+        // Held: the repeats walk on to the corridor's end, then keep stepping
+        // on the spot, one footstep per repeat at the keyboard's rate.
+        sound.calls.clear();
+        QElapsedTimer held;
+        held.start();
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+        QTRY_COMPARE_WITH_TIMEOUT(playerX(), 3, 1000);
+        QTest::qWait(100);
+        QCOMPARE(playerX(), 3); // no repeat before the delay
+        QTRY_COMPARE_WITH_TIMEOUT(playerX(), 10, 3000);
+        QTest::qWait(500);
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+        const qint64 repeatingMs = held.elapsed() - Gamepads::RepeatDelayMs;
+        QTest::qWait(100);
+        const int presses = int(sound.calls.size());
+        const int rate = QGuiApplication::styleHints()->keyboardAutoRepeatRate();
+        const int expected = 1 + int(repeatingMs * rate / 1000);
+        QVERIFY2(presses >= expected / 3 && presses <= expected + 3,
+                 qPrintable(QStringLiteral("%1 presses in %2 ms at %3/s").arg(presses).arg(repeatingMs).arg(rate)));
+        QTest::qWait(Gamepads::RepeatDelayMs + 200);
+        QCOMPARE(int(sound.calls.size()), presses); // let go, it stops
+
+        // A new direction first turns the player, as the arrow keys do.
+        button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+        QTRY_COMPARE_WITH_TIMEOUT(int(murk().Player.Facing), int(Dir::Left), 1000);
+        button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+        QCOMPARE(playerX(), 10);
+    }
+
+    void leftStickActsAsTheArrows()
+    {
+        axis(SDL_CONTROLLER_AXIS_LEFTX, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(playerX(), 2, 1000);
+        axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+        QTest::qWait(Gamepads::RepeatDelayMs + 200);
+        QCOMPARE(playerX(), 2);
+        // A light touch is not a push.
+        axis(SDL_CONTROLLER_AXIS_LEFTX, 8000);
+        QTest::qWait(200);
+        QCOMPARE(playerX(), 2);
+        axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+        axis(SDL_CONTROLLER_AXIS_LEFTY, 30000); // down: the player turns
+        QTRY_COMPARE_WITH_TIMEOUT(int(murk().Player.Facing), int(Dir::Down), 1000);
+        axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    }
+
+    // Start pauses and resumes like P; held, it pauses once.
+    void startPausesOnceHowLongEverHeld()
+    {
+        button(SDL_CONTROLLER_BUTTON_START, true);
+        QTRY_VERIFY_WITH_TIMEOUT(!game->MoveT().isActive(), 1000);
+        QVERIFY(game->PausedL()->isVisible());
+        QTest::qWait(Gamepads::RepeatDelayMs + 500);
+        QVERIFY(!game->MoveT().isActive());
+        QVERIFY(game->PausedL()->isVisible());
+        // Paused, the d-pad does not move the player.
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+        QTest::qWait(100);
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+        QCOMPARE(playerX(), 1);
+        button(SDL_CONTROLLER_BUTTON_START, false);
+        QTest::qWait(100);
+        QVERIFY(!game->MoveT().isActive());
+
+        button(SDL_CONTROLLER_BUTTON_START, true);
+        QTRY_VERIFY_WITH_TIMEOUT(game->MoveT().isActive(), 1000);
+        QVERIFY(!game->PausedL()->isVisible());
+        button(SDL_CONTROLLER_BUTTON_START, false);
+    }
+
+    // Pulled out mid-push, the push ends; a controller plugged in later works.
+    void hotPlugging()
+    {
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+        QTRY_COMPARE_WITH_TIMEOUT(playerX(), 2, 1000);
+        pullOut();
+        QTRY_COMPARE_WITH_TIMEOUT(Gamepads::instance().count(), 0, 3000);
+        const int stopped = playerX();
+        QTest::qWait(Gamepads::RepeatDelayMs + 200);
+        QCOMPARE(playerX(), stopped);
+
+        plugIn();
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+        QTRY_COMPARE_WITH_TIMEOUT(playerX(), stopped + 1, 1000);
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+    }
+
+    // Presses reach the game only while the keyboard would: not from behind a
+    // message box.
+    void ignoredBehindAModalDialog()
+    {
+        QDialog modal;
+        modal.setModal(true);
+        modal.show();
+        QTRY_VERIFY(QApplication::activeModalWidget() == &modal);
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+        QTest::qWait(200);
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+        QTest::qWait(50);
+        QCOMPARE(playerX(), 1);
+        modal.close();
+        game->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game));
+    }
+
+    // Without SDL the game goes on; gamepads simply stay off.
+    void noLibraryNoGamepads()
+    {
+        SdlLibrary missing(QStringLiteral("SDL2-not-installed-here"), 0);
+        Gamepads pads(&missing);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("SDL2 library cannot be loaded"));
+        QVERIFY(!pads.open());
+        QVERIFY(!pads.isOpen());
+        QVERIFY(!pads.open()); // said once
+        QCOMPARE(pads.count(), 0);
+    }
+};
+
+QTEST_MAIN(TestGamepad)
+#include "tst_gamepad.moc"

@@ -1,0 +1,232 @@
+// SIGTERM, SIGINT and SIGHUP sent to real processes: the built program, and
+// this test's own child, which runs the game window with the real SDL sound
+// player (dummy driver) in the situations a signal must cut through: a level
+// running, a blocking sound playing, the designer open.
+
+#include "game/GForm.h"
+#include "platform/AppPaths.h"
+#include "platform/MessageBox.h"
+#include "platform/QuitOnSignals.h"
+#include "platform/Sound.h"
+#include "platform/testing/RecordingPictures.h"
+#include "platform/testing/WaveFiles.h"
+#include "state/MurkMod.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QProcess>
+#include <QtTest>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+// The child's sound player: the real one, with a line on stdout as each sound
+// starts, so the parent knows when to strike and what was heard.
+class AnnouncedSound : public SoundPlayer {
+public:
+    void play(const QString &path, unsigned flags) override
+    {
+        std::printf("playing %s\n", qPrintable(path.section(QLatin1Char('/'), -1)));
+        std::fflush(stdout);
+        m_real.play(path, flags);
+    }
+
+private:
+    SdlSoundPlayer m_real;
+};
+
+// argv: --child <scenario> <program folder>
+int runChild(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    quitOnSignals();
+    const QString scenario = QString::fromLocal8Bit(argv[2]);
+    setAppDir(QString::fromLocal8Bit(argv[3]));
+    RecordingPictures pictures; // the pictures are not what is tested here
+    setPictureLoader(&pictures);
+    setMessageHandler([](const MessageRequest &) { return MsgResult::Ok; });
+    AnnouncedSound sound;
+    setSoundPlayer(&sound);
+
+    GForm *game = GForm::open();
+    QTimer::singleShot(0, game, [&] {
+        if (scenario == QLatin1String("designer")) {
+            game->fileMenu()->actions().at(2)->trigger(); // Level Designer: the game window goes
+        } else {
+            MurkMod::instance().CreateLevel(12, 0);
+            game->startLevel(); // its start sound holds the window
+        }
+        std::printf("ready\n");
+        std::fflush(stdout);
+    });
+    const int status = app.exec();
+    int visible = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        visible += w->isVisible();
+    std::printf("windows left open: %d\n", visible);
+    setSoundPlayer(nullptr);
+    return status;
+}
+
+QString buildDir()
+{
+    return qEnvironmentVariable("MURK_BUILD_DIR");
+}
+
+// Whether the process has its own handler for the signal now (Linux).
+bool catches(qint64 pid, int signal)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1;
+    return false;
+}
+
+// Starts a program with no display and the silent sound driver. Signals the
+// starter of the test may have set to be ignored are put back, so the child
+// starts as from a desktop.
+void startHeadless(QProcess &process, const QString &program, const QStringList &arguments)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    process.setProcessEnvironment(env);
+    process.setChildProcessModifier([] {
+        for (int s : {SIGTERM, SIGINT, SIGHUP})
+            std::signal(s, SIG_DFL);
+    });
+    process.start(program, arguments);
+    QVERIFY(process.waitForStarted());
+}
+} // namespace
+
+class TestSignals : public QObject {
+    Q_OBJECT
+
+    // Sends the signal and waits: the process must be gone within the time,
+    // ended by its own hand with status 0, not killed.
+    static void expectCleanEnd(QProcess &process, int signal, int withinMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
+        const bool ended = process.waitForFinished(10000);
+        const qint64 took = clock.elapsed();
+        if (!ended)
+            process.kill();
+        QVERIFY2(ended, "still running 10 s after the signal");
+        QVERIFY2(took < withinMs, qPrintable(QStringLiteral("took %1 ms").arg(took)));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+    }
+
+    static void addSignalRows()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+
+private slots:
+    // The built program, idle at its first window, with SDL not even loaded.
+    void theProgramEnds_data() { addSignalRows(); }
+    void theProgramEnds()
+    {
+        QFETCH(int, signal);
+        const QString program = buildDir() + QStringLiteral("/murkhollow");
+        if (!QFileInfo(program).isExecutable())
+            QSKIP("the program is not built");
+        QProcess process;
+        startHeadless(process, program, {});
+        QTRY_VERIFY_WITH_TIMEOUT(catches(process.processId(), signal), 10000);
+        QTest::qWait(1500); // painted, pictures decoded: the idle game
+
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY2(!maps.readAll().contains("libSDL2"), "SDL is loaded before any sound or level");
+        expectCleanEnd(process, signal, 2000);
+    }
+
+    // This test's child in each situation, with each signal.
+    void theGameEndsInEverySituation_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<double>("startSeconds"); // length of levelstart.wav
+        QTest::addColumn<int>("signal");
+        const struct {
+            const char *name;
+            const char *scenario;
+            double start;
+        } situations[] = {
+            {"blocking sound", "level", 8.0}, // held for SdlSoundPlayer::MaxHoldMs without the signal
+            {"level running", "level", 0.2},
+            {"designer open", "designer", 0.2},
+        };
+        for (const auto &s : situations)
+            for (int signal : {SIGTERM, SIGINT, SIGHUP})
+                QTest::addRow("%s, %s", s.name, strsignal(signal))
+                    << QString::fromLatin1(s.scenario) << s.start << signal;
+    }
+    void theGameEndsInEverySituation()
+    {
+        QFETCH(QString, scenario);
+        QFETCH(double, startSeconds);
+        QFETCH(int, signal);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("Resources/Sounds")));
+        const auto writeSound = [&](const char *name, double seconds) {
+            QFile f(folder.filePath(QStringLiteral("Resources/Sounds/%1.wav").arg(QLatin1String(name))));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(makeWav(16, seconds));
+        };
+        writeSound("levelstart", startSeconds);
+        writeSound("exit", 0.2);
+
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        startHeadless(process, QCoreApplication::applicationFilePath(), {"--child", scenario, folder.path()});
+        QByteArray heard;
+        const auto waitFor = [&](const QByteArray &line) {
+            QElapsedTimer clock;
+            clock.start();
+            while (!heard.contains(line) && clock.elapsed() < 10000) {
+                process.waitForReadyRead(100);
+                heard += process.readAllStandardOutput();
+            }
+            return heard.contains(line);
+        };
+        const QByteArray playing =
+            scenario == QLatin1String("designer") ? "playing exit.wav" : "playing levelstart.wav";
+        QVERIFY2(waitFor(playing), heard.constData());
+        if (startSeconds > 1)
+            QTest::qWait(500); // well into the sound, the audio device open
+        else
+            QVERIFY2(waitFor("ready"), heard.constData());
+        QTest::qWait(200);
+        heard += process.readAllStandardOutput();
+        const qsizetype before = heard.size();
+
+        // Far sooner than the blocking sound would have let go.
+        expectCleanEnd(process, signal, 1500);
+        heard += process.readAllStandardOutput();
+        const QByteArray after = heard.mid(before);
+        QVERIFY2(!after.contains("playing exit.wav"), after.constData());    // no goodbye
+        QVERIFY2(after.contains("windows left open: 0"), after.constData()); // nor a new game window
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], "--child") == 0)
+        return runChild(argc, argv);
+    QApplication app(argc, argv);
+    TestSignals test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_signals.moc"
