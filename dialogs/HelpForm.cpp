@@ -1,11 +1,23 @@
 #include "dialogs/HelpForm.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
 QPointer<HelpForm> g_help;
-}
+
+// The documented layout, in pixels at 96 dpi: labels 249 wide and at least 33
+// high, 7 apart, the Done button 7 below them, 8 of margin at the bottom.
+constexpr int Margin = 8;
+constexpr int LabelWidth = 249;
+constexpr int LabelMinHeight = 33;
+constexpr int Gap = 7;
+constexpr int ButtonWidth = 89;
+constexpr int ButtonHeight = 33;
+constexpr int ClientWidth = 263;
+constexpr int ClientMinHeight = 129;
+} // namespace
 
 HelpForm::HelpForm() : FixedDialog(QStringLiteral("How to play The Murkhollow"), QSize(263, 129), "Help")
 {
@@ -17,15 +29,37 @@ HelpForm::HelpForm() : FixedDialog(QStringLiteral("How to play The Murkhollow"),
     for (int i = 0; i < 2; ++i) {
         Label1[i] = new QLabel(texts[i], this);
         Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        Label1[i]->setGeometry(8, 8 + 40 * i, 249, 33);
         Label1[i]->setWordWrap(true);
         Label1[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     Command1 = new QPushButton(QStringLiteral("Done"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(80, 88, 89, 33);
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    layOut();
+}
+
+void HelpForm::layOut()
+{
+    // Each label keeps its width and grows downwards to hold every line its
+    // text wraps to, in whatever font it has; the dialog grows with them.
+    int y = Margin;
+    for (QLabel *label : Label1) {
+        const int height = qMax(LabelMinHeight, label->heightForWidth(LabelWidth));
+        label->setGeometry(Margin, y, LabelWidth, height);
+        y += height + Gap;
+    }
+    const int buttonHeight = qMax(ButtonHeight, Command1->sizeHint().height());
+    const int buttonWidth = qMax(ButtonWidth, Command1->sizeHint().width());
+    Command1->setGeometry(80 + (ButtonWidth - buttonWidth) / 2, y, buttonWidth, buttonHeight);
+    setFixedSize(ClientWidth, qMax(ClientMinHeight, y + buttonHeight + Margin));
+}
+
+void HelpForm::changeEvent(QEvent *event)
+{
+    FixedDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        layOut();
 }
 
 HelpForm *HelpForm::showSingle()

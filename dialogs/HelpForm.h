@@ -15,4 +15,10 @@ public:
 
     QLabel *Label1[2] = {};
     QPushButton *Command1 = nullptr;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void layOut();
 };

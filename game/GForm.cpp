@@ -26,6 +26,10 @@
 namespace {
 QPointer<GForm> g_current;
 
+// How long a play-test's game window shows the level's result before it
+// hands back to the designer, in milliseconds.
+constexpr int PlayTestResultMs = 2000;
+
 // Runs `then` on the turn of the event loop after the widget's first paint,
 // when that frame is on its way to the screen.
 class AfterFirstPaint : public QObject {
@@ -88,6 +92,7 @@ GForm::GForm()
     g_current = this;
 
     auto *client = new QWidget(this);
+    m_client = client;
     client->setObjectName(QStringLiteral("client"));
     client->setAutoFillBackground(true);
     // Dark around the view, so the eye stays on the maze.
@@ -101,6 +106,7 @@ GForm::GForm()
     m_pausedL = new StretchView(client, false);
     m_pausedL->setObjectName(QStringLiteral("PausedL"));
     m_pausedL->hide();
+    client->installEventFilter(this);
 
     m_moveT.setInterval(250);
     connect(&m_moveT, &QTimer::timeout, this, [this] { m_play.tick(); });
@@ -143,9 +149,7 @@ void GForm::load()
     QScreen *screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     setGeometry(area);
-    const GameLayout layout = GameLayout::forScreen(area.size());
-    m_display->setGeometry(layout.display.toRect());
-    m_pausedL->setGeometry(layout.paused.toRect());
+    layOut();
     if (auto icon = LoadPicture(ResourcePaths::icon("Game")))
         setWindowIcon(QPixmap::fromImage(*icon));
     show();
@@ -180,13 +184,36 @@ void GForm::finishStartUp()
     }
 }
 
+void GForm::layOut()
+{
+    // The window's own size stands for the screen's: full screen, this is the
+    // screen's layout to the pixel. The view never reaches below the client
+    // area, which the menu bar makes a little shorter than the window.
+    const GameLayout layout = GameLayout::forScreen(size());
+    QRect display = layout.display.toRect();
+    display.setHeight(qMin(display.height(), m_client->height()));
+    m_display->setGeometry(display);
+    m_pausedL->setGeometry(layout.paused.toRect());
+}
+
+bool GForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_client && event->type() == QEvent::Resize)
+        layOut();
+    return QMainWindow::eventFilter(watched, event);
+}
+
 int GForm::virtualKey(int qtKey)
 {
     switch (qtKey) {
-    case Qt::Key_Left: return Key::Left;
-    case Qt::Key_Up: return Key::Up;
-    case Qt::Key_Right: return Key::Right;
-    case Qt::Key_Down: return Key::Down;
+    case Qt::Key_Left:
+    case Qt::Key_A: return Key::Left;
+    case Qt::Key_Up:
+    case Qt::Key_W: return Key::Up;
+    case Qt::Key_Right:
+    case Qt::Key_D: return Key::Right;
+    case Qt::Key_Down:
+    case Qt::Key_S: return Key::Down;
     default: break;
     }
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
@@ -199,10 +226,10 @@ int GForm::virtualKey(int qtKey)
 void GForm::keyPressEvent(QKeyEvent *event)
 {
     const bool playing = m_play.levelInPlay();
-    m_play.keyDown(virtualKey(event->key()));
-    // A play-test is over with its level.
+    m_play.keyDown(virtualKey(event->key()), event->isAutoRepeat());
+    // A play-test is over with its level, once its result has been seen.
     if (m_ended && playing && !m_play.levelInPlay())
-        QTimer::singleShot(0, this, &QWidget::close);
+        QTimer::singleShot(PlayTestResultMs, this, &QWidget::close);
 }
 
 void GForm::closeEvent(QCloseEvent *event)
@@ -217,10 +244,10 @@ void GForm::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-bool GForm::startLevel()
+bool GForm::startLevel(const LevelKey &key)
 {
     finishStartUp();
-    if (!m_play.startLevel())
+    if (!m_play.startLevel(key))
         return false;
     // Gamepads are looked for from the first level on: until then there is
     // nothing for one to do, and SDL stays out of the start-up.
@@ -268,6 +295,21 @@ void GForm::setPausedVisible(bool visible)
 void GForm::showFrame(const QImage &frame)
 {
     m_display->setImage(frame);
+}
+
+void GForm::showFrameNow(const QImage &frame)
+{
+    m_display->setImage(frame);
+    // Painted and flushed to the window system before returning, where an
+    // update() would wait for the event loop (and a synchronous sound).
+    m_display->repaint();
+}
+
+void GForm::setCompletionNote(const QString &note)
+{
+    m_display->setEmptyNote(note);
+    // At a level start the old result goes at once, not after the start sound.
+    m_display->repaint();
 }
 
 void GForm::StartGame_Click()

@@ -38,8 +38,9 @@ public:
     void PlaceAllObjects() { m_play.PlaceAllObjects(); }
     void PaintFloor() { m_play.PaintFloor(); }
     void MoveGhost(Byte dir, bool retry) { m_play.MoveGhost(dir, retry); }
-    // Level start for the chooser, after a successful load.
-    bool startLevel();
+    // Level start for the chooser, after a successful load; `key` names the
+    // level's file for its best time.
+    bool startLevel(const LevelKey &key = {});
 
     Play &play() { return m_play; }
     QTimer &MoveT() { return m_moveT; }
@@ -48,7 +49,8 @@ public:
     QMenu *fileMenu() const { return m_fileMenu; }
     QMenu *helpMenu() const { return m_helpMenu; }
 
-    // The Qt key of an event as the virtual-key code the rules expect.
+    // The Qt key of an event as the virtual-key code the rules expect. W, A, S
+    // and D are the arrow keys for a left hand.
     static int virtualKey(int qtKey);
 
     // The second half of start-up: decodes the pictures and names any that
@@ -59,12 +61,16 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     GForm();
     void load();
     void buildMenus();
     void gamepadPressed(Gamepads::Button button, bool autoRepeat);
+    // Places the view and the banner in the window's proportions; on every
+    // resize of the client area.
+    void layOut();
 
     // PlayHost
     bool timerEnabled() const override { return m_moveT.isActive(); }
@@ -72,6 +78,8 @@ private:
     void setPausedVisible(bool visible) override;
     void setCaption(const QString &caption) override { setWindowTitle(caption); }
     void showFrame(const QImage &frame) override;
+    void showFrameNow(const QImage &frame) override;
+    void setCompletionNote(const QString &note) override;
 
     void StartGame_Click();
     void LevelDesigner_Click();
@@ -80,6 +88,7 @@ private:
 
     Play m_play{*this};
     QTimer m_moveT;
+    QWidget *m_client = nullptr;
     StretchView *m_display = nullptr;
     StretchView *m_pausedL = nullptr;
     QMenu *m_fileMenu = nullptr;

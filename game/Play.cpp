@@ -1,5 +1,6 @@
 #include "game/Play.h"
 
+#include "platform/Clock.h"
 #include "platform/Pictures.h"
 #include "platform/Random.h"
 #include "platform/Sound.h"
@@ -97,20 +98,41 @@ bool Play::hasRoomForObjects()
     return free >= needed;
 }
 
-bool Play::startLevel()
+bool Play::startLevel(const LevelKey &key)
 {
     if (!murk().Maze.exists() || !hasRoomForObjects())
         return false;
     if (!m_picturesLoaded)
         loadPictures(); // the window normally has them by now and has named any missing
+    m_levelKey = key;
+    m_host.setCompletionNote(QString());
     PlaceAllObjects();
     PaintFloor();
     m_host.setPausedVisible(false);
-    m_host.setTimerEnabled(true);
+    setRunning(true);
     m_levelInPlay = true;
     // Held to its end: the first tick comes only after it.
     PlaySoundFile(ResourcePaths::sound(QStringLiteral("levelstart")), SoundSyncNoDefault);
+    // The level's time starts when the player can move.
+    m_playedMs = 0;
+    m_runningSince = m_host.timerEnabled() ? NowMs() : -1;
     return true;
+}
+
+void Play::setRunning(bool on)
+{
+    m_host.setTimerEnabled(on);
+    if (on && m_runningSince < 0) {
+        m_runningSince = NowMs();
+    } else if (!on && m_runningSince >= 0) {
+        m_playedMs += NowMs() - m_runningSince;
+        m_runningSince = -1;
+    }
+}
+
+qint64 Play::playedMs() const
+{
+    return m_playedMs + (m_runningSince >= 0 ? NowMs() - m_runningSince : 0);
 }
 
 void Play::drawFreeCell(Byte &x, Byte &y)
@@ -174,6 +196,10 @@ void Play::PlaceAllObjects()
     m.Player.Y = y;
     m.Player.Facing = Byte(RndBelow(4));
     m.Maze.set(m.Player.X, m.Player.Y, Cell::Player);
+    // The player shows from the first frame, facing the way just drawn, and
+    // the caption counts this layout's bones (also after a catch).
+    m_sprites.ManPic = m_sprites.ManPics[m.Player.Facing & 3][m.StepFrame & 3];
+    m_host.setCaption(bonesLeftCaption(m.BonesLeft));
 }
 
 void Play::PaintFloor()
@@ -195,6 +221,12 @@ void Play::PaintFloor()
 }
 
 void Play::DrawView()
+{
+    drawFrame();
+    m_host.showFrame(m_pb.image());
+}
+
+void Play::drawFrame()
 {
     MurkMod &m = murk();
     m_pb.clear();
@@ -223,7 +255,6 @@ void Play::DrawView()
                     m_pb.drawPicture(*picture, m.TilePos[m.LoopI][m.LoopJ].X, m.TilePos[m.LoopI][m.LoopJ].Y);
             }
     }
-    m_host.showFrame(m_pb.image());
 }
 
 void Play::tick()
@@ -330,9 +361,13 @@ void Play::MoveGhost(Byte dir, bool Retry)
             break;
         }
         if (target == Cell::Player) {
-            // Caught: the sound holds the game, then a fresh layout. The
-            // placement leaves LoopI past the last ghost, so this ghost writes
-            // nothing more and the tick's pass ends.
+            // Caught: the ghost is shown on the player's cell while the sound
+            // holds the game, then a fresh layout. The placement clears that
+            // cell with every object and leaves LoopI past the last ghost, so
+            // this ghost writes nothing more and the tick's pass ends.
+            m.Maze.set(tx, ty, Byte(ghostBaseCode(g.State) + (g.Facing & 3)));
+            drawFrame();
+            m_host.showFrameNow(m_pb.image());
             PlaySoundFile(ResourcePaths::sound(QStringLiteral("dead")), SoundSyncNoDefault);
             PlaceAllObjects();
             return;
@@ -349,8 +384,10 @@ QString Play::bonesLeftCaption(int bones)
     return QStringLiteral("Murkhollow 2 - %1 bones left to collect").arg(bones);
 }
 
-void Play::keyDown(int keyCode)
+void Play::keyDown(int keyCode, bool autoRepeat)
 {
+    if (autoRepeat && keyCode == Key::P)
+        return;
     // With no level in play (before the first, after a completion) there is no
     // player on the grid and nothing to pause: every key is ignored, without a
     // footstep for a player who is not there.
@@ -362,11 +399,11 @@ void Play::keyDown(int keyCode)
     const int facing = facingOfKey(keyCode);
     if (keyCode == Key::P) {
         if (m_host.timerEnabled()) {
-            m_host.setTimerEnabled(false);
+            setRunning(false);
             m_host.setPausedVisible(true);
         } else {
             m_host.setPausedVisible(false);
-            m_host.setTimerEnabled(true);
+            setRunning(true);
         }
     } else if (facing >= 0 && m_host.timerEnabled()) {
         if (m.Player.Facing != facing) {
@@ -400,15 +437,30 @@ void Play::keyDown(int keyCode)
 
 void Play::LevelComplete()
 {
-    m_host.setTimerEnabled(false);
+    setRunning(false);
+    const qint64 took = m_playedMs;
+    const BestTimes::Outcome outcome = BestTimes::record(m_levelKey, took);
     PlaySoundFile(ResourcePaths::sound(QStringLiteral("complete")), SoundSyncNoDefault);
+    m_host.setCompletionNote(completionNote(took, m_levelKey, outcome));
     m_host.showFrame(QImage());
     MurkMod::instance().ClearLevel();
     m_levelInPlay = false;
+    m_levelKey = {};
+}
+
+QString Play::completionNote(qint64 tookMs, const LevelKey &key, const BestTimes::Outcome &outcome)
+{
+    QString note = QStringLiteral("Level complete\nYour time %1").arg(formatPlayTime(tookMs));
+    if (!key.isValid())
+        return note;
+    note += QStringLiteral(" · best %1").arg(formatPlayTime(outcome.best));
+    if (outcome.newBest && outcome.previous)
+        note += QStringLiteral(" · a new best!");
+    return note;
 }
 
 void Play::pause()
 {
-    m_host.setTimerEnabled(false);
+    setRunning(false);
     m_host.setPausedVisible(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/BestTimes.h"
 #include "game/PlayHost.h"
 #include "game/Sprites.h"
 #include "platform/Surface.h"
@@ -39,7 +40,9 @@ public:
     // Level start after a successful LoadLevelFile: places the objects, paints
     // the floor, hides the banner, starts the timer and plays the start sound.
     // False (and nothing started or changed) when the maze has too little room.
-    bool startLevel();
+    // `key` names the level's file for its best time; without one (a maze that
+    // is no file) the time is shown but not kept.
+    bool startLevel(const LevelKey &key = {});
     // Whether the current maze has floor cells (below row and column MazeSize)
     // for every bone, ghost and the player.
     static bool hasRoomForObjects();
@@ -50,7 +53,9 @@ public:
     void tick(); // the MoveT timer event
     bool CanSee();
     void MoveGhost(Byte dir, bool Retry);
-    void keyDown(int keyCode);
+    // A key press as a virtual-key code. `autoRepeat`: the press is the
+    // keyboard's repeat of a held key; a held P is one pause, not a flicker.
+    void keyDown(int keyCode, bool autoRepeat = false);
     void LevelComplete();
     // Opening a menu: timer off, banner shown.
     void pause();
@@ -60,12 +65,20 @@ public:
     const Surface &surface() const { return m_pb; }
 
     static QString bonesLeftCaption(int bones);
+    // Milliseconds of play in the current (or just completed) level: the
+    // timer's running time since the level-start sound ended, pauses excluded.
+    qint64 playedMs() const;
+    static QString completionNote(qint64 tookMs, const LevelKey &key, const BestTimes::Outcome &outcome);
 
 private:
     static constexpr int PBWidth = 300;
     static constexpr int PBHeight = 130;
     // Draws a free cell (both coordinates below MazeSize) at random.
     void drawFreeCell(Byte &x, Byte &y);
+    // Draws the frame into PB; DrawView then hands it over.
+    void drawFrame();
+    // Switches MoveT and the level's play clock together.
+    void setRunning(bool on);
 
     PlayHost &m_host;
     Sprites m_sprites;
@@ -73,4 +86,7 @@ private:
     // Between a level start and its completion. Keys do nothing outside it.
     bool m_levelInPlay = false;
     bool m_picturesLoaded = false;
+    LevelKey m_levelKey;
+    qint64 m_playedMs = 0;       // play time before the current run of the timer
+    qint64 m_runningSince = -1;  // NowMs() when the timer last went on; -1: off
 };

@@ -17,4 +17,10 @@ public:
     virtual void setCaption(const QString &caption) = 0;
     // Hands a finished frame to the view; a null image blanks it.
     virtual void showFrame(const QImage &frame) = 0;
+    // Like showFrame, but the frame reaches the screen before this returns:
+    // for a frame that a synchronous sound would otherwise hold back.
+    virtual void showFrameNow(const QImage &frame) { showFrame(frame); }
+    // A few lines the blank view shows above its start hint (the result of
+    // the level just completed); empty: none.
+    virtual void setCompletionNote(const QString &note) { Q_UNUSED(note); }
 };

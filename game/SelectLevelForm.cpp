@@ -1,5 +1,6 @@
 #include "game/SelectLevelForm.h"
 
+#include "game/BestTimes.h"
 #include "game/GForm.h"
 #include "game/Sprites.h"
 #include "platform/FileStore.h"
@@ -8,13 +9,55 @@
 #include "state/MurkMod.h"
 
 #include <QDir>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 
 namespace {
 QPointer<SelectLevelForm> g_chooser;
+
+// Lays every row out no wider than the list, so a long name is elided by the
+// view (in its middle) instead of running on under the list's edge.
+class FitWidthDelegate : public QStyledItemDelegate {
+public:
+    explicit FitWidthDelegate(QListWidget *list) : QStyledItemDelegate(list), m_list(list) {}
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setWidth(qMin(size.width(), m_list->viewport()->width()));
+        return size;
+    }
+
+private:
+    QListWidget *m_list;
+};
+
+// The file list. A plain list view makes its first row current when it gets
+// the keyboard focus, so Load would start a level nobody picked; this one
+// stays without a current row until the player picks one (a click, or an
+// arrow key, which then starts from the top).
+class LevelList : public QListWidget {
+public:
+    explicit LevelList(QWidget *parent) : QListWidget(parent) { setItemDelegate(new FitWidthDelegate(this)); }
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        const bool hadCurrent = currentIndex().isValid();
+        QListWidget::focusInEvent(event);
+        if (!hadCurrent && selectedItems().isEmpty())
+            selectionModel()->clearCurrentIndex();
+    }
+};
+
+QString selectedName(const QListWidget *list)
+{
+    const auto selected = list->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
 }
+} // namespace
 
 SelectLevelForm *SelectLevelForm::showFor(GForm *game)
 {
@@ -34,9 +77,14 @@ SelectLevelForm::SelectLevelForm() : FixedDialog(QStringLiteral("Select a Level"
 {
     move(153, 98);
 
-    m_file1 = new QListWidget(this);
+    m_file1 = new LevelList(this);
     m_file1->setObjectName(QStringLiteral("File1"));
     m_file1->setGeometry(8, 8, 137, 214);
+    // A long name keeps its number and its ".mzl" in view; the whole name
+    // shows on hover.
+    m_file1->setTextElideMode(Qt::ElideMiddle);
+    m_file1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_file1->setSelectionMode(QAbstractItemView::SingleSelection);
     m_cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     m_cmdCancel->setGeometry(152, 16, 89, 33);
@@ -71,9 +119,13 @@ void SelectLevelForm::attach(GForm *game)
 
 void SelectLevelForm::refresh()
 {
-    const QString selected = m_file1->currentItem() ? m_file1->currentItem()->text() : QString();
+    const QString selected = selectedName(m_file1);
     m_file1->clear();
-    m_file1->addItems(fileStore().list(m_folder, QStringLiteral("*.mzl")));
+    for (const QString &name : fileStore().list(m_folder, QStringLiteral("*.mzl"))) {
+        auto *item = new QListWidgetItem(name, m_file1);
+        const auto best = BestTimes::best(levelKeyOfFile(m_folder, name));
+        item->setToolTip(best ? QStringLiteral("%1\nBest time %2").arg(name, formatPlayTime(*best)) : name);
+    }
     const auto found = m_file1->findItems(selected, Qt::MatchExactly);
     if (!found.isEmpty())
         m_file1->setCurrentItem(found.first());
@@ -83,7 +135,7 @@ void SelectLevelForm::cmdLoad_Click()
 {
     if (!m_game)
         return; // the game window went away (the designer replaced it)
-    const QString name = m_file1->currentItem() ? m_file1->currentItem()->text() : QString();
+    const QString name = selectedName(m_file1);
     if (name.isEmpty()) {
         MsgBox(QStringLiteral("Please select a level first!"), QStringLiteral("No level selected!!!"),
                MsgIcon::Exclamation);
@@ -93,13 +145,14 @@ void SelectLevelForm::cmdLoad_Click()
     // Kept so that a level with no room to play leaves the current one as it was.
     const MazeGrid oldMaze = m.Maze;
     const Byte oldSize = m.MazeSize, oldWall = m.LevelWallType, oldFloor = m.LevelFloorType;
+    const LevelKey key = levelKeyOfFile(m_folder, name);
     LevelFileError why{};
     if (!m.LoadLevelFile(m_folder + QDir::separator() + name, &why)) {
         MsgBox(LevelFile::withReason(QStringLiteral("Error occured when attempting to load the level!"), why),
                QStringLiteral("Muff Up!!! Level not loaded!"), MsgIcon::Exclamation);
         return;
     }
-    if (!m_game->startLevel()) {
+    if (!m_game->startLevel(key)) {
         m.Maze = oldMaze;
         m.MazeSize = oldSize;
         m.LevelWallType = oldWall;
@@ -110,4 +163,7 @@ void SelectLevelForm::cmdLoad_Click()
         return;
     }
     close();
+    // The keys go to the game at once, without a click on its window.
+    m_game->activateWindow();
+    m_game->setFocus(Qt::OtherFocusReason);
 }

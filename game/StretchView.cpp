@@ -48,6 +48,13 @@ void StretchView::setEmptyHint(const QString &hint)
         update();
 }
 
+void StretchView::setEmptyNote(const QString &note)
+{
+    m_note = note;
+    if (m_image.isNull())
+        update();
+}
+
 void StretchView::refit()
 {
     if (m_image.isNull())
@@ -72,19 +79,42 @@ void StretchView::changeEvent(QEvent *event)
         refit();
 }
 
+void StretchView::paintEmpty(QPainter &painter, const QRect &area)
+{
+    const int hintPx = qMax(12, area.height() / 32);
+    QFont font = painter.font();
+    if (!m_hint.isEmpty()) {
+        font.setPixelSize(hintPx);
+        painter.setFont(font);
+        painter.setPen(QColor(140, 132, 160));
+        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, m_hint);
+    }
+    if (m_note.isEmpty())
+        return;
+    // The note stands above the hint's line, growing upwards: its first line
+    // (the headline) at twice the hint's size, the rest at one and a half.
+    const QStringList lines = m_note.split(QLatin1Char('\n'));
+    int bottom = area.center().y() - hintPx;
+    for (int i = int(lines.size()) - 1; i >= 0; --i) {
+        font.setPixelSize(i == 0 ? hintPx * 2 : hintPx * 3 / 2);
+        font.setBold(i == 0);
+        painter.setFont(font);
+        painter.setPen(i == 0 ? QColor(236, 228, 200) : QColor(200, 192, 214));
+        const QRect line(area.left(), area.top(), area.width(), bottom - area.top());
+        const QRect used =
+            painter.boundingRect(line, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, lines[i]);
+        painter.drawText(line, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, lines[i]);
+        bottom = used.top() - hintPx / 3;
+    }
+}
+
 void StretchView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect area = contentsRect();
     if (m_image.isNull() || m_stretch.output().isNull()) {
         painter.fillRect(area & event->rect(), Qt::black);
-        if (!m_hint.isEmpty()) {
-            QFont font = painter.font();
-            font.setPixelSize(qMax(12, area.height() / 32));
-            painter.setFont(font);
-            painter.setPen(QColor(140, 132, 160));
-            painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, m_hint);
-        }
+        paintEmpty(painter, area);
     } else {
         // Only the exposed part is copied: between ticks that is the few
         // blocks that changed.

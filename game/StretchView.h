@@ -16,6 +16,10 @@ public:
     const QImage &image() const { return m_image; }
     // A line shown, dimly, while there is no picture.
     void setEmptyHint(const QString &hint);
+    // Lines shown above the hint while there is no picture, brighter and
+    // larger, the first line largest (a level's result); empty: none.
+    void setEmptyNote(const QString &note);
+    const QString &emptyNote() const { return m_note; }
     // What the widget shows, at device pixels (tests, screenshots).
     const QImage &scaled() const { return m_stretch.output(); }
 
@@ -27,6 +31,8 @@ protected:
 private:
     void refit();
     QImage m_image;
+    void paintEmpty(QPainter &painter, const QRect &area);
     QString m_hint;
+    QString m_note;
     PixelStretch m_stretch;
 };

@@ -5,6 +5,7 @@
 // text so a test reads like the situation it sets up.
 
 #include "game/Play.h"
+#include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/testing/RecordingPictures.h"
 #include "platform/testing/RecordingSound.h"
@@ -48,10 +49,22 @@ public:
         ++frames;
         log << (frame.isNull() ? QStringLiteral("frame blank") : QStringLiteral("frame"));
     }
+    void showFrameNow(const QImage &frame) override
+    {
+        lastFrame = frame;
+        ++frames;
+        log << QStringLiteral("frame now");
+    }
+    void setCompletionNote(const QString &text) override
+    {
+        note = text;
+        log << (text.isEmpty() ? QStringLiteral("note cleared") : QStringLiteral("note ") + text);
+    }
 
     bool timer = false;
     bool banner = false;
     QString caption;
+    QString note;
     QImage lastFrame;
     int frames = 0;
     QStringList log;
@@ -75,6 +88,15 @@ public:
 
 private:
     QStringList &m_log;
+};
+
+// A clock that moves only when a test winds it.
+class ManualClock : public MonotonicClock {
+public:
+    ManualClock() { setMonotonicClock(this); }
+    ~ManualClock() override { setMonotonicClock(nullptr); }
+    qint64 nowMs() override { return now; }
+    qint64 now = 1000;
 };
 
 // Installs a random source for the lifetime of the object.

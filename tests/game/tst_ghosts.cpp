@@ -305,17 +305,28 @@ private slots:
 
         QPoint playerWhenHeard(-1, -1);
         Byte cellWhenHeard = 255;
+        QImage frameWhenHeard;
         sound.onPlay = [&](const QString &) {
             playerWhenHeard = QPoint(m.Player.X, m.Player.Y);
             cellWhenHeard = m.maze(6, 5);
+            frameWhenHeard = host.lastFrame;
         };
         play.tick();
 
-        // One catch sound, synchronous, heard while the old layout still stood;
-        // no caption, no timer change: just the sound and the tick's frame.
-        QCOMPARE(host.log, QStringList({QStringLiteral("sound dead.wav 2"), QStringLiteral("frame")}));
+        // The catch is seen before it is heard: a frame with the catcher on the
+        // player's cell goes to the screen at once, then the catch sound plays
+        // to its end while the old layout still stands; the caption then counts
+        // the new layout's bones, and the tick's frame shows that layout.
+        QCOMPARE(host.log, QStringList({QStringLiteral("frame now"), QStringLiteral("sound dead.wav 2"),
+                                        QStringLiteral("caption Murkhollow 2 - 4 bones left to collect"),
+                                        QStringLiteral("frame")}));
         QCOMPARE(playerWhenHeard, QPoint(6, 5));
-        QCOMPARE(cellWhenHeard, Byte(Cell::Player));
+        QCOMPARE(cellWhenHeard, Byte(Cell::AlertGhost + Dir::Right));
+        // Slot (8, 7) at (126, 40) is the player's cell; its top rows are
+        // covered by no other slot.
+        const QImage &alert = play.sprites().NMEalertpic[Dir::Right];
+        QCOMPARE(frameWhenHeard.pixelColor(130, 42), alert.pixelColor(4, 2));
+        QVERIFY(before.pixelColor(130, 42) != alert.pixelColor(4, 2));
 
         // Ghost 0's roll and the placement, and not one draw more: ghost 2 did
         // not roll after the catch.
@@ -360,7 +371,8 @@ private slots:
 
         m.LoopI = 1;
         play.MoveGhost(Dir::Down, true);
-        QCOMPARE(host.log, QStringList({QStringLiteral("sound dead.wav 2")}));
+        QCOMPARE(host.log, QStringList({QStringLiteral("frame now"), QStringLiteral("sound dead.wav 2"),
+                                        QStringLiteral("caption Murkhollow 2 - 4 bones left to collect")}));
         QCOMPARE(int(m.LoopI), int(m.GhostMax) + 1);
         QCOMPARE(int(m.LoopJ), 13);
         QCOMPARE(chance.drawn(), PlacementDraws);

@@ -148,8 +148,12 @@ private slots:
         host.caption = QStringLiteral("before");
 
         play.keyDown(Key::Right);
+        // The blank view then tells the time of the level (this one has no
+        // file, so no best time).
         QCOMPARE(host.log, QStringList({QStringLiteral("sound pop.wav 1"), QStringLiteral("timer off"),
-                                        QStringLiteral("sound complete.wav 2"), QStringLiteral("frame blank")}));
+                                        QStringLiteral("sound complete.wav 2"),
+                                        QStringLiteral("note Level complete\nYour time 0:00.0"),
+                                        QStringLiteral("frame blank")}));
         QCOMPARE(int(m.BonesLeft), 0);
         QCOMPARE(int(m.StepFrame), 2);
         QCOMPARE(QPoint(m.Player.X, m.Player.Y), QPoint(2, 2));
@@ -158,6 +162,71 @@ private slots:
         QCOMPARE(m.maze(0, 0), Byte(Cell::Floor));
         QCOMPARE(host.caption, QStringLiteral("before"));
         QVERIFY(!play.levelInPlay());
+    }
+
+    // A held key repeats: a repeated arrow walks on at the keyboard's rate, a
+    // repeated P is ignored (no flicker of pauses, no step sound).
+    void heldKeys()
+    {
+        RecordingHost host;
+        LoggedSound sound(host.log);
+        Play play(host);
+        startOpenLevel(play, host);
+        putPlayer(1, 3, Dir::Right);
+        host.timer = true;
+
+        play.keyDown(Key::P);
+        for (int n = 0; n < 7; ++n)
+            play.keyDown(Key::P, true);
+        QCOMPARE(host.log, QStringList({QStringLiteral("timer off"), QStringLiteral("banner shown"), step(0)}));
+        QVERIFY(!host.timer);
+        QVERIFY(host.banner);
+
+        play.keyDown(Key::P);
+        QVERIFY(host.timer);
+        host.log.clear();
+        play.keyDown(Key::Right, true);
+        play.keyDown(Key::Right, true);
+        QCOMPARE(QPoint(m.Player.X, m.Player.Y), QPoint(3, 3));
+        QCOMPARE(host.log, QStringList({step(2), step(3)}));
+    }
+
+    // The level's time counts only while the game runs: not the start sound,
+    // not a pause by P or by a menu, not the completion sound.
+    void playTimeLeavesPausesOut()
+    {
+        ManualClock clock;
+        RecordingHost host;
+        LoggedSound sound(host.log);
+        sound.onPlay = [&](const QString &name) {
+            if (name != QStringLiteral("pop.wav") && !name.startsWith(QStringLiteral("step")))
+                clock.now += 3000; // the synchronous sounds take their time
+        };
+        Play play(host);
+        startOpenLevel(play, host);
+        putPlayer(2, 2, Dir::Right);
+        m.Maze.set(3, 2, Cell::Bone);
+        m.BonesLeft = 1;
+        QCOMPARE(play.playedMs(), 0);
+
+        clock.now += 10000;
+        play.keyDown(Key::P);
+        clock.now += 60000;
+        play.keyDown(Key::P);
+        clock.now += 5250;
+        play.pause(); // a menu opened
+        clock.now += 7000;
+        play.keyDown(Key::P);
+        clock.now += 1090;
+        QCOMPARE(play.playedMs(), 16340);
+
+        play.keyDown(Key::Right);
+        QCOMPARE(play.playedMs(), 16340);
+        QCOMPARE(host.note, QStringLiteral("Level complete\nYour time 0:16.3"));
+        const qsizetype noteAt = host.log.indexOf(QStringLiteral("note ") + host.note);
+        QCOMPARE(host.log.mid(noteAt - 1), QStringList({QStringLiteral("sound complete.wav 2"),
+                                                         QStringLiteral("note ") + host.note,
+                                                         QStringLiteral("frame blank")}));
     }
 
     void stepSoundsAndSpritesCycle()

@@ -123,6 +123,39 @@ private slots:
         QCOMPARE(m.maze(2, 2), Byte(Cell::Wall));
     }
 
+    // Placing the objects gives the player a picture (facing and walking
+    // frame), so he shows from the first frame, and sets the caption to this
+    // layout's bone count: at a level start as after a catch.
+    void placementShowsThePlayerAndCountsTheBones_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("stepFrame");
+        QTest::newRow("size 10, frame 0") << 10 << 0;
+        QTest::newRow("size 27, frame 3") << 27 << 3;
+    }
+    void placementShowsThePlayerAndCountsTheBones()
+    {
+        QFETCH(int, size);
+        QFETCH(int, stepFrame);
+        RecordingPictures pictures;
+        UsePictures usePictures(pictures);
+        RecordingHost host;
+        Play play(host);
+        play.startUp();
+        QVERIFY(play.sprites().ManPic.isNull());
+        openMaze(size);
+        m.StepFrame = Byte(stepFrame);
+        ClockSeededRandom chance(5);
+        UseRandom useRandom(chance);
+        for (int round = 0; round < 2; ++round) {
+            host.caption = QStringLiteral("stale");
+            play.PlaceAllObjects();
+            QCOMPARE(pictures.pathOf(play.sprites().ManPic), ResourcePaths::player(m.Player.Facing, stepFrame));
+            QCOMPARE(host.caption, Play::bonesLeftCaption(size / 3));
+        }
+        QCOMPARE(Play::bonesLeftCaption(9), QStringLiteral("Murkhollow 2 - 9 bones left to collect"));
+    }
+
     // Too little room: no start, nothing changed, and no endless drawing.
     void tooLittleRoom_data()
     {
@@ -158,7 +191,9 @@ private slots:
         QCOMPARE(play.startLevel(), starts);
         QCOMPARE(play.levelInPlay(), starts);
         if (starts) {
-            QCOMPARE(host.log, QStringList({QStringLiteral("banner hidden"), QStringLiteral("timer on"),
+            QCOMPARE(host.log, QStringList({QStringLiteral("note cleared"),
+                                            QStringLiteral("caption Murkhollow 2 - 1 bones left to collect"),
+                                            QStringLiteral("banner hidden"), QStringLiteral("timer on"),
                                             QStringLiteral("sound levelstart.wav 2")}));
             // Every free cell below the last row and column is taken.
             QCOMPARE(countCells(Cell::Player, Cell::Bone), 3);

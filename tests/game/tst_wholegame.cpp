@@ -8,12 +8,15 @@
 #include "game/SelectLevelForm.h"
 #include "game/StretchView.h"
 #include "platform/AppPaths.h"
+#include "platform/UserSettings.h"
 #include "platform/testing/RecordingMessages.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QtTest>
 
 using namespace playtest;
@@ -47,6 +50,64 @@ void select(SelectLevelForm *chooser, const QString &name)
     QVERIFY2(!found.isEmpty(), qPrintable(name));
     chooser->File1()->setCurrentItem(found.first());
 }
+
+// The draws that lay "tiny.mzl" (size 10) out at known cells: three bones in
+// a row at (2..4, 1), two ghosts on row 8 facing the wall below them, the
+// player at (1, 1) facing up.
+void scriptTinyPlacement(ScriptedRandom &chance)
+{
+    const auto cell = [&](int x, int y) {
+        chance.push(pick(x, 10));
+        chance.push(pick(y, 10));
+    };
+    cell(2, 1);
+    cell(3, 1);
+    cell(4, 1);
+    cell(8, 8);
+    chance.push(pick(Dir::Down, 4));
+    cell(6, 8);
+    chance.push(pick(Dir::Down, 4));
+    cell(1, 1);
+    chance.push(pick(Dir::Up, 4));
+}
+
+// One tick in which neither ghost of the tiny level sees the player and both
+// roll "no move".
+void quietTick(GForm *game, ScriptedRandom &chance)
+{
+    chance.push(pick(4, 5));
+    chance.push(pick(4, 5));
+    game->play().tick();
+    QVERIFY(chance.exhausted());
+}
+
+// Loads tiny.mzl through the chooser and collects its three bones, `ms` of
+// play apart from the level start to the last bone.
+void playTiny(GForm *game, ManualClock &clock, qint64 ms)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // a chooser closed before
+    SelectLevelForm *chooser = SelectLevelForm::showFor(game);
+    select(chooser, QStringLiteral("tiny.mzl"));
+    ScriptedRandom chance;
+    scriptTinyPlacement(chance);
+    UseRandom useRandom(chance);
+    chooser->cmdLoad_Click();
+    QVERIFY(game->play().levelInPlay());
+    game->MoveT().setInterval(24 * 3600 * 1000);
+    for (int key = 0; key < 4; ++key) {
+        quietTick(game, chance);
+        if (key == 3)
+            clock.now += ms;
+        QTest::keyClick(game, Qt::Key_Right);
+    }
+    QVERIFY(!game->play().levelInPlay());
+}
+
+// The pixel of the frame's player slot (8, 7) whose top rows no other slot covers.
+QColor playerSlotPixel(const QImage &frame)
+{
+    return frame.pixelColor(130, 42);
+}
 } // namespace
 
 class TestWholeGame : public QObject {
@@ -57,6 +118,17 @@ class TestWholeGame : public QObject {
     RecordingPictures pictures;
 
     QString levels() const { return dir.path() + QStringLiteral("/Resources/Levels"); }
+    // One settings file per test function, so each starts without best times.
+    QString settingsFile() const
+    {
+        return dir.path() + QStringLiteral("/settings-%1.ini").arg(QLatin1String(QTest::currentTestFunction()));
+    }
+    QStringList bestTimeKeys() const
+    {
+        QSettings settings(settingsFile(), QSettings::IniFormat);
+        settings.beginGroup(QStringLiteral("BestTimes"));
+        return settings.childKeys();
+    }
 
 private slots:
     void initTestCase()
@@ -73,16 +145,20 @@ private slots:
         broken.close();
         sound = new LoggedSound(log);
         setPictureLoader(&pictures);
+        // Best times go to a file of the test's own, never the user's settings.
+        QStandardPaths::setTestModeEnabled(true);
     }
     void init()
     {
         murk().reset();
         log.clear();
         sound->calls.clear();
+        setUserSettingsFile(settingsFile());
     }
     void cleanup() { closeAll(); }
     void cleanupTestCase()
     {
+        setUserSettingsFile(QString());
         delete sound;
         setPictureLoader(nullptr);
         setAppDir(QString());
@@ -97,23 +173,10 @@ private slots:
         QCOMPARE(chooser->File1()->count(), 3);
         select(chooser, QStringLiteral("tiny.mzl"));
 
-        // Size 10: three bones in a row at (2..4, 1), two ghosts on row 8
-        // facing the wall below them, the player at (1, 1) facing up.
         ScriptedRandom chance;
-        const auto cell = [&](int x, int y) {
-            chance.push(pick(x, 10));
-            chance.push(pick(y, 10));
-        };
-        cell(2, 1);
-        cell(3, 1);
-        cell(4, 1);
-        cell(8, 8);
-        chance.push(pick(Dir::Down, 4));
-        cell(6, 8);
-        chance.push(pick(Dir::Down, 4));
-        cell(1, 1);
-        chance.push(pick(Dir::Up, 4));
+        scriptTinyPlacement(chance);
         UseRandom useRandom(chance);
+        game->setWindowTitle(QStringLiteral("Murkhollow 2 - 9 bones left to collect")); // from a level before
 
         chooser->cmdLoad_Click();
         QVERIFY(messages.shown.empty());
@@ -131,6 +194,7 @@ private slots:
         QCOMPARE(m.maze(8, 8), Byte(Cell::NormalGhost + Dir::Down));
         QCOMPARE(pictures.loaded.count(ResourcePaths::wall(2)), 1);
         QCOMPARE(pictures.loaded.count(ResourcePaths::floor(3)), 1);
+        QCOMPARE(game->windowTitle(), QStringLiteral("Murkhollow 2 - 3 bones left to collect"));
 
         // Ticks are driven by hand from here on, so the test decides when
         // they come; the timer stays switched on, as the keys require.
@@ -145,6 +209,10 @@ private slots:
         tick();
         QVERIFY(!game->Display()->image().isNull());
         QCOMPARE(game->Display()->image().size(), QSize(300, 130));
+        // The first frame shows the player, facing up, in walking frame 0.
+        const QImage &facingUp = pictures.pictures.value(ResourcePaths::player(Dir::Up, 0));
+        QVERIFY(!facingUp.isNull());
+        QCOMPARE(playerSlotPixel(game->Display()->image()), facingUp.pixelColor(0, 0));
 
         QTest::keyClick(game, Qt::Key_Right); // turns right
         QCOMPARE(int(m.Player.Facing), int(Dir::Right));
@@ -171,6 +239,7 @@ private slots:
         QCOMPARE(int(m.BonesLeft), 0);
         QCOMPARE(game->windowTitle(), QStringLiteral("Murkhollow 2 - 1 bones left to collect"));
         QVERIFY(messages.shown.empty());
+        QVERIFY(game->Display()->emptyNote().startsWith(QStringLiteral("Level complete\nYour time ")));
 
         // Keys after the completion do nothing at all.
         QTest::keyClick(game, Qt::Key_P);
@@ -264,6 +333,207 @@ private slots:
         GForm *next = GForm::open();
         QCOMPARE(SelectLevelForm::showFor(next), chooser.data());
         QVERIFY(chooser->cmdLoad()->isEnabled());
+    }
+
+    // The chooser opens with nothing current and nothing selected, also once
+    // its list has the keyboard focus, so Load asks the player to pick. A
+    // long name keeps the list's size: whole on hover, elided in the list.
+    void chooserWaitsForThePlayersPick()
+    {
+        RecordingMessages messages;
+        const QString longName = QStringLiteral("06 Brickmaker's Warren of Endless Crooked Corridors.mzl");
+        QVERIFY(QFile::copy(levels() + QStringLiteral("/tiny.mzl"), levels() + QLatin1Char('/') + longName));
+        const auto removeLong = qScopeGuard([&] { QFile::remove(levels() + QLatin1Char('/') + longName); });
+        GForm *game = GForm::open();
+        SelectLevelForm *chooser = SelectLevelForm::showFor(game);
+        QVERIFY(QTest::qWaitForWindowActive(chooser));
+        QListWidget *list = chooser->File1();
+        list->setFocus(Qt::TabFocusReason);
+        QVERIFY(list->hasFocus());
+        QVERIFY(list->currentItem() == nullptr);
+        QVERIFY(list->selectedItems().isEmpty());
+
+        chooser->cmdLoad()->click();
+        QCOMPARE(int(messages.shown.size()), 1);
+        QCOMPARE(messages.shown[0].text, QStringLiteral("Please select a level first!"));
+        QCOMPARE(messages.shown[0].title, QStringLiteral("No level selected!!!"));
+        QVERIFY(chooser->isVisible());
+        QVERIFY(!game->play().levelInPlay());
+
+        QCOMPARE(list->geometry(), QRect(8, 8, 137, 214));
+        const auto found = list->findItems(longName, Qt::MatchExactly);
+        QCOMPARE(int(found.size()), 1);
+        QCOMPARE(found[0]->toolTip(), longName);
+        QCOMPARE(list->textElideMode(), Qt::ElideMiddle);
+        QVERIFY(list->fontMetrics().horizontalAdvance(longName) > list->viewport()->width());
+        // The item is laid out no wider than the list, so the name is elided
+        // rather than cut off at its end.
+        QVERIFY(list->visualItemRect(found[0]).right() < list->viewport()->width());
+
+        // An arrow key picks, from the top.
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(int(list->selectedItems().size()), 1);
+        QCOMPARE(list->selectedItems().first(), list->item(0));
+    }
+
+    // After Load the keys go to the game window at once: W, A, S and D walk
+    // like the arrows, a held P pauses once, and Alt with a menu's letter
+    // still opens that menu without counting as a key press.
+    void keysGoToTheGameAfterLoad()
+    {
+        GForm *game = GForm::open();
+        SelectLevelForm *chooser = SelectLevelForm::showFor(game);
+        QVERIFY(QTest::qWaitForWindowActive(chooser));
+        select(chooser, QStringLiteral("tiny.mzl"));
+        ScriptedRandom chance;
+        scriptTinyPlacement(chance);
+        UseRandom useRandom(chance);
+        chooser->cmdLoad()->click();
+        game->MoveT().setInterval(24 * 3600 * 1000);
+        QVERIFY(QTest::qWaitForWindowActive(game));
+        QCOMPARE(QApplication::focusWidget(), game);
+
+        MurkMod &m = murk();
+        const auto press = [](Qt::Key key, const QString &text, bool autoRepeat = false) {
+            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text, autoRepeat);
+            QApplication::sendEvent(QApplication::focusWidget(), &event);
+        };
+        press(Qt::Key_D, QStringLiteral("d")); // turns right
+        press(Qt::Key_D, QStringLiteral("d")); // onto the first bone
+        QCOMPARE(QPoint(m.Player.X, m.Player.Y), QPoint(2, 1));
+        QCOMPARE(game->windowTitle(), QStringLiteral("Murkhollow 2 - 2 bones left to collect"));
+        press(Qt::Key_S, QStringLiteral("s"));
+        press(Qt::Key_S, QStringLiteral("s"), true); // a held key walks on
+        QCOMPARE(QPoint(m.Player.X, m.Player.Y), QPoint(2, 2));
+        press(Qt::Key_A, QStringLiteral("a"));
+        press(Qt::Key_A, QStringLiteral("a"));
+        press(Qt::Key_W, QStringLiteral("w"));
+        press(Qt::Key_W, QStringLiteral("w"));
+        QCOMPARE(QPoint(m.Player.X, m.Player.Y), QPoint(1, 1));
+        QCOMPARE(int(m.Player.Facing), int(Dir::Up));
+
+        press(Qt::Key_P, QStringLiteral("p"));
+        for (int n = 0; n < 6; ++n)
+            press(Qt::Key_P, QStringLiteral("p"), true);
+        QVERIFY(!game->MoveT().isActive());
+        QVERIFY(game->PausedL()->isVisible());
+        press(Qt::Key_P, QStringLiteral("p"));
+        QVERIFY(game->MoveT().isActive());
+
+        const Byte frame = m.StepFrame;
+        sound->calls.clear();
+        QTest::keyClick(game, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(game->fileMenu()->isVisible());
+        // Alt itself is "another key" (one footstep, as Shift is); the F went
+        // to the menu bar only.
+        QCOMPARE(sound->names(), QStringList{QStringLiteral("step%1.wav").arg(frame)});
+        QCOMPARE(int(m.StepFrame), (frame + 1) % 4);
+        QVERIFY(!game->MoveT().isActive()); // opening the menu paused
+        game->fileMenu()->close();
+    }
+
+    // A catch is seen before it is heard: the frame with the ghost on the
+    // player's cell is painted before the catch sound holds the window; after
+    // it the caption counts the new layout's bones.
+    void catchIsSeenBeforeItIsHeard()
+    {
+        GForm *game = GForm::open();
+        SelectLevelForm *chooser = SelectLevelForm::showFor(game);
+        select(chooser, QStringLiteral("tiny.mzl"));
+        ScriptedRandom chance;
+        scriptTinyPlacement(chance);
+        UseRandom useRandom(chance);
+        chooser->cmdLoad_Click();
+        game->MoveT().setInterval(24 * 3600 * 1000);
+        QVERIFY(QTest::qWaitForWindowExposed(game));
+        QTest::keyClick(game, Qt::Key_Right);
+        QTest::keyClick(game, Qt::Key_Right); // a bone: 2 left
+        QCOMPARE(game->windowTitle(), QStringLiteral("Murkhollow 2 - 2 bones left to collect"));
+
+        // Ghost 0 right below the player, looking up at him.
+        MurkMod &m = murk();
+        m.Maze.set(m.Ghosts[0].X, m.Ghosts[0].Y, Cell::Floor);
+        m.Ghosts[0] = GhostRec{2, 2, Dir::Up, GhostState::Normal};
+        m.Maze.set(2, 2, Cell::NormalGhost + Dir::Up);
+        scriptTinyPlacement(chance);
+
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                paints += event->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        QCoreApplication::processEvents();
+        game->Display()->installEventFilter(&counter);
+        int paintsWhenHeard = -1;
+        QColor slotWhenHeard;
+        sound->onPlay = [&](const QString &name) {
+            if (name != QStringLiteral("dead.wav"))
+                return;
+            paintsWhenHeard = counter.paints;
+            slotWhenHeard = playerSlotPixel(game->Display()->image());
+        };
+        const auto clearHook = qScopeGuard([&] { sound->onPlay = nullptr; });
+        game->play().tick();
+
+        QVERIFY(paintsWhenHeard > 0);
+        const QImage &alertUp = pictures.pictures.value(ResourcePaths::ghost("Alert", Dir::Up));
+        QCOMPARE(slotWhenHeard, alertUp.pixelColor(0, 0));
+        QCOMPARE(game->windowTitle(), QStringLiteral("Murkhollow 2 - 3 bones left to collect"));
+        QCOMPARE(QPoint(m.Player.X, m.Player.Y), QPoint(1, 1));
+    }
+
+    // Each completion of a level file is timed; the best time per file is kept
+    // (only when beaten), shown on completion and in the chooser, and an
+    // edited file starts afresh.
+    void bestTimePerLevelFile()
+    {
+        ManualClock clock;
+        GForm *game = GForm::open();
+        QVERIFY(bestTimeKeys().isEmpty());
+        const auto tooltip = [&] {
+            SelectLevelForm *chooser = SelectLevelForm::showFor(game);
+            const QString text = chooser->File1()->findItems(QStringLiteral("tiny.mzl"), Qt::MatchExactly)[0]->toolTip();
+            chooser->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return text;
+        };
+        const auto stored = [&] {
+            QSettings settings(settingsFile(), QSettings::IniFormat);
+            return settings.value(QStringLiteral("BestTimes/") + bestTimeKeys().value(0)).toLongLong();
+        };
+        QCOMPARE(tooltip(), QStringLiteral("tiny.mzl"));
+
+        playTiny(game, clock, 65300);
+        QCOMPARE(game->Display()->emptyNote(), QStringLiteral("Level complete\nYour time 1:05.3 · best 1:05.3"));
+        QCOMPARE(int(bestTimeKeys().size()), 1);
+        QVERIFY(bestTimeKeys()[0].startsWith(QStringLiteral("tiny.mzl ")));
+        QCOMPARE(stored(), 65300);
+        QCOMPARE(tooltip(), QStringLiteral("tiny.mzl\nBest time 1:05.3"));
+
+        playTiny(game, clock, 70000);
+        QCOMPARE(game->Display()->emptyNote(), QStringLiteral("Level complete\nYour time 1:10.0 · best 1:05.3"));
+        QCOMPARE(stored(), 65300);
+
+        playTiny(game, clock, 50040);
+        QCOMPARE(game->Display()->emptyNote(),
+                 QStringLiteral("Level complete\nYour time 0:50.0 · best 0:50.0 · a new best!"));
+        QCOMPARE(stored(), 50040);
+        QCOMPARE(int(bestTimeKeys().size()), 1);
+
+        // The same file name with an extra wall is another level.
+        MurkMod &m = murk();
+        QVERIFY(m.LoadLevelFile(levels() + QStringLiteral("/tiny.mzl")));
+        m.Maze.set(5, 5, Cell::Wall);
+        QVERIFY(m.SaveLevelFile(levels() + QStringLiteral("/tiny.mzl")));
+        const auto restore = qScopeGuard([&] { saveBorderedLevel(levels() + QStringLiteral("/tiny.mzl"), 10); });
+        QCOMPARE(tooltip(), QStringLiteral("tiny.mzl"));
+        playTiny(game, clock, 90000);
+        QCOMPARE(game->Display()->emptyNote(), QStringLiteral("Level complete\nYour time 1:30.0 · best 1:30.0"));
+        QCOMPARE(int(bestTimeKeys().size()), 2);
+        QCOMPARE(tooltip(), QStringLiteral("tiny.mzl\nBest time 1:30.0"));
     }
 };
 

@@ -212,6 +212,130 @@ private slots:
         QVERIFY(GForm::current() == nullptr);
     }
 
+    // Each help label holds every line its text wraps to, at its documented
+    // width, in the default font and in one half as big again; nothing
+    // overlaps and the dialog holds it all.
+    void helpTextFits_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("default font") << 1.0;
+        QTest::newRow("font x1.5") << 1.5;
+    }
+    void helpTextFits()
+    {
+        QFETCH(qreal, scale);
+        const QFont original = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(original); });
+        QFont font = original;
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * scale);
+        else
+            font.setPixelSize(qRound(font.pixelSize() * scale));
+        QApplication::setFont(font);
+
+        for (bool fontAfterOpening : {false, true}) {
+            HelpForm help;
+            if (fontAfterOpening) {
+                QFont bigger = font;
+                bigger.setPointSizeF(font.pointSizeF() * 1.5);
+                help.setFont(bigger);
+            }
+            help.show();
+            QRect above(0, 0, help.width(), 0);
+            for (QLabel *label : help.Label1) {
+                QCOMPARE(label->width(), 249);
+                QCOMPARE(label->x(), 8);
+                QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                         qPrintable(QStringLiteral("%1 needs %2 px, has %3")
+                                        .arg(label->text())
+                                        .arg(label->heightForWidth(label->width()))
+                                        .arg(label->height())));
+                QVERIFY(label->y() >= above.bottom());
+                above = label->geometry();
+            }
+            const QRect done = help.Command1->geometry();
+            QVERIFY(done.top() > above.bottom());
+            QVERIFY(QRect(QPoint(), help.size()).contains(done));
+            QVERIFY(done.height() >= help.Command1->sizeHint().height());
+            QCOMPARE(help.width(), 263);
+        }
+    }
+
+    // The view and the banner follow the window's size in the full-screen
+    // proportions, so the player's slot stays in the middle of the view and
+    // the whole view stays inside the window.
+    void resizingKeepsTheWholeView_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280 x 800") << QSize(1280, 800);
+        QTest::newRow("800 x 600") << QSize(800, 600);
+        QTest::newRow("tall and narrow") << QSize(500, 900);
+        QTest::newRow("small") << QSize(320, 200);
+    }
+    void resizingKeepsTheWholeView()
+    {
+        QFETCH(QSize, size);
+        GForm *game = openGame();
+        Sprites &s = game->play().sprites();
+        // A view with only the player's sprite in it, bright on black.
+        MurkMod &m = MurkMod::instance();
+        m.CreateLevel(10, 0);
+        m.Player = PlayerRec{5, 5, 0};
+        m.Maze.set(5, 5, Cell::Player);
+        QImage red(32, 32, QImage::Format_ARGB32_Premultiplied);
+        red.fill(Qt::red);
+        s.ManPic = red;
+        s.FloorPic = QImage();
+        game->play().DrawView();
+
+        game->showNormal();
+        game->resize(size);
+        QCoreApplication::processEvents();
+        QCOMPARE(game->size(), size);
+        const QWidget *client = game->centralWidget();
+        const QRect view = game->Display()->geometry();
+        const GameLayout l = GameLayout::forScreen(size);
+        QCOMPARE(view.left(), l.display.toRect().left());
+        QCOMPARE(view.width(), l.display.toRect().width());
+        QCOMPARE(view.top(), 0);
+        QVERIFY(view.height() <= l.display.toRect().height());
+        QVERIFY(QRect(QPoint(), client->size()).contains(view));
+        QCOMPARE(game->PausedL()->geometry(), l.paused.toRect());
+
+        // The player's slot (8, 7) covers x 126..157, y 40..71 of the
+        // 300 x 130 frame: its centre in the shown picture is red, at the same
+        // fraction of the view as on the full screen.
+        const QImage shown = game->Display()->scaled();
+        const QRect inside = game->Display()->contentsRect();
+        QCOMPARE(shown.size(), inside.size() * game->Display()->devicePixelRatioF());
+        const QPointF centre((126 + 16) / 300.0 * shown.width(), (40 + 16) / 130.0 * shown.height());
+        QCOMPARE(shown.pixelColor(centre.toPoint()), QColor(Qt::red));
+        QCOMPARE(shown.pixelColor(QPoint(2, 2)), QColor(Qt::black));
+        // And that point lies in the middle third of the window across.
+        const qreal across = (view.left() + inside.left() + centre.x()) / size.width();
+        QVERIFY2(across > 0.4 && across < 0.6, qPrintable(QString::number(across)));
+    }
+
+    void wasdAreTheArrowKeys_data()
+    {
+        QTest::addColumn<int>("qtKey");
+        QTest::addColumn<int>("virtualKey");
+        QTest::newRow("W") << int(Qt::Key_W) << int(Key::Up);
+        QTest::newRow("A") << int(Qt::Key_A) << int(Key::Left);
+        QTest::newRow("S") << int(Qt::Key_S) << int(Key::Down);
+        QTest::newRow("D") << int(Qt::Key_D) << int(Key::Right);
+        QTest::newRow("Up") << int(Qt::Key_Up) << int(Key::Up);
+        QTest::newRow("P stays P") << int(Qt::Key_P) << int(Key::P);
+        QTest::newRow("Q is another letter") << int(Qt::Key_Q) << 81;
+        QTest::newRow("Shift is another key") << int(Qt::Key_Shift) << 0;
+    }
+    void wasdAreTheArrowKeys()
+    {
+        QFETCH(int, qtKey);
+        QFETCH(int, virtualKey);
+        QCOMPARE(GForm::virtualKey(qtKey), virtualKey);
+    }
+
     void helpAndAboutAreSingleModelessAndOutliveTheGame()
     {
         GForm *game = openGame();
@@ -226,7 +350,8 @@ private slots:
             helps += qobject_cast<HelpForm *>(w) != nullptr;
         QCOMPARE(helps, 1);
         QCOMPARE(help->windowTitle(), QStringLiteral("How to play The Murkhollow"));
-        QCOMPARE(help->size(), QSize(263, 129));
+        QCOMPARE(help->width(), 263);
+        QVERIFY(help->height() >= 129);
         QCOMPARE(help->Label1[0]->text(), QStringLiteral("The aim: The aim of the game is to collect all the bones "
                                                          "in the level without any ghost touching you."));
         QCOMPARE(help->Label1[1]->text(),

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// A level as the best-time table knows it: its file name and a hash of the
+// file's bytes, so an edited (or replaced) level starts afresh. A level that
+// did not come from a file (the designer's maze) has no key and keeps no time.
+struct LevelKey {
+    QString fileName;
+    QString hash;
+    bool isValid() const { return !fileName.isEmpty() && !hash.isEmpty(); }
+};
+
+LevelKey levelKeyOf(const QString &fileName, const QByteArray &content);
+// Reads the file to hash it; an invalid key when it cannot be read.
+LevelKey levelKeyOfFile(const QString &folder, const QString &fileName);
+
+// The player's best completion time per level, in milliseconds of play
+// (pauses not counted), kept in the user's settings.
+namespace BestTimes {
+std::optional<qint64> best(const LevelKey &key);
+
+struct Outcome {
+    std::optional<qint64> previous; // the best before this completion
+    qint64 best = 0;                // the best after it
+    bool newBest = false;
+    bool saved = true; // false when a new best could not be written
+};
+// One completion in `ms`: written only when it beats the stored best (or is
+// the first). An invalid key stores nothing.
+Outcome record(const LevelKey &key, qint64 ms);
+} // namespace BestTimes
+
+// "1:05.3": minutes, seconds and tenths (rounded down).
+QString formatPlayTime(qint64 ms);

@@ -1,0 +1,32 @@
+#include "platform/Clock.h"
+
+#include <QElapsedTimer>
+
+namespace {
+class SteadyClock : public MonotonicClock {
+public:
+    SteadyClock() { m_timer.start(); }
+    qint64 nowMs() override { return m_timer.elapsed(); }
+
+private:
+    QElapsedTimer m_timer;
+};
+
+MonotonicClock *g_clock = nullptr;
+} // namespace
+
+MonotonicClock &monotonicClock()
+{
+    static SteadyClock steady;
+    return g_clock ? *g_clock : steady;
+}
+
+void setMonotonicClock(MonotonicClock *clock)
+{
+    g_clock = clock;
+}
+
+qint64 NowMs()
+{
+    return monotonicClock().nowMs();
+}

@@ -1,0 +1,147 @@
+// Best times per level: the key (file name and content), keeping only a
+// better time, the time format, and a settings file that cannot be written.
+
+#include "game/BestTimes.h"
+#include "platform/UserSettings.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestBestTimes : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+    QString ini() const { return dir.path() + QStringLiteral("/settings.ini"); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        QStandardPaths::setTestModeEnabled(true);
+    }
+    void init()
+    {
+        QFile::remove(ini());
+        setUserSettingsFile(ini());
+    }
+    void cleanupTestCase() { setUserSettingsFile(QString()); }
+
+    void keys()
+    {
+        const QByteArray level("\x0A\x02\x03" + QByteArray(121, '\0'));
+        QByteArray edited = level;
+        edited[50] = 1;
+        const LevelKey a = levelKeyOf(QStringLiteral("a.mzl"), level);
+        QVERIFY(a.isValid());
+        QCOMPARE(a.hash, levelKeyOf(QStringLiteral("b.mzl"), level).hash);
+        QVERIFY(a.hash != levelKeyOf(QStringLiteral("a.mzl"), edited).hash);
+        QCOMPARE(a.hash.size(), 16);
+        QVERIFY(!LevelKey().isValid());
+
+        QFile file(dir.path() + QStringLiteral("/a.mzl"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(level);
+        file.close();
+        const LevelKey read = levelKeyOfFile(dir.path(), QStringLiteral("a.mzl"));
+        QCOMPARE(read.fileName, a.fileName);
+        QCOMPARE(read.hash, a.hash);
+        QVERIFY(!levelKeyOfFile(dir.path(), QStringLiteral("missing.mzl")).isValid());
+    }
+
+    // A run of completions of two levels and an edited one: the stored best
+    // moves only down, each level keeps its own.
+    void onlyABetterTimeIsKept()
+    {
+        const LevelKey a = levelKeyOf(QStringLiteral("a.mzl"), "A");
+        const LevelKey b = levelKeyOf(QStringLiteral("b.mzl"), "B");
+        const LevelKey aEdited = levelKeyOf(QStringLiteral("a.mzl"), "A2");
+        QVERIFY(!BestTimes::best(a));
+
+        BestTimes::Outcome o = BestTimes::record(a, 40000);
+        QVERIFY(!o.previous);
+        QVERIFY(o.newBest && o.saved);
+        QCOMPARE(o.best, 40000);
+        o = BestTimes::record(a, 45000);
+        QCOMPARE(*o.previous, 40000);
+        QVERIFY(!o.newBest);
+        QCOMPARE(o.best, 40000);
+        o = BestTimes::record(a, 40000); // a tie is no new best
+        QVERIFY(!o.newBest);
+        o = BestTimes::record(b, 90000);
+        QVERIFY(o.newBest);
+        o = BestTimes::record(a, 31000);
+        QVERIFY(o.newBest);
+        QCOMPARE(*o.previous, 40000);
+        QVERIFY(!BestTimes::best(aEdited));
+
+        QCOMPARE(*BestTimes::best(a), 31000);
+        QCOMPARE(*BestTimes::best(b), 90000);
+        // Kept on disk, in the file's own group.
+        QSettings settings(ini(), QSettings::IniFormat);
+        settings.beginGroup(QStringLiteral("BestTimes"));
+        QCOMPARE(settings.childKeys().size(), 2);
+
+        // A level that is no file keeps nothing.
+        o = BestTimes::record(LevelKey(), 1000);
+        QVERIFY(!o.previous);
+        QCOMPARE(o.best, 1000);
+        QCOMPARE(settings.childKeys().size(), 2);
+    }
+
+    void aValueEditedByHandIsNoTime()
+    {
+        const LevelKey a = levelKeyOf(QStringLiteral("a/b\\c.mzl"), "A");
+        QVERIFY(BestTimes::record(a, 5000).saved);
+        {
+            QSettings settings(ini(), QSettings::IniFormat);
+            settings.beginGroup(QStringLiteral("BestTimes"));
+            const QStringList keys = settings.childKeys();
+            QCOMPARE(keys.size(), 1); // the slashes did not open groups
+            settings.setValue(keys[0], QStringLiteral("fast"));
+        }
+        QVERIFY(!BestTimes::best(a));
+        QVERIFY(BestTimes::record(a, 7000).newBest);
+        QCOMPARE(*BestTimes::best(a), 7000);
+    }
+
+    void format_data()
+    {
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << qint64(0) << QStringLiteral("0:00.0");
+        QTest::newRow("tenths round down") << qint64(1999) << QStringLiteral("0:01.9");
+        QTest::newRow("a minute") << qint64(60000) << QStringLiteral("1:00.0");
+        QTest::newRow("1:05.3") << qint64(65300) << QStringLiteral("1:05.3");
+        QTest::newRow("an hour and more") << qint64(3725400) << QStringLiteral("62:05.4");
+        QTest::newRow("negative") << qint64(-5) << QStringLiteral("0:00.0");
+    }
+    void format()
+    {
+        QFETCH(qint64, ms);
+        QFETCH(QString, text);
+        QCOMPARE(formatPlayTime(ms), text);
+    }
+
+    // A settings file that cannot be written (its folder is a plain file, which
+    // stops root as well): the time still counts for this completion, the
+    // failure is told to the caller, nothing is thrown.
+    void unwritableSettings()
+    {
+        QFile blocker(dir.path() + QStringLiteral("/not-a-folder"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        setUserSettingsFile(blocker.fileName() + QStringLiteral("/settings.ini"));
+        const LevelKey a = levelKeyOf(QStringLiteral("a.mzl"), "A");
+        const BestTimes::Outcome o = BestTimes::record(a, 12000);
+        QVERIFY(o.newBest);
+        QVERIFY(!o.saved);
+        QCOMPARE(o.best, 12000);
+        QVERIFY(!writeUserSetting(QStringLiteral("x"), 1));
+        QVERIFY(!QFile::exists(blocker.fileName() + QStringLiteral("/settings.ini")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBestTimes)
+#include "tst_besttimes.moc"
