@@ -1,4 +1,4 @@
-#include "game/GForm.h"
+#include "game/CommandLine.h"
 #include "platform/MessageBox.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QuitOnSignals.h"
@@ -20,24 +20,53 @@ bool haveWindowSystem()
     return true;
 #endif
 }
+
+int printAndExit(const CommandLine &command)
+{
+    std::fputs(command.output.toLocal8Bit().constData(), command.outputIsError ? stderr : stdout);
+    return command.exitCode;
+}
+
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // The application name also names the user's data folder
+    // (~/.local/share/murkhollow); the desktop file name ties the windows to
+    // the menu entry and its icon.
+    QCoreApplication::setApplicationName(QStringLiteral("murkhollow"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(MURK_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(MURK_APP_ID));
+    CommandLine command = parseCommandLine(argumentsOf(argc, argv));
+    // --help and --version need no display; a mistake is said before asking
+    // for one, unless it may be one of Qt's options, known only below.
+    if (command.action == CommandLine::Action::Exit && (!command.outputIsError || !haveWindowSystem()))
+        return printAndExit(command);
     if (!haveWindowSystem()) {
-        std::fprintf(stderr, "Murkhollow 2 needs a graphical desktop, and none was found (DISPLAY is not set).\n"
-                             "Start it from a desktop session, or on a machine without one run it under a\n"
-                             "virtual display:  xvfb-run -s '-screen 0 1280x800x24' ./build/murkhollow\n");
+        std::fprintf(stderr,
+                     "Murkhollow 2 needs a graphical desktop, and none was found (DISPLAY is not set).\n"
+                     "Start it from a desktop session, or on a machine without one run it under a\n"
+                     "virtual display:  xvfb-run -s '-screen 0 1280x800x24' %s\n",
+                     argv[0]);
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
     quitOnSignals();
-    QApplication::setApplicationName(QStringLiteral("Murkhollow 2"));
+    command = parseCommandLine(QCoreApplication::arguments()); // without Qt's own options
+    if (command.action == CommandLine::Action::Exit)
+        return printAndExit(command);
     setMessageHandler(showQtMessageBox);
     SdlSoundPlayer sound([] { QApplication::beep(); });
     setSoundPlayer(&sound);
 
-    GForm::open();
+    openFirstWindow(command);
     const int code = app.exec();
     setSoundPlayer(nullptr);
     return code;

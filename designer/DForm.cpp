@@ -4,8 +4,8 @@
 #include "designer/RoughView.h"
 #include "designer/SaveLevelForm.h"
 #include "game/GForm.h"
-#include "game/Sprites.h"
 #include "platform/Pictures.h"
+#include "platform/ResourcePaths.h"
 #include "state/MurkMod.h"
 
 #include <QAction>

@@ -2,8 +2,8 @@
 
 #include "designer/DForm.h"
 #include "designer/LevelChecks.h"
-#include "game/Sprites.h"
 #include "platform/FileStore.h"
+#include "platform/LevelFolders.h"
 #include "platform/MessageBox.h"
 #include "state/LevelFile.h"
 #include "state/MurkMod.h"
@@ -89,7 +89,6 @@ SaveLevelForm::SaveLevelForm() : FixedDialog(QStringLiteral("Save Level"), QSize
     connect(m_fileNameT, &QLineEdit::textChanged, this,
             [this](const QString &text) { m_label1->setText(QStringLiteral("File name : ") + text); });
 
-    m_folder = ResourcePaths::levels();
     refreshList();
 }
 
@@ -115,8 +114,9 @@ void SaveLevelForm::refreshList()
     const QString selected = selectedFile();
     // Putting the selection back is no click: the typed name stays as it is.
     const QSignalBlocker block(m_file1);
+    m_folder = LevelFolders::saveFolder();
     m_file1->clear();
-    m_file1->addItems(fileStore().list(m_folder, QStringLiteral("*.mzl")));
+    m_file1->addItems(LevelFolders::list());
     const auto found = m_file1->findItems(selected, Qt::MatchExactly);
     if (!selected.isEmpty() && !found.isEmpty())
         m_file1->setCurrentItem(found.first());
@@ -164,6 +164,9 @@ QString SaveLevelForm::unsafeNameReason(const QString &name)
     for (QChar c : name)
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.category() == QChar::Other_Control)
             return reason;
+    for (QChar c : name)
+        if (QStringLiteral("<>\"|?*").contains(c))
+            return QStringLiteral("A level name cannot contain < > \" | ? or *");
     // The list never shows hidden files.
     if (name.startsWith(QLatin1Char('.')))
         return QStringLiteral("A level name cannot start with a dot: the level would be hidden from the list");
@@ -208,6 +211,9 @@ void SaveLevelForm::saveLevel()
                   QStringLiteral("Replace Level?"), MsgIcon::Question, MsgButtons::OkCancel)
                != MsgResult::Ok)
         return;
+    // The user's levels folder is made at the first save; if it cannot be,
+    // the save below fails and says so.
+    LevelFolders::makeSaveFolder();
     LevelFileError why{};
     const bool saved = m.SaveLevelFile(path, &why);
     if (saved)
@@ -233,7 +239,7 @@ void SaveLevelForm::loadLevel()
         return;
     }
     const QString name = m_fileNameT->text();
-    const QString path = m_folder + QDir::separator() + file;
+    const QString path = LevelFolders::pathOf(file);
     const auto load = [path, name] {
         loadInto(path, name);
         if (SaveLevelForm *dialog = SaveLevelForm::current())
@@ -281,11 +287,17 @@ void SaveLevelForm::deleteLevel()
     }
     QString name = file;
     name.chop(4);
+    if (!LevelFolders::isOwn(file)) {
+        MsgBox(name + QStringLiteral(" comes with the game and cannot be deleted. Only the levels you saved yourself "
+                                     "can be deleted."),
+               QStringLiteral("Level not deleted"), MsgIcon::Exclamation);
+        return;
+    }
     if (MsgBox(QStringLiteral("Are you sure you want to delete ") + name + QStringLiteral("?"),
                QStringLiteral("Delete Level?"), MsgIcon::Question, MsgButtons::OkCancel)
         != MsgResult::Ok)
         return;
-    DeleteFileAt(m_folder + QDir::separator() + file); // a failure is silent
+    DeleteFileAt(LevelFolders::pathOf(file)); // a failure is silent
     // The list shows what is left at once, so a deleted name cannot be picked.
     refreshList();
 }

@@ -28,6 +28,7 @@ public:
     QLineEdit *FileNameT() const { return m_fileNameT; }
     QPushButton *cmdSave() const { return m_cmdSave; }
     QPushButton *cmdCancel() const { return m_cmdCancel; }
+    // The folder a level is saved into (LevelFolders::saveFolder()).
     QString folder() const { return m_folder; }
 
     void setMode(Mode mode);

@@ -1,7 +1,7 @@
 #include "dialogs/AboutForm.h"
 
-#include "game/Sprites.h"
 #include "platform/Pictures.h"
+#include "platform/ResourcePaths.h"
 
 #include <QLabel>
 #include <QPushButton>

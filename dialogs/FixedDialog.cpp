@@ -1,7 +1,7 @@
 #include "dialogs/FixedDialog.h"
 
-#include "game/Sprites.h"
 #include "platform/Pictures.h"
+#include "platform/ResourcePaths.h"
 
 #include <QGuiApplication>
 #include <QScreen>

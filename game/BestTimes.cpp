@@ -2,9 +2,10 @@
 
 #include "platform/FileStore.h"
 #include "platform/UserSettings.h"
+#include "state/LevelFile.h"
 
 #include <QCryptographicHash>
-#include <QDir>
+#include <QFileInfo>
 
 namespace {
 QString settingsKey(const LevelKey &key)
@@ -23,12 +24,17 @@ LevelKey levelKeyOf(const QString &fileName, const QByteArray &content)
     return {fileName, QString::fromLatin1(digest.left(8).toHex())};
 }
 
-LevelKey levelKeyOfFile(const QString &folder, const QString &fileName)
+LevelKey levelKeyOfFile(const QString &path)
 {
-    const auto bytes = fileStore().readAll(folder + QDir::separator() + fileName);
-    if (!bytes)
+    // Only the bytes a level is made of count: the records its size byte calls
+    // for. Whatever lies past them (an older, longer file's tail) changes
+    // nothing in play, and reading no further keeps a huge file as cheap to
+    // list as a normal one.
+    const auto bytes = fileStore().readHead(path, LevelFile::fileLength(255));
+    if (!bytes || bytes->isEmpty())
         return {};
-    return levelKeyOf(fileName, *bytes);
+    const qsizetype levelBytes = LevelFile::fileLength(quint8(bytes->at(0)));
+    return levelKeyOf(QFileInfo(path).fileName(), bytes->left(levelBytes));
 }
 
 std::optional<qint64> BestTimes::best(const LevelKey &key)

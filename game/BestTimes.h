@@ -14,8 +14,9 @@ struct LevelKey {
 };
 
 LevelKey levelKeyOf(const QString &fileName, const QByteArray &content);
-// Reads the file to hash it; an invalid key when it cannot be read.
-LevelKey levelKeyOfFile(const QString &folder, const QString &fileName);
+// The key of the level file at `path`, named by its file name; an invalid key
+// when it cannot be read.
+LevelKey levelKeyOfFile(const QString &path);
 
 // The player's best completion time per level, in milliseconds of play
 // (pauses not counted), kept in the user's settings.

@@ -102,7 +102,6 @@ GForm::GForm()
     setCentralWidget(client);
     m_display = new StretchView(client);
     m_display->setObjectName(QStringLiteral("Display"));
-    m_display->setEmptyHint(QStringLiteral("File ▸ Start Game to choose a maze"));
     m_pausedL = new StretchView(client, false);
     m_pausedL->setObjectName(QStringLiteral("PausedL"));
     m_pausedL->hide();
@@ -165,6 +164,9 @@ void GForm::finishStartUp()
 {
     if (m_play.picturesLoaded())
         return;
+    // The hint's large text costs the first frame a font size of its own; it
+    // follows a moment later with the pictures.
+    m_display->setEmptyHint(QStringLiteral("File ▸ Start Game to choose a maze"));
     const QStringList missing = m_play.loadPictures();
     if (m_pausedL->isVisible())
         m_pausedL->setImage(m_play.sprites().Paused);
@@ -225,11 +227,23 @@ int GForm::virtualKey(int qtKey)
 
 void GForm::keyPressEvent(QKeyEvent *event)
 {
+    // X11 sends a held key as release and press pairs with one timestamp; Qt
+    // flags them as repeats only when it sees the press queued behind the
+    // release, and on a busy server some come through unflagged.
+    const bool repeat = event->isAutoRepeat()
+                        || (event->key() == m_releasedKey && event->timestamp() == m_releasedAt && m_releasedAt != 0);
     const bool playing = m_play.levelInPlay();
-    m_play.keyDown(virtualKey(event->key()), event->isAutoRepeat());
+    m_play.keyDown(virtualKey(event->key()), repeat);
     // A play-test is over with its level, once its result has been seen.
     if (m_ended && playing && !m_play.levelInPlay())
         QTimer::singleShot(PlayTestResultMs, this, &QWidget::close);
+}
+
+void GForm::keyReleaseEvent(QKeyEvent *event)
+{
+    m_releasedKey = event->key();
+    m_releasedAt = event->timestamp();
+    QMainWindow::keyReleaseEvent(event);
 }
 
 void GForm::closeEvent(QCloseEvent *event)

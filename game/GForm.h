@@ -60,6 +60,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -88,6 +89,9 @@ private:
 
     Play m_play{*this};
     QTimer m_moveT;
+    // The last key release, to know a held key's repeats (see keyPressEvent).
+    int m_releasedKey = 0;
+    quint64 m_releasedAt = 0;
     QWidget *m_client = nullptr;
     StretchView *m_display = nullptr;
     StretchView *m_pausedL = nullptr;

@@ -2,13 +2,11 @@
 
 #include "game/BestTimes.h"
 #include "game/GForm.h"
-#include "game/Sprites.h"
-#include "platform/FileStore.h"
+#include "platform/LevelFolders.h"
 #include "platform/MessageBox.h"
 #include "state/LevelFile.h"
 #include "state/MurkMod.h"
 
-#include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -101,7 +99,6 @@ SelectLevelForm::SelectLevelForm() : FixedDialog(QStringLiteral("Select a Level"
     connect(m_cmdLoad, &QPushButton::clicked, this, &SelectLevelForm::cmdLoad_Click);
     connect(m_file1, &QListWidget::itemDoubleClicked, this, &SelectLevelForm::cmdLoad_Click);
 
-    m_folder = ResourcePaths::levels();
     refresh();
 }
 
@@ -121,9 +118,9 @@ void SelectLevelForm::refresh()
 {
     const QString selected = selectedName(m_file1);
     m_file1->clear();
-    for (const QString &name : fileStore().list(m_folder, QStringLiteral("*.mzl"))) {
+    for (const QString &name : LevelFolders::list()) {
         auto *item = new QListWidgetItem(name, m_file1);
-        const auto best = BestTimes::best(levelKeyOfFile(m_folder, name));
+        const auto best = BestTimes::best(levelKeyOfFile(LevelFolders::pathOf(name)));
         item->setToolTip(best ? QStringLiteral("%1\nBest time %2").arg(name, formatPlayTime(*best)) : name);
     }
     const auto found = m_file1->findItems(selected, Qt::MatchExactly);
@@ -141,18 +138,28 @@ void SelectLevelForm::cmdLoad_Click()
                MsgIcon::Exclamation);
         return;
     }
+    if (!startLevelFile(m_game, LevelFolders::pathOf(name)))
+        return;
+    close();
+    // The keys go to the game at once, without a click on its window.
+    m_game->activateWindow();
+    m_game->setFocus(Qt::OtherFocusReason);
+}
+
+bool SelectLevelForm::startLevelFile(GForm *game, const QString &path)
+{
     MurkMod &m = MurkMod::instance();
     // Kept so that a level with no room to play leaves the current one as it was.
     const MazeGrid oldMaze = m.Maze;
     const Byte oldSize = m.MazeSize, oldWall = m.LevelWallType, oldFloor = m.LevelFloorType;
-    const LevelKey key = levelKeyOfFile(m_folder, name);
+    const LevelKey key = levelKeyOfFile(path);
     LevelFileError why{};
-    if (!m.LoadLevelFile(m_folder + QDir::separator() + name, &why)) {
+    if (!m.LoadLevelFile(path, &why)) {
         MsgBox(LevelFile::withReason(QStringLiteral("Error occured when attempting to load the level!"), why),
                QStringLiteral("Muff Up!!! Level not loaded!"), MsgIcon::Exclamation);
-        return;
+        return false;
     }
-    if (!m_game->startLevel(key)) {
+    if (!game->startLevel(key)) {
         m.Maze = oldMaze;
         m.MazeSize = oldSize;
         m.LevelWallType = oldWall;
@@ -160,10 +167,7 @@ void SelectLevelForm::cmdLoad_Click()
         MsgBox(QStringLiteral("This level has too little room for its bones, ghosts and player, so it cannot be "
                               "played. Open it in the Level Designer and clear some walls."),
                QStringLiteral("Level too small to play"), MsgIcon::Exclamation);
-        return;
+        return false;
     }
-    close();
-    // The keys go to the game at once, without a click on its window.
-    m_game->activateWindow();
-    m_game->setFocus(Qt::OtherFocusReason);
+    return true;
 }

@@ -22,9 +22,12 @@ public:
     QListWidget *File1() const { return m_file1; }
     QPushButton *cmdLoad() const { return m_cmdLoad; }
     QPushButton *cmdCancel() const { return m_cmdCancel; }
-    QString folder() const { return m_folder; }
 
     void cmdLoad_Click();
+    // Level start from a level file, the chooser's and the command line's:
+    // loads it, starts it in the game window, or says why not (the chooser's
+    // messages) and leaves the current level as it was. True when it runs.
+    static bool startLevelFile(GForm *game, const QString &path);
     // Reads the level folder afresh.
     void refresh();
 
@@ -33,7 +36,6 @@ private:
     void attach(GForm *game);
 
     QPointer<GForm> m_game;
-    QString m_folder;
     QListWidget *m_file1 = nullptr;
     QPushButton *m_cmdCancel = nullptr;
     QPushButton *m_cmdLoad = nullptr;

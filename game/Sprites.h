@@ -1,24 +1,10 @@
 #pragma once
 
+#include "platform/ResourcePaths.h" // the sprites' paths, for the code that loads them
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
-
-// Where every picture, sound and level of the game lies, relative to the
-// program's folder. Pieces are written with backslashes and turned into real
-// paths by appPath().
-namespace ResourcePaths {
-QString wall(int type);         // \Resources\Pictures\Walls\<type>.ico
-QString floor(int type);        // \Resources\Pictures\Floors\<type>.ico
-QString ghost(const char *state, int facing); // state: "Normal", "Alert", "Angry", "Confused"
-QString bone(int k);            // k = 1 to 4
-QString player(int facing, int step);
-QString paused();
-QString icon(const char *name); // \Resources\Pictures\Interface\<name>.ico
-QString sound(const QString &name); // name without ".wav"
-QString levels();               // \Resources\Levels
-QString resourceRoot();         // \Resources
-} // namespace ResourcePaths
 
 // The game window's sprite pictures. An entry that could not be loaded is the
 // empty picture, which draws nothing.

@@ -11,6 +11,10 @@
 void quitOnSignals()
 {
     QuitSignals::install([] {
+        // Every event loop is told to end first, a message box's own included:
+        // a window that asks a question as it closes (unsaved work) then gets
+        // Cancel at once instead of waiting for an answer that cannot come.
+        QCoreApplication::exit(0);
         // An open menu or message box first (a question box closed this way
         // answers Cancel), then the windows behind it.
         QList<QPointer<QWidget>> windows;
@@ -22,9 +26,7 @@ void quitOnSignals()
         for (const QPointer<QWidget> &w : windows)
             if (w && w->isVisible()) // a dialog may have gone with its parent
                 w->close();
-        // Every event loop ends, a message box's own included; when the signal
-        // came before the main loop started, the posted quit ends that one.
-        QCoreApplication::exit(0);
+        // When the signal came before the main loop started, this ends it.
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     });
 }

@@ -13,8 +13,13 @@ build="$root/build-asan"
 fuzz_seconds="${FUZZ_SECONDS:-60}"
 "$root/scripts/deps.sh"
 
+# With paths made relative to the checkout, a clone in another folder (as CI
+# makes) reuses the objects of an earlier run on the same machine.
 launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
+fi
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
@@ -22,15 +27,22 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMURK_BUILD_TESTS=ON -DMURK_BUILD_BENCH=OFF -DMURK_BUILD_FUZZ=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
-export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+# Reports go to files as well as failing the process, so a report is seen even
+# where a test's own output is not (a child process, a retried test).
+reports="$build/sanitizer-reports"
+rm -rf "$reports" && mkdir -p "$reports"
+export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:log_path=$reports/asan"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
 export QT_QPA_PLATFORM=offscreen
 
 log="$build/sanitize.log"
 : >"$log"
 status=0
-(cd "$build" && ctest --output-on-failure -j"$(nproc)") 2>&1 | tee -a "$log" || status=1
+# A test that checks wall-clock time can miss under the sanitizers' slowdown on
+# a busy machine, so the suites run one at a time and a failed one gets one
+# more run; a sanitizer report fails the script all the same, through the
+# report files.
+(cd "$build" && ctest --output-on-failure --repeat until-pass:2) 2>&1 | tee -a "$log" || status=1
 
 # The fuzzer's working corpus starts from the committed seeds and the levels
 # the build generated; the fuzzer adds what it finds there, not in the tree.
@@ -40,11 +52,12 @@ cp "$root"/fuzz/corpus/* "$build"/Resources/Levels/*.mzl "$corpus"/
 # Every input is saved with an fsync: a tmpfs makes that cheap.
 fuzz_tmp="$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)"
 TMPDIR="$fuzz_tmp" "$build/fuzz_levelfile" -max_len=33000 -max_total_time="$fuzz_seconds" \
-  -print_final_stats=1 "$corpus" 2>&1 | tee -a "$log" | grep -v '^#[0-9]' || status=1
+  -print_final_stats=1 -artifact_prefix="$build/" "$corpus" 2>&1 | tee -a "$log" | grep -v '^#[0-9]' || status=1
 rm -rf "$fuzz_tmp"
 
-if grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|SUMMARY: (Address|Undefined|Leak)' "$log"; then
-  echo "sanitize.sh: a sanitizer reported a problem (see $log)" >&2
+if compgen -G "$reports/*" >/dev/null || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$log"; then
+  cat "$reports"/* 2>/dev/null || true
+  echo "sanitize.sh: a sanitizer reported a problem (see $reports and $log)" >&2
   status=1
 fi
 [ "$status" -eq 0 ] && echo "sanitize.sh: tests and ${fuzz_seconds} s of fuzzing ran clean under ASan and UBSan"

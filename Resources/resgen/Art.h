@@ -89,6 +89,11 @@ QImage player(int facing, int step);
 QImage bone(int frame); // frame 0..3
 QImage icon(const QString &name); // Game, About, Help, Designer
 QImage pausedBanner();
+// Icons for the desktop: the game's and its level files', square, at the
+// icon theme sizes listed (null for other sizes).
+const QList<int> &desktopIconSizes();
+QImage desktopIcon(int size);
+QImage levelFileIcon(int size);
 } // namespace pics
 
 // The sounds as complete wave files.

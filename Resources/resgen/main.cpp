@@ -5,6 +5,7 @@
 //   murk_resgen --contact-sheet <file.png>
 //   murk_resgen --preview <file.png> [--wall N] [--floor N]
 //   murk_resgen --carve <size> <seed> <name> <wall> <floor>   (level text to stdout)
+//   murk_resgen --icons <dir>   (desktop icons: app-<size>.png, level-<size>.png)
 #include "Art.h"
 #include "LevelText.h"
 #include "platform/FileStore.h"
@@ -210,10 +211,20 @@ QImage previewFrame(int wallType, int floorType)
     return scaled(frame.image(), 6);
 }
 
+bool writeDesktopIcons(const QString &dir)
+{
+    bool ok = true;
+    for (int size : pics::desktopIconSizes()) {
+        ok = put(dir, QStringLiteral("app-%1.png").arg(size), encode(pics::desktopIcon(size), "png")) && ok;
+        ok = put(dir, QStringLiteral("level-%1.png").arg(size), encode(pics::levelFileIcon(size), "png")) && ok;
+    }
+    return ok;
+}
+
 int usage()
 {
     err() << "usage: murk_resgen --out <dir> --levels <dir> | --contact-sheet <png> | --preview <png> [--wall N] "
-             "[--floor N] | --carve <size> <seed> <name> <wall> <floor>"
+             "[--floor N] | --carve <size> <seed> <name> <wall> <floor> | --icons <dir>"
           << Qt::endl;
     return 2;
 }
@@ -235,6 +246,8 @@ int main(int argc, char **argv)
             return usage();
         return writeTree(value("--out"), value("--levels")) ? 0 : 1;
     }
+    if (!value("--icons").isEmpty())
+        return writeDesktopIcons(value("--icons")) ? 0 : 1;
     if (!value("--contact-sheet").isEmpty())
         return contactSheet().save(value("--contact-sheet"), "png") ? 0 : 1;
     if (!value("--preview").isEmpty()) {

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <poll.h>
@@ -45,8 +46,29 @@ double msSince(Clock::time_point start)
 struct Run {
     double mapMs = 0;
     double paintMs = 0;
+    double cpuMs = 0; // processor time of all its threads up to the first paint
     long rssKiB = 0;
 };
+
+// Time on a processor, all threads together (Linux schedstat, nanoseconds):
+// unlike the wall clock, barely moved by other programs on a busy machine.
+double cpuMs(pid_t pid)
+{
+    double total = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    if (DIR *dir = opendir(tasks.c_str())) {
+        while (dirent *entry = readdir(dir)) {
+            if (entry->d_name[0] == '.')
+                continue;
+            std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
+            double ns = 0;
+            if (stat >> ns)
+                total += ns / 1e6;
+        }
+        closedir(dir);
+    }
+    return total;
+}
 
 long residentKiB(pid_t pid)
 {
@@ -132,8 +154,10 @@ public:
                 }
             } else if (type == m_damageEvent) {
                 const auto *damaged = reinterpret_cast<xcb_damage_notify_event_t *>(event);
-                if (window != XCB_NONE && damaged->drawable == window)
+                if (window != XCB_NONE && damaged->drawable == window) {
                     run.paintMs = msSince(start);
+                    run.cpuMs = cpuMs(pid);
+                }
             }
             free(event);
         }
@@ -210,8 +234,9 @@ int main(int argc, char **argv)
     display.measure(game, 0);
     display.measure(bare, 0);
 
-    std::vector<double> mapRatios, paintRatios, gameRss, bareRss, gameMap, gamePaint, bareMap, barePaint;
-    std::printf("round   game map/paint ms   bare map/paint ms   ratio map/paint\n");
+    std::vector<double> mapRatios, paintRatios, cpuRatios, gameRss, bareRss, gameMap, gamePaint, bareMap, barePaint,
+        gameCpu, bareCpu;
+    std::printf("round   game map/paint ms   bare map/paint ms   ratio map/paint   cpu ms game/bare\n");
     for (int r = 0; r < rounds; ++r) {
         Run g, b;
         if (r % 2 == 0) {
@@ -223,22 +248,27 @@ int main(int argc, char **argv)
         }
         mapRatios.push_back(g.mapMs / b.mapMs);
         paintRatios.push_back(g.paintMs / b.paintMs);
+        cpuRatios.push_back(g.cpuMs / b.cpuMs);
+        gameCpu.push_back(g.cpuMs);
+        bareCpu.push_back(b.cpuMs);
         gameRss.push_back(double(g.rssKiB));
         bareRss.push_back(double(b.rssKiB));
         gameMap.push_back(g.mapMs);
         gamePaint.push_back(g.paintMs);
         bareMap.push_back(b.mapMs);
         barePaint.push_back(b.paintMs);
-        std::printf("%5d   %7.1f / %7.1f     %7.1f / %7.1f     %.3f / %.3f\n", r + 1, g.mapMs, g.paintMs, b.mapMs,
-                    b.paintMs, mapRatios.back(), paintRatios.back());
+        std::printf("%5d   %7.1f / %7.1f     %7.1f / %7.1f     %.3f / %.3f     %6.1f / %6.1f\n", r + 1, g.mapMs,
+                    g.paintMs, b.mapMs, b.paintMs, mapRatios.back(), paintRatios.back(), g.cpuMs, b.cpuMs);
         std::fflush(stdout);
     }
     std::printf("\nmedian over %d rounds\n", rounds);
-    std::printf("  game: mapped %.1f ms, first paint %.1f ms, resident %.1f MiB\n", median(gameMap), median(gamePaint),
-                median(gameRss) / 1024);
-    std::printf("  bare: mapped %.1f ms, first paint %.1f ms, resident %.1f MiB\n", median(bareMap), median(barePaint),
-                median(bareRss) / 1024);
+    std::printf("  game: mapped %.1f ms, first paint %.1f ms (%.1f ms on a processor), resident %.1f MiB\n",
+                median(gameMap), median(gamePaint), median(gameCpu), median(gameRss) / 1024);
+    std::printf("  bare: mapped %.1f ms, first paint %.1f ms (%.1f ms on a processor), resident %.1f MiB\n",
+                median(bareMap), median(barePaint), median(bareCpu), median(bareRss) / 1024);
     std::printf("  ratio game/bare: map %.3f, first paint %.3f, resident memory %.2f\n", median(mapRatios),
                 median(paintRatios), median(gameRss) / median(bareRss));
+    std::printf("  (processor time to the first paint, a steadier figure on a busy machine: %.3f)\n",
+                median(cpuRatios));
     return 0;
 }

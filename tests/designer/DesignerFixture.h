@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestSupport.h"
 #include "designer/DForm.h"
 #include "designer/RoughView.h"
 #include "platform/AppPaths.h"
@@ -44,13 +45,7 @@ struct DesignerFixture {
     }
     void tearDown()
     {
-        // Deleting skips the close handler, which would start a game window.
-        QList<QPointer<QWidget>> windows;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (!w->parentWidget())
-                windows << w;
-        for (const QPointer<QWidget> &w : windows)
-            delete w.data();
+        deleteAllWindows(); // skips the close handler, which would start a game window
         messages.reset();
         setSoundPlayer(nullptr);
         setPictureLoader(nullptr);

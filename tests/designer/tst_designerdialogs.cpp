@@ -3,7 +3,7 @@
 #include "designer/NewLevelForm.h"
 #include "designer/SaveLevelForm.h"
 #include "game/SelectLevelForm.h"
-#include "game/Sprites.h"
+#include "platform/ResourcePaths.h"
 #include "platform/testing/MemoryFileStore.h"
 
 #include <QDirIterator>

@@ -3,7 +3,7 @@
 #include "designer/NewLevelForm.h"
 #include "designer/SaveLevelForm.h"
 #include "game/GForm.h"
-#include "game/Sprites.h"
+#include "platform/ResourcePaths.h"
 
 #include <QAction>
 #include <QLabel>

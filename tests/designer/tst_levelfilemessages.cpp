@@ -54,6 +54,11 @@ private slots:
         QTest::newRow("com9 with extension") << "com9.mzl" << device;
         QTest::newRow("LPT1") << "LPT1" << device;
         QTest::newRow("lpt9") << "lpt9" << device;
+        QTest::newRow("question mark") << "what?" << QStringLiteral("cannot contain < >");
+        QTest::newRow("star") << "a*b" << QStringLiteral("cannot contain < >");
+        QTest::newRow("quote") << "say \"hi\"" << QStringLiteral("cannot contain < >");
+        QTest::newRow("pipe") << "a|b" << QStringLiteral("cannot contain < >");
+        QTest::newRow("angle") << "<maze>" << QStringLiteral("cannot contain < >");
         QTest::newRow("ending in a dot") << "maze." << QStringLiteral("end with a dot or a space");
         QTest::newRow("ending in a space") << "maze " << QStringLiteral("end with a dot or a space");
         QTest::newRow("hidden") << ".maze" << QStringLiteral("start with a dot");

@@ -44,10 +44,13 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(level);
         file.close();
-        const LevelKey read = levelKeyOfFile(dir.path(), QStringLiteral("a.mzl"));
+        // The file holds 10 bytes past the 114 its size calls for (an older,
+        // longer file's tail): they are not part of the level and do not count.
+        const LevelKey read = levelKeyOfFile(dir.filePath(QStringLiteral("a.mzl")));
         QCOMPARE(read.fileName, a.fileName);
-        QCOMPARE(read.hash, a.hash);
-        QVERIFY(!levelKeyOfFile(dir.path(), QStringLiteral("missing.mzl")).isValid());
+        QCOMPARE(read.hash, levelKeyOf(QStringLiteral("a.mzl"), level.left(114)).hash);
+        QVERIFY(read.hash != a.hash);
+        QVERIFY(!levelKeyOfFile(dir.filePath(QStringLiteral("missing.mzl"))).isValid());
     }
 
     // A run of completions of two levels and an edited one: the stored best

@@ -415,6 +415,17 @@ private slots:
         press(Qt::Key_P, QStringLiteral("p"));
         for (int n = 0; n < 6; ++n)
             press(Qt::Key_P, QStringLiteral("p"), true);
+        // A repeat that X11 delivers unflagged: its press carries the
+        // timestamp of the release before it.
+        for (int n = 0; n < 3; ++n) {
+            const quint64 at = 5000 + 40 * quint64(n);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
+            release.setTimestamp(at);
+            QApplication::sendEvent(QApplication::focusWidget(), &release);
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
+            repeat.setTimestamp(at);
+            QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+        }
         QVERIFY(!game->MoveT().isActive());
         QVERIFY(game->PausedL()->isVisible());
         press(Qt::Key_P, QStringLiteral("p"));

@@ -103,6 +103,8 @@ private slots:
     void levelTextRejectsMistakes_data();
     void levelTextRejectsMistakes();
     void generatorIsDeterministic();
+    void desktopIconsAreCrisp_data();
+    void desktopIconsAreCrisp();
 };
 
 void TestResources::everyPathIsLaidOut_data()
@@ -230,7 +232,8 @@ void TestResources::soundsAreCleanShortPcm_data()
     QTest::newRow("pop") << "pop" << 0.02 << 0.3;
     for (int k = 0; k < 4; ++k)
         QTest::newRow(qPrintable(QStringLiteral("step%1").arg(k))) << QStringLiteral("step%1").arg(k) << 0.06 << 0.12;
-    // These hold the whole program while they play.
+    // These hold the whole program while they play: well under the player's
+    // limit on a hold (SdlSoundPlayer::MaxHoldMs), so each is heard to its end.
     for (const char *n : {"levelstart", "complete", "dead", "exit"})
         QTest::newRow(n) << QString::fromLatin1(n) << 0.2 << 1.5;
 }
@@ -240,10 +243,13 @@ void TestResources::soundsAreCleanShortPcm()
     QFETCH(QString, name);
     QFETCH(double, shortest);
     QFETCH(double, longest);
-    const auto bytes = fileStore().readAll(treePath(QStringLiteral("Sounds/%1.wav").arg(name)));
+    const QString path = treePath(QStringLiteral("Sounds/%1.wav").arg(name));
+    const auto bytes = fileStore().readAll(path);
     QVERIFY(bytes.has_value());
     WavData wav;
     QVERIFY(parseWav(*bytes, wav));
+    QString refusal;
+    QCOMPARE(readSoundFile(path, wav, refusal), SoundFileProblem::None); // the player takes it as it is
     QCOMPARE(wav.bitsPerSample, 16);
     QCOMPARE(wav.channels, 1);
     QVERIFY2(wav.seconds() >= shortest && wav.seconds() <= longest, qPrintable(QString::number(wav.seconds())));
@@ -438,6 +444,41 @@ void TestResources::generatorIsDeterministic()
         ++files;
     }
     QVERIFY2(files >= 29 + 31 + 16 + 16 + 4 + 5 + 9 + 8, qPrintable(QString::number(files)));
+}
+
+void TestResources::desktopIconsAreCrisp_data()
+{
+    QTest::addColumn<bool>("level"); // the level file icon, else the game's
+    QTest::addColumn<int>("size");
+    for (int size : pics::desktopIconSizes()) {
+        QTest::addRow("game %d", size) << false << size;
+        QTest::addRow("level file %d", size) << true << size;
+    }
+}
+
+// Every size is square, has a shape and a see-through surround, and uses only
+// the colours of the 16-pixel drawing (or the 32-pixel one it is a multiple
+// of): a smoothing scale would bring in blended colours along every edge.
+void TestResources::desktopIconsAreCrisp()
+{
+    QFETCH(bool, level);
+    QFETCH(int, size);
+    auto draw = [level](int n) { return level ? pics::levelFileIcon(n) : pics::desktopIcon(n); };
+    const QImage icon = draw(size).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(icon.size(), QSize(size, size));
+    auto colours = [](const QImage &img) {
+        QSet<QRgb> out;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                out.insert(img.pixel(x, y));
+        return out;
+    };
+    const QImage design = draw(!level && size % 32 == 0 ? 32 : 16).convertToFormat(QImage::Format_ARGB32);
+    const QSet<QRgb> used = colours(icon);
+    QCOMPARE(used, colours(design));
+    QVERIFY(used.contains(0u));
+    QCOMPARE(qAlpha(icon.pixel(0, size - 1)), 0); // a corner shows the desktop
+    QCOMPARE(qAlpha(icon.pixel(size / 2, size / 2)), 255);
 }
 
 QTEST_MAIN(TestResources)

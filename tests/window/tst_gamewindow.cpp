@@ -316,6 +316,42 @@ private slots:
         QVERIFY2(across > 0.4 && across < 0.6, qPrintable(QString::number(across)));
     }
 
+    // A completed level's result stands on the blank view above the start
+    // hint, and goes with the next picture.
+    void completionNoteStandsAboveTheHint()
+    {
+        StretchView view;
+        view.resize(600, 400);
+        // The rows inside the frame that hold anything but black.
+        const auto inkedRows = [&view] {
+            const QImage image = view.grab().toImage();
+            QList<int> rows;
+            for (int y = 1; y < image.height() - 1; ++y)
+                for (int x = 1; x < image.width() - 1; ++x)
+                    if (image.pixelColor(x, y) != QColor(Qt::black)) {
+                        rows << y;
+                        break;
+                    }
+            return rows;
+        };
+        view.setEmptyHint(QStringLiteral("File ▸ Start Game to choose a maze"));
+        const QList<int> hint = inkedRows();
+        QVERIFY(!hint.isEmpty());
+        QVERIFY(hint.first() < 200 && hint.last() > 200); // in the middle
+
+        view.setEmptyNote(QStringLiteral("Level complete\nYour time 1:05.3 · best 0:58.1"));
+        QList<int> note = inkedRows();
+        for (int row : hint)
+            QVERIFY(note.removeOne(row));
+        QVERIFY(note.size() > 20); // two lines of text
+        QVERIFY(note.last() < hint.first());
+
+        QImage frame(300, 130, QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::black);
+        view.setImage(frame);
+        QVERIFY(inkedRows().isEmpty());
+    }
+
     void wasdAreTheArrowKeys_data()
     {
         QTest::addColumn<int>("qtKey");

@@ -6,6 +6,7 @@
 #include "game/GForm.h"
 #include "platform/AppPaths.h"
 #include "platform/MessageBox.h"
+#include "platform/QtMessageBox.h"
 #include "platform/QuitOnSignals.h"
 #include "platform/Sound.h"
 #include "platform/testing/RecordingPictures.h"
@@ -13,6 +14,7 @@
 #include "state/MurkMod.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QProcess>
 #include <QtTest>
@@ -36,6 +38,18 @@ private:
     SdlSoundPlayer m_real;
 };
 
+// A window that asks before it closes (as an editor with unsaved work does)
+// and stays open unless the answer is OK.
+class AsksBeforeClosing : public QWidget {
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (showQtMessageBox({QStringLiteral("Close without saving?"), QStringLiteral("Unsaved work"),
+                              MsgIcon::Question, MsgButtons::OkCancel}) != MsgResult::Ok)
+            event->ignore();
+    }
+};
+
 // argv: --child <scenario> <program folder>
 int runChild(int argc, char **argv)
 {
@@ -50,8 +64,18 @@ int runChild(int argc, char **argv)
     setSoundPlayer(&sound);
 
     GForm *game = GForm::open();
+    AsksBeforeClosing asking;
     QTimer::singleShot(0, game, [&] {
-        if (scenario == QLatin1String("designer")) {
+        if (scenario == QLatin1String("message box")) {
+            std::printf("ready\n");
+            std::fflush(stdout);
+            showQtMessageBox(
+                {QStringLiteral("Waiting"), QStringLiteral("A real message box"), MsgIcon::None, MsgButtons::Ok});
+            return;
+        }
+        if (scenario == QLatin1String("asks before closing")) {
+            asking.show();
+        } else if (scenario == QLatin1String("designer")) {
             game->fileMenu()->actions().at(2)->trigger(); // Level Designer: the game window goes
         } else {
             MurkMod::instance().CreateLevel(12, 0);
@@ -72,6 +96,13 @@ int runChild(int argc, char **argv)
 QString buildDir()
 {
     return qEnvironmentVariable("MURK_BUILD_DIR");
+}
+
+// Whether a library is mapped into the process now (Linux).
+bool hasLoaded(qint64 pid, const char *library)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
 }
 
 // Whether the process has its own handler for the signal now (Linux).
@@ -146,10 +177,50 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(catches(process.processId(), signal), 10000);
         QTest::qWait(1500); // painted, pictures decoded: the idle game
 
-        QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
-        QVERIFY(maps.open(QIODevice::ReadOnly));
-        QVERIFY2(!maps.readAll().contains("libSDL2"), "SDL is loaded before any sound or level");
+        QVERIFY2(!hasLoaded(process.processId(), "libSDL2"), "SDL is loaded before any sound or level");
         expectCleanEnd(process, signal, 2000);
+    }
+
+    // The built program playing a level from its command line, struck during
+    // the level's start sound, which holds the window (8 s long here, so held
+    // for SdlSoundPlayer::MaxHoldMs without the signal).
+    void theProgramEndsDuringItsStartSound_data() { addSignalRows(); }
+    void theProgramEndsDuringItsStartSound()
+    {
+        QFETCH(int, signal);
+        const QString built = buildDir() + QStringLiteral("/murkhollow");
+        if (!QFileInfo(built).isExecutable())
+            QSKIP("the program is not built");
+        QProcess help;
+        help.start(built, {QStringLiteral("--help")});
+        if (!help.waitForFinished(5000))
+            help.kill(); // a program without a command line simply starts
+        if (!help.readAllStandardOutput().contains(".mzl"))
+            QSKIP("this program cannot start a level from its command line");
+
+        // A copy of the program beside a resource tree of its own: the built
+        // pictures and levels, and a long start sound.
+        QTemporaryDir copy;
+        const QString program = copy.filePath(QStringLiteral("murkhollow"));
+        QVERIFY(QFile::copy(built, program));
+        QVERIFY(QDir(copy.path()).mkpath(QStringLiteral("Resources/Sounds")));
+        for (const char *tree : {"Pictures", "Levels"})
+            QVERIFY(QFile::link(buildDir() + QStringLiteral("/Resources/") + QLatin1String(tree),
+                                copy.filePath(QStringLiteral("Resources/") + QLatin1String(tree))));
+        QFile sound(copy.filePath(QStringLiteral("Resources/Sounds/levelstart.wav")));
+        QVERIFY(sound.open(QIODevice::WriteOnly));
+        sound.write(makeWav(16, 8.0));
+        sound.close();
+        const QStringList levels = QDir(buildDir() + QStringLiteral("/Resources/Levels"))
+                                       .entryList({QStringLiteral("*.mzl")}, QDir::Files, QDir::Name);
+        QVERIFY(!levels.isEmpty());
+
+        QProcess process;
+        startHeadless(process, program, {copy.filePath(QStringLiteral("Resources/Levels/") + levels.first())});
+        // SDL comes with the first sound, the level's start sound.
+        QTRY_VERIFY_WITH_TIMEOUT(hasLoaded(process.processId(), "libSDL2"), 10000);
+        QTest::qWait(500);
+        expectCleanEnd(process, signal, 1500);
     }
 
     // This test's child in each situation, with each signal.
@@ -164,8 +235,8 @@ private slots:
             double start;
         } situations[] = {
             {"blocking sound", "level", 8.0}, // held for SdlSoundPlayer::MaxHoldMs without the signal
-            {"level running", "level", 0.2},
-            {"designer open", "designer", 0.2},
+            {"level running", "level", 0.2},          {"designer open", "designer", 0.2},
+            {"message box open", "message box", 0.2}, {"a window asks before closing", "asks before closing", 0.2},
         };
         for (const auto &s : situations)
             for (int signal : {SIGTERM, SIGINT, SIGHUP})
@@ -200,8 +271,9 @@ private slots:
             }
             return heard.contains(line);
         };
-        const QByteArray playing =
-            scenario == QLatin1String("designer") ? "playing exit.wav" : "playing levelstart.wav";
+        const QByteArray playing = scenario == QLatin1String("designer") ? "playing exit.wav"
+                                   : scenario == QLatin1String("level")  ? "playing levelstart.wav"
+                                                                         : "";
         QVERIFY2(waitFor(playing), heard.constData());
         if (startSeconds > 1)
             QTest::qWait(500); // well into the sound, the audio device open
@@ -215,8 +287,12 @@ private slots:
         expectCleanEnd(process, signal, 1500);
         heard += process.readAllStandardOutput();
         const QByteArray after = heard.mid(before);
-        QVERIFY2(!after.contains("playing exit.wav"), after.constData());    // no goodbye
-        QVERIFY2(after.contains("windows left open: 0"), after.constData()); // nor a new game window
+        QVERIFY2(!after.contains("playing exit.wav"), after.constData()); // no goodbye
+        // Nor a new game window; a window that refused to close (its question
+        // answered Cancel at once) is the only one that may stay.
+        const QByteArray left =
+            scenario == QLatin1String("asks before closing") ? "windows left open: 1" : "windows left open: 0";
+        QVERIFY2(after.contains(left), after.constData());
     }
 };
 

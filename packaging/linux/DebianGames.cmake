@@ -1,0 +1,19 @@
+# Run by CPack on its staging tree before it makes the package (see
+# Debian.cmake): usr/bin/murkhollow becomes usr/games/murkhollow for the
+# Debian package only.
+if(CPACK_GENERATOR STREQUAL "DEB")
+  file(GLOB_RECURSE programs LIST_DIRECTORIES false "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/bin/murkhollow")
+  if(NOT programs)
+    message(FATAL_ERROR "no bin/murkhollow in ${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
+  endif()
+  foreach(program IN LISTS programs)
+    get_filename_component(bin "${program}" DIRECTORY)
+    get_filename_component(prefix "${bin}" DIRECTORY)
+    file(MAKE_DIRECTORY "${prefix}/games")
+    file(RENAME "${program}" "${prefix}/games/murkhollow")
+    file(GLOB left "${bin}/*")
+    if(NOT left)
+      file(REMOVE_RECURSE "${bin}")
+    endif()
+  endforeach()
+endif()

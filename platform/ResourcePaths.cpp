@@ -1,0 +1,82 @@
+#include "platform/ResourcePaths.h"
+
+#include "platform/AppPaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+// Where the data folder lies seen from the executable's folder once installed
+// (bin/ to share/murkhollow); the build passes the one it installs with.
+#ifndef MURK_DATA_FROM_BIN
+#define MURK_DATA_FROM_BIN "../share/murkhollow"
+#endif
+
+namespace ResourcePaths {
+namespace {
+QString under(const QString &relative)
+{
+    return resourceRoot() + QDir::separator() + QDir::toNativeSeparators(relative);
+}
+} // namespace
+
+QString resourceRoot()
+{
+    const QString program = appDir();
+    const QString beside = program + QStringLiteral("/Resources");
+    if (!QFileInfo(beside).isDir()) {
+        const QString installed = QDir::cleanPath(program + QLatin1Char('/') + QStringLiteral(MURK_DATA_FROM_BIN)
+                                                  + QStringLiteral("/Resources"));
+        if (QFileInfo(installed).isDir())
+            return QDir::toNativeSeparators(installed);
+    }
+    return QDir::toNativeSeparators(beside);
+}
+
+QString wall(int type)
+{
+    return under(QStringLiteral("Pictures/Walls/%1.ico").arg(type));
+}
+QString floor(int type)
+{
+    return under(QStringLiteral("Pictures/Floors/%1.ico").arg(type));
+}
+QString ghost(const char *state, int facing)
+{
+    return under(QStringLiteral("Pictures/Characters/Ghosts/%1/%2.ico").arg(QLatin1String(state)).arg(facing));
+}
+QString bone(int k)
+{
+    return under(QStringLiteral("Pictures/PickUps/Bone%1.ico").arg(k));
+}
+QString player(int facing, int step)
+{
+    return under(QStringLiteral("Pictures/Characters/RizoZir/%1/%2.ico").arg(facing).arg(step));
+}
+QString paused()
+{
+    return under(QStringLiteral("Pictures/Interface/Paused.bmp"));
+}
+QString icon(const char *name)
+{
+    return under(QStringLiteral("Pictures/Interface/%1.ico").arg(QLatin1String(name)));
+}
+QString sound(const QString &name)
+{
+    return under(QStringLiteral("Sounds/%1.wav").arg(name));
+}
+QString levels()
+{
+    return under(QStringLiteral("Levels"));
+}
+
+QString userData()
+{
+    return QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+QString userLevels()
+{
+    const QString data = userData();
+    return data.isEmpty() ? QString() : data + QDir::separator() + QStringLiteral("Levels");
+}
+} // namespace ResourcePaths

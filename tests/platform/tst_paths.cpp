@@ -1,0 +1,140 @@
+// Where the program finds its Resources tree in each layout it is run from,
+// and which level files it lists, saves into and lets delete, with a real
+// read-only levels folder (an installed copy) and a writable one (a build).
+
+#include "ReadOnlyFolder.h"
+#include "platform/AppPaths.h"
+#include "platform/LevelFolders.h"
+#include "platform/ResourcePaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+bool touch(const QString &path, const QByteArray &bytes = QByteArray("\x0A\x00\x00", 3))
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+} // namespace
+
+class TestPaths : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_userHome; // XDG_DATA_HOME: the user's data folder lies below it
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_userHome.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_userHome.path()));
+    }
+    void cleanup() { setAppDir(QString()); }
+
+    void resourceRootFollowsTheLayout_data()
+    {
+        QTest::addColumn<QStringList>("folders"); // made below the temporary root
+        QTest::addColumn<QString>("program");     // the program's folder
+        QTest::addColumn<QString>("expected");    // the Resources folder found
+        QTest::newRow("build folder") << QStringList{"build/Resources"} << "build" << "build/Resources";
+        QTest::newRow("installed") << QStringList{"usr/bin", "usr/share/murkhollow/Resources"} << "usr/bin"
+                                   << "usr/share/murkhollow/Resources";
+        QTest::newRow("beside wins") << QStringList{"usr/bin/Resources", "usr/share/murkhollow/Resources"}
+                                     << "usr/bin" << "usr/bin/Resources";
+        QTest::newRow("a file named Resources is no tree")
+            << QStringList{"usr/bin", "usr/share/murkhollow/Resources"} << "usr/bin"
+            << "usr/share/murkhollow/Resources";
+        QTest::newRow("neither: named beside") << QStringList{"usr/bin"} << "usr/bin" << "usr/bin/Resources";
+    }
+    void resourceRootFollowsTheLayout()
+    {
+        QFETCH(QStringList, folders);
+        QFETCH(QString, program);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        for (const QString &f : folders)
+            QVERIFY(QDir(root.path()).mkpath(f));
+        if (QTest::currentDataTag() == QLatin1String("a file named Resources is no tree"))
+            QVERIFY(touch(root.filePath(program + QStringLiteral("/Resources"))));
+        setAppDir(root.filePath(program));
+        const QString want = QDir::toNativeSeparators(root.filePath(expected));
+        QCOMPARE(ResourcePaths::resourceRoot(), want);
+        QCOMPARE(ResourcePaths::levels(), want + QDir::separator() + QStringLiteral("Levels"));
+        QCOMPARE(ResourcePaths::sound(QStringLiteral("pop")),
+                 QDir::toNativeSeparators(want + QStringLiteral("/Sounds/pop.wav")));
+        QCOMPARE(ResourcePaths::player(2, 3),
+                 QDir::toNativeSeparators(want + QStringLiteral("/Pictures/Characters/RizoZir/2/3.ico")));
+    }
+
+    void userFoldersFollowTheDataHome()
+    {
+        const QString data = QDir::toNativeSeparators(m_userHome.filePath(QCoreApplication::applicationName()));
+        QCOMPARE(ResourcePaths::userData(), data);
+        QCOMPARE(ResourcePaths::userLevels(), data + QDir::separator() + QStringLiteral("Levels"));
+    }
+
+    // A build folder: the shipped folder is the only one, even when the user
+    // has levels of their own from an installed copy.
+    void writableShippedFolderIsTheOnlyOne()
+    {
+        QTemporaryDir program;
+        QVERIFY(QDir(program.path()).mkpath(QStringLiteral("Resources/Levels")));
+        setAppDir(program.path());
+        QVERIFY(touch(program.filePath(QStringLiteral("Resources/Levels/b.mzl"))));
+        QVERIFY(QDir().mkpath(ResourcePaths::userLevels()));
+        QVERIFY(touch(ResourcePaths::userLevels() + QStringLiteral("/a.mzl")));
+
+        QVERIFY(LevelFolders::shippedWritable());
+        QCOMPARE(LevelFolders::saveFolder(), ResourcePaths::levels());
+        QCOMPARE(LevelFolders::list(), QStringList{QStringLiteral("b.mzl")});
+        QCOMPARE(LevelFolders::pathOf(QStringLiteral("b.mzl")), ResourcePaths::levels() + QStringLiteral("/b.mzl"));
+        QVERIFY(LevelFolders::isOwn(QStringLiteral("b.mzl")));
+        QVERIFY(QDir(ResourcePaths::userLevels()).removeRecursively());
+    }
+
+    // An installed copy: the shipped folder cannot be written (really: a
+    // read-only mount as root), so the user's folder takes part.
+    void readOnlyShippedFolderBringsInTheUsersOwn()
+    {
+        QTemporaryDir program;
+        const QString shipped = program.filePath(QStringLiteral("Resources/Levels"));
+        QVERIFY(QDir().mkpath(shipped));
+        for (const char *name : {"Apple.mzl", "cellar.mzl", "same.mzl", "notes.txt"})
+            QVERIFY(touch(shipped + QLatin1Char('/') + QLatin1String(name)));
+        setAppDir(program.path());
+        ReadOnlyFolder readOnly(shipped);
+        if (!readOnly.ok())
+            QSKIP(qPrintable(readOnly.why()));
+        QVERIFY2(!touch(shipped + QStringLiteral("/probe.mzl")), "the shipped folder can still be written");
+
+        QVERIFY(!LevelFolders::shippedWritable());
+        const QString user = ResourcePaths::userLevels();
+        QCOMPARE(LevelFolders::saveFolder(), user);
+        QVERIFY(!QFileInfo::exists(user));
+        // No user folder yet: the shipped levels alone, none of them one's own.
+        QCOMPARE(LevelFolders::list(), (QStringList{"Apple.mzl", "cellar.mzl", "same.mzl"}));
+        QVERIFY(!LevelFolders::isOwn(QStringLiteral("cellar.mzl")));
+
+        QVERIFY(LevelFolders::makeSaveFolder());
+        QVERIFY(QFileInfo(user).isDir());
+        QVERIFY(LevelFolders::makeSaveFolder()); // already there
+        for (const char *name : {"same.mzl", "banks.mzl", "zed.mzl"})
+            QVERIFY(touch(user + QLatin1Char('/') + QLatin1String(name)));
+
+        // One entry per name, in file-list order; the user's file stands for a
+        // shared name.
+        QCOMPARE(LevelFolders::list(), (QStringList{"Apple.mzl", "banks.mzl", "cellar.mzl", "same.mzl", "zed.mzl"}));
+        QCOMPARE(LevelFolders::pathOf(QStringLiteral("same.mzl")), user + QStringLiteral("/same.mzl"));
+        QCOMPARE(LevelFolders::pathOf(QStringLiteral("banks.mzl")), user + QStringLiteral("/banks.mzl"));
+        QCOMPARE(LevelFolders::pathOf(QStringLiteral("cellar.mzl")), shipped + QStringLiteral("/cellar.mzl"));
+        QVERIFY(LevelFolders::isOwn(QStringLiteral("same.mzl")));
+        QVERIFY(LevelFolders::isOwn(QStringLiteral("zed.mzl")));
+        QVERIFY(!LevelFolders::isOwn(QStringLiteral("Apple.mzl")));
+        QVERIFY(QDir(user).removeRecursively());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPaths)
+#include "tst_paths.moc"
