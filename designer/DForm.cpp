@@ -8,6 +8,7 @@
 #include "platform/ResourcePaths.h"
 #include "state/MurkMod.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -38,6 +39,14 @@ Byte nextType(Byte type, int wrap)
     return next >= wrap ? Byte(0) : Byte(next);
 }
 
+// The cells from one corner to the other, both included, in whichever order
+// they lie. (QRect::normalized() would drop the corners of a backwards pair.)
+QRect cellSpan(QPoint a, QPoint b)
+{
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
 // A release cell is a byte: co-ordinates beyond it are clipped to 0 to 255,
 // which the edit then clips to the maze like any release outside the view.
 Byte clipToByte(long long v)
@@ -49,7 +58,16 @@ QImage pictureOrEmpty(const QString &path)
 {
     return LoadPicture(path).value_or(emptyPicture());
 }
+
+// Said in a picture box whose type has no picture file (a level file can hold
+// any number).
+QString noPictureText(Byte type)
+{
+    return QStringLiteral("type %1 has no picture").arg(type);
+}
 } // namespace
+
+const QString DForm::Caption = QStringLiteral("Twigfolk 2 Maze Designer");
 
 DForm *DForm::open()
 {
@@ -70,19 +88,23 @@ DForm *DForm::current()
 
 DForm::DForm()
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+                               | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                               | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("DForm"));
-    setWindowTitle(QStringLiteral("Twigfolk 2 Maze Designer"));
+    setWindowTitle(Caption);
     if (auto icon = LoadPicture(ResourcePaths::icon("Designer")))
         setWindowIcon(QPixmap::fromImage(*icon));
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
-    // The controls sit at fixed places, as laid out; a larger window only adds
-    // room around them. Small captions so the texts fit the 17-pixel buttons.
+    // The controls sit at fixed places, as laid out; a larger window gives
+    // the room to the view (layoutClient). Never smaller than laid out.
+    // Small captions so the texts fit the 17-pixel buttons.
+    client->setMinimumSize(ClientWidth, ClientHeight);
+    client->installEventFilter(this);
     QFont small = font();
     small.setPixelSize(11);
     client->setFont(small);
@@ -124,6 +146,7 @@ DForm::DForm()
     m_vpb->onPress = [this](QPointF p) { VPB_MouseDown(p); };
     m_vpb->onMove = [this](QPointF p) { VPB_MouseMove(p); };
     m_vpb->onRelease = [this](QPointF p) { VPB_MouseUp(p); };
+    m_vpb->onViewChanged = [this] { MoveCursor(m_cursorX, m_cursorY); };
     connect(m_cmdChangeWall, &QPushButton::clicked, this, &DForm::cmdChangeWall_Click);
     connect(m_cmdChangeFloor, &QPushButton::clicked, this, &DForm::cmdChangeFloor_Click);
 
@@ -147,6 +170,57 @@ void DForm::buildMenus()
                           [] { SaveLevelForm::showMode(SaveLevelForm::Delete); })
         ->setObjectName(QStringLiteral("DeleteLevel"));
     m_fileMenu->addAction(QStringLiteral("E&xit"), this, &QWidget::close)->setObjectName(QStringLiteral("Xit"));
+
+    m_editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
+    m_editMenu->setObjectName(QStringLiteral("Edit"));
+    m_undo = m_editMenu->addAction(QStringLiteral("&Undo"), this, &DForm::undo);
+    m_undo->setObjectName(QStringLiteral("Undo"));
+    m_undo->setShortcut(QKeySequence::Undo);
+    m_redo = m_editMenu->addAction(QStringLiteral("&Redo"), this, &DForm::redo);
+    m_redo->setObjectName(QStringLiteral("Redo"));
+    m_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    m_editMenu->addSeparator();
+    m_editMenu->addAction(QStringLiteral("&Generate Maze"), this, qOverload<>(&DForm::generateMaze))
+        ->setObjectName(QStringLiteral("GenerateMaze"));
+    m_editMenu->addSeparator();
+    QAction *play = m_editMenu->addAction(QStringLiteral("&Play this maze"), this, &DForm::playTest);
+    play->setObjectName(QStringLiteral("PlayTest"));
+    play->setShortcut(Qt::Key_F5);
+
+    m_viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
+    m_viewMenu->setObjectName(QStringLiteral("View"));
+    const auto centre = [this] {
+        return QPointF(m_vpb->viewportSize().width() / 2.0, m_vpb->viewportSize().height() / 2.0);
+    };
+    QAction *zoomIn = m_viewMenu->addAction(QStringLiteral("Zoom &In"), this, [this, centre] { m_vpb->zoomIn(centre()); });
+    zoomIn->setObjectName(QStringLiteral("ZoomIn"));
+    zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction *zoomOut = m_viewMenu->addAction(QStringLiteral("Zoom &Out"), this, [this, centre] { m_vpb->zoomOut(centre()); });
+    zoomOut->setObjectName(QStringLiteral("ZoomOut"));
+    zoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    QAction *fit = m_viewMenu->addAction(QStringLiteral("&Whole Maze"), this, [this] { m_vpb->setZoom(0); });
+    fit->setObjectName(QStringLiteral("ZoomFit"));
+    fit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    historyChanged();
+}
+
+// The controls keep their places; the view takes all the room right of them
+// and above the co-ordinates label, which runs along its bottom. At the laid
+// out size this is the view at 136, 0, 257 x 257 and the label at 136, 256.
+void DForm::layoutClient()
+{
+    const QSize client = centralWidget()->size();
+    const int viewWidth = std::max(257, client.width() - 140);
+    const int viewHeight = std::max(257, client.height() - 24);
+    m_vpb->setGeometry(136, 0, viewWidth, viewHeight);
+    m_coOrdL->setGeometry(136, viewHeight - 1, viewWidth, 21);
+}
+
+bool DForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        layoutClient();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void DForm::centreOnScreen()
@@ -177,6 +251,19 @@ void DForm::load()
 // one goes, so the program never runs out of windows in between.
 void DForm::closeEvent(QCloseEvent *event)
 {
+    // The question comes only once: after a save from it the close goes on.
+    if (!m_closeAgreed
+        && askAboutUnsaved(QStringLiteral("closing the designer"),
+                           [self = QPointer<DForm>(this)] {
+                               if (self) {
+                                   self->m_closeAgreed = true;
+                                   self->close();
+                               }
+                           })
+               != Unsaved::Proceed) {
+        event->ignore();
+        return;
+    }
     if (!GForm::current() || !GForm::current()->isVisible())
         GForm::open();
     NewLevelForm::closeIfOpen();
@@ -216,6 +303,7 @@ void DForm::MoveCursor(Byte x, Byte y)
     m_box->setGeometry(left, top, ex.edge(x + 1) - left + 1, ey.edge(y + 1) - top + 1);
     m_box->show();
     m_box->raise();
+    m_vpb->keepBarsOnTop();
 }
 
 void DForm::CreateBorderedMaze(Byte Size, Byte WallType)
@@ -235,30 +323,52 @@ void DForm::CreateBorderedMaze(Byte Size, Byte WallType)
     if (Size == 0)
         m.Maze.set(0, 0, Cell::Floor); // no ring fits: one floor cell
     DrawRoughMaze();
+    resetCoOrds();
+    m_history.clear();
+    historyChanged();
+}
+
+void DForm::resetCoOrds()
+{
+    m_coOrdL->setText(QStringLiteral("Co-Ords : 0,0"));
 }
 
 void DForm::cmdChangeWall_Click()
 {
     MurkMod &m = MurkMod::instance();
+    EditStep step;
+    step.wallChanged = true;
+    step.wallBefore = m.LevelWallType;
     m.LevelWallType = nextType(m.LevelWallType, WallWrap);
+    step.wallAfter = m.LevelWallType;
     loadWallPic();
+    m_history.push(std::move(step));
+    historyChanged();
 }
 
 void DForm::cmdChangeFloor_Click()
 {
     MurkMod &m = MurkMod::instance();
+    EditStep step;
+    step.floorChanged = true;
+    step.floorBefore = m.LevelFloorType;
     m.LevelFloorType = nextType(m.LevelFloorType, FloorWrap);
+    step.floorAfter = m.LevelFloorType;
     loadFloorPic();
+    m_history.push(std::move(step));
+    historyChanged();
 }
 
 void DForm::loadWallPic()
 {
-    m_wallPic->setPicture(pictureOrEmpty(ResourcePaths::wall(MurkMod::instance().LevelWallType)));
+    const Byte type = MurkMod::instance().LevelWallType;
+    m_wallPic->setPicture(pictureOrEmpty(ResourcePaths::wall(type)), noPictureText(type));
 }
 
 void DForm::loadFloorPic()
 {
-    m_floorPic->setPicture(pictureOrEmpty(ResourcePaths::floor(MurkMod::instance().LevelFloorType)));
+    const Byte type = MurkMod::instance().LevelFloorType;
+    m_floorPic->setPicture(pictureOrEmpty(ResourcePaths::floor(type)), noPictureText(type));
 }
 
 std::pair<long long, long long> DForm::cellAt(QPointF pos) const
@@ -276,12 +386,20 @@ void DForm::VPB_MouseDown(QPointF pos)
     m_pressX = Integer(clipToByte(x));
     m_pressY = Integer(clipToByte(y));
     MoveCursor(Byte(m_pressX), Byte(m_pressY));
+    m_buttonHeld = true;
+    m_vpb->setPreview(QRect(m_pressX, m_pressY, 1, 1));
 }
 
 void DForm::VPB_MouseMove(QPointF pos)
 {
     const auto [x, y] = cellAt(pos);
     m_coOrdL->setText(QStringLiteral("Co-Ords : %1,%2").arg(x).arg(y));
+    if (m_buttonHeld) {
+        // The rectangle a release here would outline, its cell clipped as the
+        // release clips it.
+        const QPoint release(clipToByte(x), clipToByte(y));
+        m_vpb->setPreview(cellSpan(QPoint(m_pressX, m_pressY), release));
+    }
 }
 
 // The edit is worked out on PB, where pixel (x, y) stands for cell (x, y):
@@ -293,6 +411,8 @@ void DForm::VPB_MouseUp(QPointF pos)
 {
     const auto [cx, cy] = cellAt(pos);
     const Byte rx = clipToByte(cx), ry = clipToByte(cy);
+    m_buttonHeld = false;
+    m_vpb->setPreview(QRect());
     MoveCursor(rx, ry);
 
     MurkMod &m = MurkMod::instance();
@@ -300,9 +420,20 @@ void DForm::VPB_MouseUp(QPointF pos)
     m_pb.drawRect(m_pressX, m_pressY, rx, ry, EditColour);
     m_pb.setPixel(rx, ry, EditColour);
     const int s = m.MazeSize;
+    // Only the rectangle's own cells can be red: PB came back as the maze
+    // image, white and black. Reading just those keeps a drag on the largest
+    // maze quick.
+    const QRect marked = cellSpan(QPoint(m_pressX, m_pressY), QPoint(rx, ry));
+    EditStep step;
     for (m.LoopI = 0; m.LoopI <= s; ++m.LoopI)
         for (m.LoopJ = 0; m.LoopJ <= s; ++m.LoopJ)
-            if (m_pb.pixel(m.LoopI, m.LoopJ) == EditColour)
-                m.Maze.set(m.LoopI, m.LoopJ, m.Maze.at(m.LoopI, m.LoopJ) == Cell::Wall ? Cell::Floor : Cell::Wall);
+            if (marked.contains(m.LoopI, m.LoopJ) && m_pb.pixel(m.LoopI, m.LoopJ) == EditColour) {
+                const Byte before = m.Maze.at(m.LoopI, m.LoopJ);
+                const Byte after = before == Cell::Wall ? Cell::Floor : Cell::Wall;
+                m.Maze.set(m.LoopI, m.LoopJ, after);
+                step.cells.push_back({Byte(m.LoopI), Byte(m.LoopJ), before, after});
+            }
     DrawRoughMaze();
+    m_history.push(std::move(step));
+    historyChanged();
 }

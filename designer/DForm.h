@@ -1,10 +1,13 @@
 #pragma once
 
+#include "designer/EditHistory.h"
 #include "platform/Surface.h"
+#include "state/MazeGrid.h"
 #include "state/Numbers.h"
 
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 
 class CursorBox;
 class PictureBox;
@@ -18,6 +21,10 @@ class RoughView;
 // The level designer window. It works directly on the shared level of
 // MurkMod: what it shows is what a save writes. It replaces the game window
 // while open and brings a freshly started one back when it closes.
+//
+// Beyond the documented window it grows with its frame (the view takes the
+// room right of the controls), zooms, keeps an undo history, guards unsaved
+// work, generates mazes and play-tests the maze being edited.
 class DForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -33,13 +40,14 @@ public:
     // Puts the cursor on cell (x, y), one cell in size.
     void MoveCursor(Byte x, Byte y);
     // A new level of Size with walls along columns and rows 0 and Size - 1,
-    // then a redraw. Size should be at least 1; for 0 the level is one floor cell.
+    // then a redraw. Size should be at least 1; for 0 the level is one floor
+    // cell. A new level starts a fresh undo history and counts as saved.
     void CreateBorderedMaze(Byte Size, Byte WallType);
 
     void cmdChangeWall_Click();
     void cmdChangeFloor_Click();
     // The level's wall / floor picture into WallPic / FloorPic; a missing
-    // file shows the empty picture.
+    // file shows a "type N has no picture" placeholder.
     void loadWallPic();
     void loadFloorPic();
 
@@ -47,6 +55,42 @@ public:
     void VPB_MouseDown(QPointF pos);
     void VPB_MouseMove(QPointF pos);
     void VPB_MouseUp(QPointF pos);
+
+    // Undo and redo one step (a click or drag, a type button, a generated maze).
+    void undo();
+    void redo();
+    const EditHistory &history() const { return m_history; }
+    bool hasUnsavedChanges() const { return !m_history.isClean(); }
+    // The level in the shared state was just saved / loaded (whether the load
+    // worked or not, the level it replaced is gone): the caption loses its
+    // mark; a load also starts a fresh history.
+    void levelSaved();
+    void levelLoaded();
+
+    // Before an action that replaces the level (`what` names it): nothing
+    // unsaved, or the user answers Discard, gives Proceed; Save opens the
+    // save dialog and gives Later (`afterSave` runs once a save there worked);
+    // Cancel gives Cancel.
+    enum class Unsaved { Proceed, Later, Cancel };
+    Unsaved askAboutUnsaved(const QString &what, std::function<void()> afterSave);
+    // The same, running `proceed` at once on Proceed.
+    void whenSaved(const QString &what, std::function<void()> proceed);
+
+    // Fills the current size with a carved maze (walls in row and column
+    // MazeSize, as a saved level has them): one undo step.
+    void generateMaze(unsigned seed);
+    void generateMaze();
+
+    // Plays the maze being edited in a game window without saving it; the
+    // designer hides meanwhile and comes back with the same level, pictures
+    // and history when the level ends or the game window closes.
+    void playTest();
+    bool playTesting() const { return m_playTesting; }
+
+    // Places a dialog beside the designer (right of it where the screen has
+    // room, else below, left, above; else in the screen's bottom-left corner),
+    // so it does not cover the maze.
+    void placeBeside(QWidget *dialog) const;
 
     RoughView *VPB() const { return m_vpb; }
     CursorBox *Box() const { return m_box; }
@@ -56,29 +100,52 @@ public:
     QPushButton *cmdChangeWall() const { return m_cmdChangeWall; }
     QPushButton *cmdChangeFloor() const { return m_cmdChangeFloor; }
     QMenu *fileMenu() const { return m_fileMenu; }
+    QMenu *editMenu() const { return m_editMenu; }
+    QMenu *viewMenu() const { return m_viewMenu; }
     const Surface &PB() const { return m_pb; }
     Integer PressX() const { return m_pressX; }
     Integer PressY() const { return m_pressY; }
 
     static constexpr int ClientWidth = 397;
     static constexpr int ClientHeight = 281;
+    static const QString Caption;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     DForm();
     void load();
     void buildMenus();
     void centreOnScreen();
+    void layoutClient();
     // A position in view pixels as a whole cell, towards minus infinity.
     std::pair<long long, long long> cellAt(QPointF pos) const;
+    void resetCoOrds();
+    void showStep(const EditStep *step);
+    void historyChanged();
+    void endPlayTest();
 
     Surface m_pb;
     Integer m_pressX = 0;
     Integer m_pressY = 0;
     Byte m_cursorX = 0;
     Byte m_cursorY = 0;
+    bool m_buttonHeld = false;
+    EditHistory m_history;
+    // Set once the user agreed to lose the unsaved changes, so the close
+    // that follows goes through.
+    bool m_closeAgreed = false;
+
+    // The level as it was when the play-test began.
+    struct LevelSnapshot {
+        MazeGrid maze;
+        Byte size = 0, wall = 0, floor = 0;
+    };
+    bool m_playTesting = false;
+    LevelSnapshot m_beforePlay;
+    QList<QPointer<QWidget>> m_hiddenDialogs;
 
     QGroupBox *m_wallF = nullptr;
     QGroupBox *m_floorF = nullptr;
@@ -90,4 +157,8 @@ private:
     CursorBox *m_box = nullptr;
     QLabel *m_coOrdL = nullptr;
     QMenu *m_fileMenu = nullptr;
+    QMenu *m_editMenu = nullptr;
+    QMenu *m_viewMenu = nullptr;
+    QAction *m_undo = nullptr;
+    QAction *m_redo = nullptr;
 };

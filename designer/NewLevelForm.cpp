@@ -3,6 +3,7 @@
 #include "designer/DForm.h"
 #include "designer/NumberReading.h"
 #include "platform/MessageBox.h"
+#include "state/LevelFile.h"
 #include "state/MurkMod.h"
 
 #include <QLabel>
@@ -16,7 +17,15 @@ QPointer<NewLevelForm> g_newLevel;
 
 NewLevelForm *NewLevelForm::showSingle()
 {
-    NewLevelForm *dialog = singleDialog(g_newLevel, [] { return new NewLevelForm(); });
+    const bool fresh = !g_newLevel;
+    NewLevelForm *dialog = singleDialog(g_newLevel, [] { return new NewLevelForm(); }, false);
+    if (fresh) {
+        // Beside the designer, not over the maze.
+        if (DForm *designer = DForm::current())
+            designer->placeBeside(dialog);
+        else
+            dialog->centreOnScreen();
+    }
     dialog->showOnTop();
     return dialog;
 }
@@ -69,9 +78,24 @@ void NewLevelForm::cmdOK_Click()
                QStringLiteral("Muff Up!"), MsgIcon::Exclamation);
         return;
     }
-    if (DForm *designer = DForm::current()) {
-        designer->CreateBorderedMaze(Byte(*size), 0);
-        designer->loadWallPic();
+    DForm *designer = DForm::current();
+    if (!designer) {
+        close();
+        return;
     }
-    close();
+    const Byte chosen = Byte(*size);
+    designer->whenSaved(QStringLiteral("making a new level"), [chosen] {
+        DForm *designer = DForm::current();
+        if (!designer)
+            return;
+        designer->CreateBorderedMaze(chosen, 0);
+        designer->loadWallPic();
+        NewLevelForm::closeIfOpen();
+        // Accepted, as ever, but the author hears now what a save would say.
+        if (!LevelFile::storable(chosen))
+            MsgBox(QStringLiteral("Levels larger than %1 cells can be edited and play-tested here, but not saved: "
+                                  "the level file cannot hold them.")
+                       .arg(LevelFile::LargestSize),
+                   QStringLiteral("Level too large to save"), MsgIcon::Exclamation);
+    });
 }

@@ -1,33 +1,69 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 #include <functional>
 
-// Where the cell borders of a square view lie. A view `pixels` wide shows
-// `units` cells across; cell x takes the pixels p with floor(p * units / pixels)
-// == x, which is also how a mouse position becomes a cell, so a click always
-// lands on the cell drawn under it.
+class QScrollBar;
+
+// Where the cell borders of the view lie along one axis. Cell i starts at
+// pixel edge(i) and takes the pixels p with floor(toUnits(p)) == i, which is
+// also how a mouse position becomes a cell, so a click always lands on the
+// cell drawn under it.
+//  - Stretched (zoom 0): `units` cells share `pixels` pixels from `origin`,
+//    edges on whole pixels, cells one pixel apart in width at most.
+//  - Zoomed: every cell is exactly `zoom` pixels, the first at `origin`.
 struct CellEdges {
     int units = 0;
     int pixels = 0;
-    // First pixel of cell i (i from 0 to units; edge(units) == pixels).
-    int edge(int i) const { return units > 0 ? int((static_cast<long long>(i) * pixels + units - 1) / units) : 0; }
-    // The position in cell units: p * units / pixels.
-    double toUnits(double p) const { return pixels > 0 ? p * units / pixels : 0.0; }
+    int origin = 0;
+    int zoom = 0;
+    // First pixel of cell i (i from 0 to units).
+    int edge(int i) const
+    {
+        if (units <= 0)
+            return origin;
+        if (zoom > 0)
+            return origin + i * zoom;
+        return origin + int((static_cast<long long>(i) * pixels + units - 1) / units);
+    }
+    // A position in cell units.
+    double toUnits(double p) const
+    {
+        if (zoom > 0)
+            return (p - origin) / zoom;
+        return pixels > 0 ? (p - origin) * units / pixels : 0.0;
+    }
+    // Pixels a cell takes, on average.
+    double cellPixels() const { return zoom > 0 ? zoom : units > 0 ? double(pixels) / units : 0.0; }
 };
 
-// Paints the designer's flat picture of the maze into an image of
-// `logical` x dpr device pixels: pixel (x, y) of `pb` fills cell (x, y)
-// without smoothing, cells outside `pb` stay black, and green lines run along
-// every cell border, the outer edges included (the right and bottom ones on
-// the last pixel, since the border past the last cell lies outside the view).
+// Grid lines are drawn only where cells are at least this many pixels wide;
+// below it they would cover the cells.
+constexpr double GridMinCellPixels = 4.0;
+
+// Paints the designer's flat picture of the maze into an image of `logical`
+// x dpr device pixels: pixel (x, y) of `pb` fills cell (x, y) without
+// smoothing, everything else stays black, and with `grid` green lines run
+// along every cell border, the outer edges included (a stretched maze draws
+// its right and bottom ones on its last pixel).
+QImage renderRoughView(const QImage &pb, const CellEdges &ex, const CellEdges &ey, QSize logical, qreal dpr,
+                       bool grid);
+// The same into `out`, reusing its pixels when its size fits.
+void renderRoughViewInto(QImage &out, const QImage &pb, const CellEdges &ex, const CellEdges &ey, QSize logical,
+                         qreal dpr, bool grid);
+// The maze stretched over the whole of `logical`, grid lines where cells are
+// wide enough.
 QImage renderRoughView(const QImage &pb, int units, QSize logical, qreal dpr);
 
-// The view VPB: shows the rendered picture and reports the mouse. The
-// picture is made once per DrawRoughMaze (and again only when the size or
-// the screen's pixel ratio changes), never per paint event.
+// The view VPB. With zoom 0 it fits the whole maze into the largest square
+// it holds, centred; at zoom n every cell is n x n pixels, the maze centred
+// when it fits and scrolled with the scroll bars (or the wheel) when not. The
+// picture is made once per DrawRoughMaze and again only when the zoom, the
+// scroll position, the size or the screen's pixel ratio changes; a paint only
+// copies it and draws the drag preview on top.
 class RoughView : public QWidget {
     Q_OBJECT
 public:
@@ -35,25 +71,68 @@ public:
 
     void showMaze(const QImage &pb, int units);
     int units() const { return m_units; }
-    CellEdges edgesX() const { return {m_units, width()}; }
-    CellEdges edgesY() const { return {m_units, height()}; }
-    // What the view shows, at device pixels.
-    const QImage &rendered() const { return m_rendered; }
+    CellEdges edgesX() const { return m_ex; }
+    CellEdges edgesY() const { return m_ey; }
+    // What the view shows (without the drag preview), at device pixels; made
+    // afresh first if the maze, zoom, scroll or size changed since.
+    const QImage &rendered() const
+    {
+        renderIfStale();
+        return m_rendered;
+    }
+    // The part of the view the maze is drawn in (the scroll bars excluded).
+    QSize viewportSize() const { return m_viewport; }
+    bool gridShown() const { return m_ex.cellPixels() >= GridMinCellPixels; }
+
+    // Pixels per cell; 0 fits the maze to the view.
+    int zoom() const { return m_zoom; }
+    // Sets the zoom keeping the maze point under `anchor` (view pixels) where
+    // it is.
+    void setZoom(int pixelsPerCell, QPointF anchor);
+    void setZoom(int pixelsPerCell);
+    // One step up or down the zoom levels from what is shown now.
+    void zoomIn(QPointF anchor);
+    void zoomOut(QPointF anchor);
+    static int nextZoomLevel(double cellPixels, int direction);
+    QScrollBar *horizontalBar() const { return m_hbar; }
+    QScrollBar *verticalBar() const { return m_vbar; }
+    // Children shown over the maze (the cursor) go under the scroll bars.
+    void keepBarsOnTop();
+
+    // The cells from the press cell to the cell under the mouse, both corners
+    // included, whose outline a release would toggle; outlined over the view
+    // as far as it lies on the maze. A null rectangle hides it.
+    void setPreview(const QRect &cells);
+    QRect preview() const { return m_preview; }
 
     std::function<void(QPointF)> onPress, onMove, onRelease;
+    // The cells moved on screen (zoom, scroll, size): overlays follow.
+    std::function<void()> onViewChanged;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
-    void renderIfStale();
+    void relayout();
+    void renderIfStale() const;
+    QRect previewBounds(const QRect &cells) const;
+
     QImage m_pb;
     int m_units = 0;
-    QImage m_rendered;
-    bool m_stale = true;
+    int m_zoom = 0;
+    CellEdges m_ex, m_ey;
+    QSize m_viewport;
+    QScrollBar *m_hbar = nullptr;
+    QScrollBar *m_vbar = nullptr;
+    bool m_relayingOut = false;
+    QRect m_preview;
+    mutable QImage m_rendered;
+    mutable bool m_stale = true;
 };
 
 // The cursor Box: a one-cell red outline over the view, transparent inside
@@ -68,18 +147,21 @@ protected:
 };
 
 // A picture control that stretches its picture to its own size without
-// smoothing, inside a single plain border. The empty picture shows nothing.
+// smoothing, inside a single plain border. The empty picture shows the
+// placeholder text, if one is set.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget *parent = nullptr);
-    void setPicture(const QImage &picture);
+    void setPicture(const QImage &picture, const QString &placeholder = QString());
     const QImage &picture() const { return m_picture; }
+    const QString &placeholder() const { return m_placeholder; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QImage m_picture;
+    QString m_placeholder;
     QImage m_scaled; // the picture at the inner size in device pixels
 };

@@ -1,6 +1,7 @@
 #include "designer/SaveLevelForm.h"
 
 #include "designer/DForm.h"
+#include "designer/LevelChecks.h"
 #include "platform/FileStore.h"
 #include "platform/LevelFolders.h"
 #include "platform/MessageBox.h"
@@ -13,7 +14,9 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QCoreApplication>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace {
 QPointer<SaveLevelForm> g_levelFile;
@@ -23,8 +26,13 @@ const QString Extension = QStringLiteral(".mzl");
 
 SaveLevelForm *SaveLevelForm::showMode(Mode mode)
 {
+    const bool fresh = !g_levelFile || !g_levelFile->isVisible();
     SaveLevelForm *dialog = singleDialog(g_levelFile, [] { return new SaveLevelForm(); });
     dialog->setMode(mode);
+    // Beside the designer, not over the maze a click was aimed at.
+    if (fresh)
+        if (DForm *designer = DForm::current())
+            designer->placeBeside(dialog);
     dialog->showOnTop();
     // A maze over 180 cells cannot be stored: say so before a name is typed.
     if (mode == Save && !LevelFile::storable(MurkMod::instance().MazeSize))
@@ -88,9 +96,17 @@ void SaveLevelForm::setMode(Mode mode)
 {
     static const char *const captions[] = {"Save Level", "Load Level", "Delete Level"};
     static const char *const actions[] = {"Save", "Load", "Delete"};
+    if (mode != Save)
+        m_afterSave = nullptr;
+    m_mode = mode;
     setWindowTitle(QLatin1String(captions[mode]));
     m_fileNameT->setVisible(mode == Save);
     m_cmdSave->setText(QLatin1String(actions[mode]));
+    // The list starts without the focus, so no row looks picked before one is.
+    if (mode == Save)
+        m_fileNameT->setFocus();
+    else
+        m_cmdSave->setFocus();
 }
 
 void SaveLevelForm::refreshList()
@@ -104,6 +120,15 @@ void SaveLevelForm::refreshList()
     const auto found = m_file1->findItems(selected, Qt::MatchExactly);
     if (!selected.isEmpty() && !found.isEmpty())
         m_file1->setCurrentItem(found.first());
+    else
+        m_file1->setCurrentItem(nullptr); // nothing selected, and nothing looks it
+}
+
+void SaveLevelForm::clearName()
+{
+    const QSignalBlocker block(m_file1);
+    m_file1->setCurrentItem(nullptr);
+    m_fileNameT->clear();
 }
 
 QString SaveLevelForm::selectedFile() const
@@ -173,15 +198,35 @@ void SaveLevelForm::saveLevel()
     }
     // The name as typed: a typed extension stays, and ".mzl" follows it.
     const QString path = m_folder + QDir::separator() + name + Extension;
+    // Warnings about the maze itself: the author may save anyway.
+    MurkMod &m = MurkMod::instance();
+    const QString warning = floorWarning(checkFloor(m.Maze, m.MazeSize));
+    if (!warning.isEmpty()
+        && MsgBox(warning + QStringLiteral("\n\nSave it anyway?"), QStringLiteral("Check the maze"), MsgIcon::Exclamation,
+                  MsgButtons::SaveAnywayCancel)
+               != MsgResult::Save)
+        return;
+    if (fileStore().exists(path)
+        && MsgBox(QStringLiteral("A level named ") + name + QStringLiteral(" already exists. Replace it?"),
+                  QStringLiteral("Replace Level?"), MsgIcon::Question, MsgButtons::OkCancel)
+               != MsgResult::Ok)
+        return;
     // The user's levels folder is made at the first save; if it cannot be,
     // the save below fails and says so.
     LevelFolders::makeSaveFolder();
     LevelFileError why{};
-    if (MurkMod::instance().SaveLevelFile(path, &why))
+    const bool saved = m.SaveLevelFile(path, &why);
+    if (saved)
         MsgBox(QStringLiteral("Saved ") + name + QStringLiteral(" OK"), name + QStringLiteral(" OK"));
     else
         MsgBox(LevelFile::withReason(QStringLiteral("There was an error when attempting to save ") + name, why),
                QStringLiteral("Error - level not saved!!!"), MsgIcon::Exclamation);
+    if (saved) {
+        if (DForm *designer = DForm::current())
+            designer->levelSaved();
+        if (auto after = std::exchange(m_afterSave, nullptr))
+            QTimer::singleShot(0, qApp, std::move(after));
+    }
     close();
 }
 
@@ -194,10 +239,28 @@ void SaveLevelForm::loadLevel()
         return;
     }
     const QString name = m_fileNameT->text();
+    const QString path = LevelFolders::pathOf(file);
+    const auto load = [path, name] {
+        loadInto(path, name);
+        if (SaveLevelForm *dialog = SaveLevelForm::current())
+            dialog->close();
+    };
+    if (DForm *designer = DForm::current())
+        designer->whenSaved(QStringLiteral("loading ") + name, load);
+    else
+        load();
+}
+
+void SaveLevelForm::loadInto(const QString &path, const QString &name)
+{
     // A file deleted behind the list's back reads as no level: the load fails
     // and the level stays as it was.
+    MurkMod &m = MurkMod::instance();
+    const MazeGrid mazeBefore = m.Maze;
+    const Byte sizeBefore = m.MazeSize, wallBefore = m.LevelWallType, floorBefore = m.LevelFloorType;
     LevelFileError why{};
-    if (MurkMod::instance().LoadLevelFile(LevelFolders::pathOf(file), &why))
+    const bool loaded = m.LoadLevelFile(path, &why);
+    if (loaded)
         MsgBox(QStringLiteral("Loaded ") + name + QStringLiteral(" OK"), name + QStringLiteral(" Loaded OK"));
     else
         MsgBox(LevelFile::withReason(QStringLiteral("There was an error when attempting to load ") + name, why),
@@ -205,16 +268,26 @@ void SaveLevelForm::loadLevel()
     if (DForm *designer = DForm::current()) {
         designer->loadWallPic();
         designer->loadFloorPic();
+        // A load that failed and left the level as it was leaves its history
+        // and its unsaved mark too.
+        const bool unchanged = m.Maze == mazeBefore && m.MazeSize == sizeBefore && m.LevelWallType == wallBefore
+                               && m.LevelFloorType == floorBefore;
+        if (loaded || !unchanged)
+            designer->levelLoaded();
     }
-    close();
 }
 
 void SaveLevelForm::deleteLevel()
 {
     const QString file = selectedFile();
+    if (file.isEmpty()) {
+        MsgBox(QStringLiteral("Please select a file first"), QStringLiteral("Cannot delete without a file name"),
+               MsgIcon::Exclamation);
+        return;
+    }
     QString name = file;
     name.chop(4);
-    if (!file.isEmpty() && !LevelFolders::isOwn(file)) {
+    if (!LevelFolders::isOwn(file)) {
         MsgBox(name + QStringLiteral(" comes with the game and cannot be deleted. Only the levels you saved yourself "
                                      "can be deleted."),
                QStringLiteral("Level not deleted"), MsgIcon::Exclamation);
@@ -223,8 +296,6 @@ void SaveLevelForm::deleteLevel()
     if (MsgBox(QStringLiteral("Are you sure you want to delete ") + name + QStringLiteral("?"),
                QStringLiteral("Delete Level?"), MsgIcon::Question, MsgButtons::OkCancel)
         != MsgResult::Ok)
-        return;
-    if (file.isEmpty())
         return;
     DeleteFileAt(LevelFolders::pathOf(file)); // a failure is silent
     // The list shows what is left at once, so a deleted name cannot be picked.

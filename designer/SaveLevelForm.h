@@ -2,6 +2,8 @@
 
 #include "dialogs/FixedDialog.h"
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -30,7 +32,15 @@ public:
     QString folder() const { return m_folder; }
 
     void setMode(Mode mode);
+    Mode mode() const { return m_mode; }
     void cmdSave_Click();
+    // Runs once after the next successful save, when the dialog has closed
+    // (the action an unsaved-changes question put off). Dropped by a failed
+    // or cancelled save and by a switch to another mode.
+    void setAfterSave(std::function<void()> action) { m_afterSave = std::move(action); }
+    void clearName();
+    // Loads a level file into the designer's level and says how it went.
+    static void loadInto(const QString &path, const QString &name);
     // Reads the level folder afresh, keeping the selection if it is still there.
     void refreshList();
 
@@ -50,6 +60,8 @@ private:
     QString selectedFile() const;
 
     QString m_folder;
+    Mode m_mode = Save;
+    std::function<void()> m_afterSave;
     QListWidget *m_file1 = nullptr;
     QLabel *m_label1 = nullptr;
     QLineEdit *m_fileNameT = nullptr;

@@ -26,6 +26,10 @@
 namespace {
 QPointer<GForm> g_current;
 
+// How long a play-test's game window shows the level's result before it
+// hands back to the designer, in milliseconds.
+constexpr int PlayTestResultMs = 2000;
+
 // Runs `then` on the turn of the event loop after the widget's first paint,
 // when that frame is on its way to the screen.
 class AfterFirstPaint : public QObject {
@@ -63,6 +67,22 @@ GForm *GForm::open()
 GForm *GForm::current()
 {
     return g_current.data();
+}
+
+GForm *GForm::playSharedLevel(std::function<void()> ended)
+{
+    MurkMod &m = MurkMod::instance();
+    const Byte wall = m.LevelWallType, floor = m.LevelFloorType;
+    auto *form = new GForm();
+    form->m_ended = std::move(ended);
+    form->load(); // start-up puts the picture numbers back to 0
+    m.LevelWallType = wall;
+    m.LevelFloorType = floor;
+    if (!form->startLevel()) {
+        form->close();
+        return nullptr;
+    }
+    return form;
 }
 
 GForm::GForm()
@@ -212,7 +232,11 @@ void GForm::keyPressEvent(QKeyEvent *event)
     // release, and on a busy server some come through unflagged.
     const bool repeat = event->isAutoRepeat()
                         || (event->key() == m_releasedKey && event->timestamp() == m_releasedAt && m_releasedAt != 0);
+    const bool playing = m_play.levelInPlay();
     m_play.keyDown(virtualKey(event->key()), repeat);
+    // A play-test is over with its level, once its result has been seen.
+    if (m_ended && playing && !m_play.levelInPlay())
+        QTimer::singleShot(PlayTestResultMs, this, &QWidget::close);
 }
 
 void GForm::keyReleaseEvent(QKeyEvent *event)
@@ -229,6 +253,8 @@ void GForm::closeEvent(QCloseEvent *event)
     // program told to end by a signal ends without it.
     if (!QuitSignals::quitting())
         PlaySoundFile(ResourcePaths::sound(QStringLiteral("exit")), SoundSyncNoDefault);
+    if (auto ended = std::exchange(m_ended, nullptr))
+        ended();
     event->accept();
 }
 

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -22,6 +23,12 @@ public:
     static GForm *open();
     // The game window that exists now, or nullptr.
     static GForm *current();
+    // A game window that plays the level already in the shared state (the
+    // designer's play-test): no file is read and the level keeps its picture
+    // numbers. `ended` runs once, when the level is complete or the window
+    // closes, just before the window goes. nullptr (and `ended` has run) when
+    // the level has no room to play.
+    static GForm *playSharedLevel(std::function<void()> ended);
 
     ~GForm() override;
 
@@ -90,4 +97,5 @@ private:
     StretchView *m_pausedL = nullptr;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
+    std::function<void()> m_ended; // a play-test's way back
 };

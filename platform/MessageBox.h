@@ -4,8 +4,10 @@
 #include <functional>
 
 enum class MsgIcon { None, Exclamation, Question };
-enum class MsgButtons { Ok, OkCancel };
-enum class MsgResult { Ok, Cancel };
+// SaveDiscardCancel answers Save, Discard or Cancel; SaveAnywayCancel
+// answers Save ("Save anyway") or Cancel.
+enum class MsgButtons { Ok, OkCancel, SaveDiscardCancel, SaveAnywayCancel };
+enum class MsgResult { Ok, Cancel, Save, Discard };
 
 struct MessageRequest {
     QString text;

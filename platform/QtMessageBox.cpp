@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 MsgResult showQtMessageBox(const MessageRequest &request)
 {
@@ -13,12 +14,32 @@ MsgResult showQtMessageBox(const MessageRequest &request)
     case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
     case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
     }
-    if (request.buttons == MsgButtons::OkCancel) {
+    QAbstractButton *saveAnyway = nullptr;
+    switch (request.buttons) {
+    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MsgButtons::OkCancel:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Cancel);
-    } else {
-        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MsgButtons::SaveDiscardCancel:
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    case MsgButtons::SaveAnywayCancel:
+        saveAnyway = box.addButton(QStringLiteral("Save anyway"), QMessageBox::AcceptRole);
+        box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+        box.setDefaultButton(QMessageBox::Cancel);
+        break;
     }
-    return box.exec() == QMessageBox::Ok ? MsgResult::Ok : MsgResult::Cancel;
+    const int answer = box.exec();
+    if (saveAnyway)
+        return box.clickedButton() == saveAnyway ? MsgResult::Save : MsgResult::Cancel;
+    switch (answer) {
+    case QMessageBox::Ok: return MsgResult::Ok;
+    case QMessageBox::Save: return MsgResult::Save;
+    case QMessageBox::Discard: return MsgResult::Discard;
+    default: return MsgResult::Cancel;
+    }
 }

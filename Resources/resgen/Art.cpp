@@ -1,5 +1,7 @@
 #include "Art.h"
 
+#include "state/MazeCarver.h"
+
 #include <QPainter>
 #include <cmath>
 
@@ -7,18 +9,7 @@ namespace art {
 
 std::uint32_t hash(int a, int b, int c, int d)
 {
-    // Integer mixing in the style of a murmur finaliser; unsigned arithmetic
-    // wraps by definition, so this is portable.
-    std::uint32_t h = 0x9e3779b9u;
-    for (int v : {a, b, c, d}) {
-        h ^= static_cast<std::uint32_t>(v) + 0x7f4a7c15u + (h << 6) + (h >> 2);
-        h ^= h >> 16;
-        h *= 0x85ebca6bu;
-        h ^= h >> 13;
-        h *= 0xc2b2ae35u;
-        h ^= h >> 16;
-    }
-    return h;
+    return mixHash(a, b, c, d);
 }
 
 double unit(int a, int b, int c, int d)

@@ -2,10 +2,10 @@
 
 #include "Art.h"
 #include "platform/FileStore.h"
+#include "state/MazeCarver.h"
 #include "state/MurkMod.h"
 
 #include <QRegularExpression>
-#include <vector>
 
 std::optional<LevelSource> parseLevelText(const QString &text, int order, QString *error)
 {
@@ -111,67 +111,13 @@ bool writeLevelFile(const LevelSource &level, const QString &path)
 
 QString carveLevelText(int size, unsigned seed, const QString &name, int wall, int floor)
 {
-    const int s = size;
-    std::vector<char> g(size_t(s) * size_t(s), '#');
-    auto at = [&](int x, int y) -> char & { return g[size_t(y) * size_t(s) + size_t(x)]; };
-    auto rnd = [&](int a, int b) { return art::hash(int(seed), a, b, 0x5eed); };
-    const int cells = (s - 1) / 2; // corridor cells sit on odd coordinates
-
-    // Depth-first carving: long winding corridors, every cell reachable.
-    std::vector<int> stack{0};
-    std::vector<char> seen(size_t(cells) * size_t(cells), 0);
-    seen[0] = 1;
-    at(1, 1) = '.';
-    int steps = 0;
-    while (!stack.empty()) {
-        const int c = stack.back();
-        const int cx = c % cells, cy = c / cells;
-        int options[4], n = 0;
-        for (int d = 0; d < 4; ++d) {
-            const int nx = cx + Dir::dx(d), ny = cy + Dir::dy(d);
-            if (nx >= 0 && ny >= 0 && nx < cells && ny < cells && !seen[size_t(ny * cells + nx)])
-                options[n++] = d;
-        }
-        if (n == 0) {
-            stack.pop_back();
-            continue;
-        }
-        const int d = options[rnd(steps++, 1) % unsigned(n)];
-        const int nx = cx + Dir::dx(d), ny = cy + Dir::dy(d);
-        at(2 * cx + 1 + Dir::dx(d), 2 * cy + 1 + Dir::dy(d)) = '.';
-        at(2 * nx + 1, 2 * ny + 1) = '.';
-        seen[size_t(ny * cells + nx)] = 1;
-        stack.push_back(ny * cells + nx);
-    }
-    // Loops: knock through some walls between two corridors, so there is more
-    // than one way round a ghost. Bigger mazes get a few more.
-    const unsigned loopPerMille = 60 + unsigned(s / 3);
-    for (int y = 1; y < s - 1; ++y)
-        for (int x = 1; x < s - 1; ++x)
-            if (at(x, y) == '#' && ((x % 2 == 0) != (y % 2 == 0))) {
-                const bool across = at(x - 1, y) == '.' && at(x + 1, y) == '.';
-                const bool down = at(x, y - 1) == '.' && at(x, y + 1) == '.';
-                if ((across || down) && rnd(x, y) % 1000 < loopPerMille)
-                    at(x, y) = '.';
-            }
-    // Rooms: open halls where ghosts can roam, some with a pillar.
-    const int rooms = s / 10;
-    for (int k = 0; k < rooms; ++k) {
-        const int w = 3 + 2 * int(rnd(k, 2) % 3), h = 3 + 2 * int(rnd(k, 3) % 2);
-        const int x0 = 1 + 2 * int(rnd(k, 4) % unsigned((s - 2 - w) / 2 + 1));
-        const int y0 = 1 + 2 * int(rnd(k, 5) % unsigned((s - 2 - h) / 2 + 1));
-        for (int y = y0; y < y0 + h && y < s - 1; ++y)
-            for (int x = x0; x < x0 + w && x < s - 1; ++x)
-                at(x, y) = '.';
-        if (w >= 5 && h >= 5)
-            at(x0 + w / 2, y0 + h / 2) = '#';
-    }
+    const CarvedMaze maze = carveMaze(size, seed);
     QString out;
-    out += QStringLiteral("; Carved by: murk_resgen --carve %1 %2 \"%3\" %4 %5\n").arg(s).arg(seed).arg(name).arg(wall).arg(floor);
+    out += QStringLiteral("; Carved by: murk_resgen --carve %1 %2 \"%3\" %4 %5\n").arg(size).arg(seed).arg(name).arg(wall).arg(floor);
     out += QStringLiteral("name: %1\nwall: %2\nfloor: %3\nmap:\n").arg(name).arg(wall).arg(floor);
-    for (int y = 0; y < s; ++y) {
-        for (int x = 0; x < s; ++x)
-            out += QLatin1Char(at(x, y));
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x)
+            out += QLatin1Char(maze.wallAt(x, y) ? '#' : '.');
         out += QLatin1Char('\n');
     }
     return out;

@@ -90,6 +90,8 @@ private slots:
         QTest::newRow("initial 20") << QString() << 20;
         QTest::newRow("10") << "10" << 10;
         QTest::newRow("200") << "200" << 200;
+        QTest::newRow("180") << "180" << 180;
+        QTest::newRow("181") << "181" << 181;
         QTest::newRow("15.9") << "15.9" << 15;
         QTest::newRow("&H14") << "&H14" << 20;
         QTest::newRow("30") << "30" << 30;
@@ -134,7 +136,14 @@ private slots:
             QCOMPARE(d->WallPic()->picture(), f.pictureFor(ResourcePaths::wall(4)));
             return;
         }
-        QVERIFY(f.messages->shown.empty());
+        // Above 180 the level is made, and the author hears at once that it
+        // cannot be saved.
+        if (size > 180) {
+            QCOMPARE(int(f.messages->shown.size()), 1);
+            QVERIFY(f.messages->shown[0].text.contains(QStringLiteral("not saved")));
+        } else {
+            QVERIFY(f.messages->shown.empty());
+        }
         QVERIFY(!dialog || !dialog->isVisible());
         QCOMPARE(int(m.MazeSize), size);
         QCOMPARE(m.Maze.at(size - 1, size / 2), Cell::Wall);
@@ -333,14 +342,88 @@ private slots:
         QCOMPARE(listed, confirm ? QStringList{"a.mzl"} : QStringList({"a.mzl", "maze1.mzl"}));
     }
 
+    // Nothing to ask about: the same hint as Load gives.
     void deleteWithNothingSelectedDeletesNothing()
     {
         writeLevel(QStringLiteral("a.mzl"), 12, 0, 0);
         SaveLevelForm *dialog = openFiles(SaveLevelForm::Delete);
         QTest::mouseClick(dialog->cmdSave(), Qt::LeftButton);
-        checkMessage(0, QStringLiteral("Are you sure you want to delete ?"), QStringLiteral("Delete Level?"),
-                     MsgIcon::Question);
+        QCOMPARE(int(f.messages->shown.size()), 1);
+        checkMessage(0, QStringLiteral("Please select a file first"), QStringLiteral("Cannot delete without a file name"),
+                     MsgIcon::Exclamation);
         QVERIFY(QFile::exists(level(QStringLiteral("a.mzl"))));
+        QVERIFY(dialog->isVisible());
+    }
+
+    // Saving over a level that exists asks first; only OK writes.
+    void saveOverAnExistingLevelAsks_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void saveOverAnExistingLevelAsks()
+    {
+        QFETCH(bool, replace);
+        writeLevel(QStringLiteral("maze1.mzl"), 30, 3, 4);
+        const QByteArray old = fileBytes(level(QStringLiteral("maze1.mzl")));
+        SaveLevelForm *dialog = openFiles(SaveLevelForm::Save);
+        QPointer<SaveLevelForm> guard = dialog;
+        select(dialog, QStringLiteral("maze1.mzl")); // the click that fills the name box
+        f.messages->answers.push_back(replace ? MsgResult::Ok : MsgResult::Cancel);
+        QTest::mouseClick(dialog->cmdSave(), Qt::LeftButton);
+        checkMessage(0, QStringLiteral("A level named maze1 already exists. Replace it?"), QStringLiteral("Replace Level?"),
+                     MsgIcon::Question);
+        QCOMPARE(int(f.messages->shown[0].buttons), int(MsgButtons::OkCancel));
+        if (replace) {
+            QCOMPARE(fileBytes(level(QStringLiteral("maze1.mzl"))).size(), 934); // 30 cells' bytes kept past 424
+            QCOMPARE(fileBytes(level(QStringLiteral("maze1.mzl"))).left(1), QByteArray(1, char(20)));
+            checkMessage(1, QStringLiteral("Saved maze1 OK"), QStringLiteral("maze1 OK"), MsgIcon::None);
+            QVERIFY(!guard || !guard->isVisible());
+        } else {
+            QCOMPARE(int(f.messages->shown.size()), 1);
+            QCOMPARE(fileBytes(level(QStringLiteral("maze1.mzl"))), old);
+            QVERIFY(guard && guard->isVisible());
+        }
+    }
+
+    // At Save the maze is checked; a warning lets the author save anyway.
+    void saveWarnsAboutTheFloor_data()
+    {
+        QTest::addColumn<QString>("maze");
+        QTest::addColumn<int>("answer"); // MsgResult to the warning
+        QTest::addColumn<QString>("warning"); // empty: none expected
+        QTest::newRow("connected") << "open" << int(MsgResult::Cancel) << QString();
+        QTest::newRow("split, cancel") << "split" << int(MsgResult::Cancel) << "do not connect";
+        QTest::newRow("split, save anyway") << "split" << int(MsgResult::Save) << "do not connect";
+        QTest::newRow("too little floor") << "full" << int(MsgResult::Save) << "cannot be played";
+    }
+    void saveWarnsAboutTheFloor()
+    {
+        QFETCH(QString, maze);
+        QFETCH(int, answer);
+        QFETCH(QString, warning);
+        if (maze == QLatin1String("split"))
+            for (int y = 1; y < 19; ++y)
+                m.Maze.set(9, y, Cell::Wall);
+        if (maze == QLatin1String("full"))
+            for (int x = 1; x < 19; ++x)
+                for (int y = 1; y < 19; ++y)
+                    m.Maze.set(x, y, x == 5 && y < 5 ? Cell::Floor : Cell::Wall);
+        SaveLevelForm *dialog = openFiles(SaveLevelForm::Save);
+        dialog->FileNameT()->setText(QStringLiteral("checked"));
+        f.messages->answers.push_back(MsgResult(answer));
+        QTest::mouseClick(dialog->cmdSave(), Qt::LeftButton);
+        const bool written = QFile::exists(level(QStringLiteral("checked.mzl")));
+        if (warning.isEmpty()) {
+            QVERIFY(written);
+            checkMessage(0, QStringLiteral("Saved checked OK"), QStringLiteral("checked OK"), MsgIcon::None);
+            return;
+        }
+        QCOMPARE(f.messages->shown[0].title, QStringLiteral("Check the maze"));
+        QCOMPARE(int(f.messages->shown[0].buttons), int(MsgButtons::SaveAnywayCancel));
+        QVERIFY(f.messages->shown[0].text.contains(warning));
+        QCOMPARE(written, MsgResult(answer) == MsgResult::Save);
     }
 
     // A menu entry chosen while the dialog is open switches the same dialog,

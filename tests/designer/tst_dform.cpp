@@ -189,8 +189,9 @@ private slots:
             QTest::mouseRelease(d->VPB(), Qt::LeftButton, {}, QPoint(100, 100));
     }
 
-    // With 200 cells the view keeps its 257 pixels; the last pixel column is
-    // cell 199, and every cell border, the outer ones too, is green.
+    // With 200 cells the view keeps its 257 pixels and column 199 is the
+    // last one shown. Cells are 1 or 2 pixels there, too small for grid
+    // lines: every pixel shows its cell, so the border ring stays white.
     void view200Cells()
     {
         d->CreateBorderedMaze(200, 0);
@@ -198,23 +199,24 @@ private slots:
         QCOMPARE(d->VPB()->rendered().size(), QSize(257, 257));
         QTest::mouseMove(d->VPB(), QPoint(256, 255));
         QCOMPARE(d->CoOrdL()->text(), QStringLiteral("Co-Ords : 199,198"));
-        const QImage &v = d->VPB()->rendered();
-        const QRgb green = qRgb(0, 255, 0);
-        QCOMPARE(v.pixel(0, 100), green);
-        QCOMPARE(v.pixel(256, 100), green);
-        QCOMPARE(v.pixel(100, 256), green);
-        // Cells are 1 or 2 pixels wide here: a 2-pixel cell shows its line on
-        // the first pixel and its colour on the second.
+        QVERIFY(!d->VPB()->gridShown());
         const CellEdges e = d->VPB()->edgesX();
+        for (int p = 0; p < 257; ++p) {
+            const int c = int(std::floor(e.toUnits(p)));
+            const bool wall = c == 0 || c == 199;
+            const QRgb expected = wall ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+            QVERIFY2(d->VPB()->rendered().pixel(p, 100) == expected, qPrintable(QString::number(p)));
+            QVERIFY2(d->VPB()->rendered().pixel(100, p) == expected, qPrintable(QString::number(p)));
+        }
+        // A 2-pixel cell shows its colour on both.
         int c = 1;
         while (e.edge(c + 1) - e.edge(c) != 2)
             ++c;
-        const QPoint inside(e.edge(c) + 1, e.edge(c) + 1);
-        QCOMPARE(v.pixel(inside), qRgb(0, 0, 0));
         m.Maze.set(c, c, Cell::Wall);
         d->DrawRoughMaze();
-        QCOMPARE(d->VPB()->rendered().pixel(inside), qRgb(255, 255, 255));
-        QCOMPARE(d->VPB()->rendered().pixel(inside - QPoint(1, 1)), green);
+        for (int dx = 0; dx < 2; ++dx)
+            for (int dy = 0; dy < 2; ++dy)
+                QCOMPARE(d->VPB()->rendered().pixel(e.edge(c) + dx, e.edge(c) + dy), qRgb(255, 255, 255));
     }
 
     // Every cell shows its colour over its whole square but for its top and

@@ -170,8 +170,9 @@ private slots:
         m.CreateLevel(120, 2);
         QPointer<SaveLevelForm> dialog = SaveLevelForm::showMode(SaveLevelForm::Save);
         dialog->FileNameT()->setText(QStringLiteral("maze1"));
-        clickAction(dialog);
-        QCOMPARE(int(f.messages->shown.size()), 1);
+        clickAction(dialog); // the question before replacing maze1 is answered OK
+        QCOMPARE(int(f.messages->shown.size()), 2);
+        QCOMPARE(f.messages->shown[0].title, QStringLiteral("Replace Level?"));
         QCOMPARE(lastMessage().text,
                  QStringLiteral("There was an error when attempting to save maze1\nThe disk is full."));
         QCOMPARE(lastMessage().title, QStringLiteral("Error - level not saved!!!"));

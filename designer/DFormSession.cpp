@@ -1,0 +1,195 @@
+// The designer window's work beyond editing cells: undo and redo, the guard
+// on unsaved changes, generated mazes, play-testing and where its dialogs go.
+#include "designer/DForm.h"
+
+#include "designer/NewLevelForm.h"
+#include "designer/RoughView.h"
+#include "designer/SaveLevelForm.h"
+#include "game/GForm.h"
+#include "game/Play.h"
+#include "platform/MessageBox.h"
+#include "platform/Random.h"
+#include "state/MazeCarver.h"
+#include "state/MurkMod.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+void DForm::undo()
+{
+    showStep(m_history.undo(MurkMod::instance()));
+}
+
+void DForm::redo()
+{
+    showStep(m_history.redo(MurkMod::instance()));
+}
+
+void DForm::showStep(const EditStep *step)
+{
+    if (!step)
+        return;
+    if (!step->cells.empty())
+        DrawRoughMaze();
+    if (step->wallChanged)
+        loadWallPic();
+    if (step->floorChanged)
+        loadFloorPic();
+    historyChanged();
+}
+
+// The caption carries a mark while there is something to lose.
+void DForm::historyChanged()
+{
+    setWindowTitle(m_history.isClean() ? Caption : Caption + QStringLiteral(" *"));
+    if (m_undo) {
+        m_undo->setEnabled(m_history.canUndo());
+        m_redo->setEnabled(m_history.canRedo());
+    }
+}
+
+void DForm::levelSaved()
+{
+    m_history.markClean();
+    historyChanged();
+}
+
+void DForm::levelLoaded()
+{
+    m_history.clear();
+    resetCoOrds();
+    historyChanged();
+}
+
+DForm::Unsaved DForm::askAboutUnsaved(const QString &what, std::function<void()> afterSave)
+{
+    if (!hasUnsavedChanges())
+        return Unsaved::Proceed;
+    const MsgResult answer = MsgBox(QStringLiteral("This maze has changes that are not saved. Save them before %1?").arg(what),
+                                    QStringLiteral("Unsaved changes"), MsgIcon::Question, MsgButtons::SaveDiscardCancel);
+    if (answer == MsgResult::Discard)
+        return Unsaved::Proceed;
+    if (answer != MsgResult::Save)
+        return Unsaved::Cancel;
+    // A name picked to load or delete is not the name to save under.
+    SaveLevelForm *open = SaveLevelForm::current();
+    const bool otherMode = open && open->mode() != SaveLevelForm::Save;
+    SaveLevelForm *dialog = SaveLevelForm::showMode(SaveLevelForm::Save);
+    if (otherMode)
+        dialog->clearName();
+    dialog->setAfterSave(std::move(afterSave));
+    return Unsaved::Later;
+}
+
+void DForm::whenSaved(const QString &what, std::function<void()> proceed)
+{
+    if (askAboutUnsaved(what, proceed) == Unsaved::Proceed)
+        proceed();
+}
+
+void DForm::generateMaze()
+{
+    generateMaze(unsigned(RndBelow(1 << 24)));
+}
+
+void DForm::generateMaze(unsigned seed)
+{
+    MurkMod &m = MurkMod::instance();
+    const int s = m.MazeSize;
+    if (s < 5 || !m.Maze.exists())
+        return;
+    const CarvedMaze carved = carveMaze(s, seed);
+    EditStep step;
+    for (int x = 0; x <= s; ++x)
+        for (int y = 0; y <= s; ++y) {
+            // Row and column MazeSize are not shown; walls there, as in a
+            // saved level, where (x, MazeSize) shares its byte with (x + 1, 0).
+            const Byte after = (x == s || y == s || carved.wallAt(x, y)) ? Cell::Wall : Cell::Floor;
+            const Byte before = m.Maze.at(x, y);
+            if (before == after)
+                continue;
+            m.Maze.set(x, y, after);
+            step.cells.push_back({Byte(x), Byte(y), before, after});
+        }
+    DrawRoughMaze();
+    m_history.push(std::move(step));
+    historyChanged();
+}
+
+void DForm::playTest()
+{
+    if (m_playTesting)
+        return;
+    MurkMod &m = MurkMod::instance();
+    if (!m.Maze.exists() || !Play::hasRoomForObjects()) {
+        MsgBox(QStringLiteral("This maze has too little floor for its bones, ghosts and player, so it cannot be "
+                              "played. Clear some walls first."),
+               QStringLiteral("Maze too small to play"), MsgIcon::Exclamation);
+        return;
+    }
+    m_beforePlay = {m.Maze, m.MazeSize, m.LevelWallType, m.LevelFloorType};
+    m_playTesting = true;
+    m_hiddenDialogs.clear();
+    for (QWidget *dialog : {static_cast<QWidget *>(NewLevelForm::current()), static_cast<QWidget *>(SaveLevelForm::current())})
+        if (dialog && dialog->isVisible()) {
+            m_hiddenDialogs << dialog;
+            dialog->hide();
+        }
+    // The game window is up before the designer hides, so the program always
+    // has a window open; a level that cannot start ends the test at once.
+    GForm::playSharedLevel([this] { endPlayTest(); });
+    if (m_playTesting)
+        hide();
+}
+
+// The game scattered bones, ghosts and the player into the shared maze (and
+// a completed level clears it): the level goes back to what was edited.
+void DForm::endPlayTest()
+{
+    if (!m_playTesting)
+        return;
+    m_playTesting = false;
+    MurkMod &m = MurkMod::instance();
+    m.Maze = m_beforePlay.maze;
+    m.MazeSize = m_beforePlay.size;
+    m.LevelWallType = m_beforePlay.wall;
+    m.LevelFloorType = m_beforePlay.floor;
+    m_beforePlay = {};
+    show();
+    raise();
+    activateWindow();
+    for (const QPointer<QWidget> &dialog : std::as_const(m_hiddenDialogs))
+        if (dialog)
+            dialog->show();
+    m_hiddenDialogs.clear();
+    loadWallPic();
+    loadFloorPic();
+    DrawRoughMaze();
+}
+
+void DForm::placeBeside(QWidget *dialog) const
+{
+    const QRect me = frameGeometry();
+    // A dialog not yet shown has no frame: take the designer's for it.
+    const QSize frame = dialog->isVisible() ? dialog->frameGeometry().size()
+                                            : dialog->size() + (me.size() - geometry().size());
+    const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect area = where ? where->availableGeometry() : QRect(0, 0, 1024, 768);
+    constexpr int gap = 8;
+    const QPoint candidates[] = {
+        {me.right() + 1 + gap, me.top()},
+        {me.left(), me.bottom() + 1 + gap},
+        {me.left() - gap - frame.width(), me.top()},
+        {me.left(), me.top() - gap - frame.height()},
+    };
+    for (const QPoint &at : candidates)
+        if (area.contains(QRect(at, frame))) {
+            dialog->move(at);
+            return;
+        }
+    // No room outside (a maximised designer): the bottom-right corner, where
+    // a maze fitted to a wide screen leaves black margin.
+    dialog->move(area.right() + 1 - frame.width(), area.bottom() + 1 - frame.height());
+}

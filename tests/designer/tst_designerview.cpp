@@ -1,0 +1,318 @@
+#include "DesignerFixture.h"
+
+#include "designer/NewLevelForm.h"
+#include "designer/SaveLevelForm.h"
+#include "game/Sprites.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+
+// The designer's view when the window grows and zooms: where cells lie, what
+// the mouse finds, the grid, the drag preview; and where the dialogs open.
+class TestDesignerView : public QObject {
+    Q_OBJECT
+    DesignerFixture f;
+    DForm *d = nullptr;
+    MurkMod &m = MurkMod::instance();
+
+    // The view pixel at the middle of a cell, at any zoom and scroll.
+    QPointF middle(int x, int y) const
+    {
+        const CellEdges ex = d->VPB()->edgesX(), ey = d->VPB()->edgesY();
+        return QPointF((ex.edge(x) + ex.edge(x + 1)) / 2.0, (ey.edge(y) + ey.edge(y + 1)) / 2.0);
+    }
+    void growTo(QSize client)
+    {
+        d->resize(client + (d->size() - d->centralWidget()->size()));
+        QTRY_COMPARE(d->centralWidget()->size(), client);
+    }
+
+private slots:
+    void init()
+    {
+        f.setUp();
+        d = DForm::open();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+    }
+    void cleanup() { f.tearDown(); }
+
+    // The view takes the room right of the controls and above the label; the
+    // maze is fitted into the largest square, centred, its cells whole pixels.
+    void viewGrowsWithTheWindow()
+    {
+        QVERIFY(d->windowFlags() & Qt::WindowMaximizeButtonHint);
+        d->CreateBorderedMaze(180, 0);
+        growTo(QSize(940, 700));
+        QCOMPARE(d->VPB()->geometry(), QRect(136, 0, 800, 676));
+        QCOMPARE(d->CoOrdL()->geometry(), QRect(136, 675, 800, 21));
+        const CellEdges ex = d->VPB()->edgesX(), ey = d->VPB()->edgesY();
+        QCOMPARE(ex.origin, (800 - 676) / 2);
+        QCOMPARE(ey.origin, 0);
+        QCOMPARE(ex.edge(180) - ex.edge(0), 676);
+        for (int i = 0; i < 180; ++i) {
+            const int w = ex.edge(i + 1) - ex.edge(i);
+            QVERIFY(w == 3 || w == 4);
+        }
+        // 3.76 pixels a cell: no grid lines, walls show as white cells.
+        QVERIFY(!d->VPB()->gridShown());
+        const QImage &v = d->VPB()->rendered();
+        QCOMPARE(v.pixel(ex.edge(0), ey.edge(50)), qRgb(255, 255, 255)); // the border ring
+        QCOMPARE(v.pixel(ex.edge(50) + 1, ey.edge(50) + 1), qRgb(0, 0, 0));
+        QCOMPARE(v.pixel(ex.origin - 1, 100), qRgb(0, 0, 0)); // left of the maze
+        // Never smaller than laid out.
+        d->resize(200, 150);
+        QTRY_COMPARE(d->centralWidget()->size(), QSize(397, 281));
+        QCOMPARE(d->VPB()->geometry(), QRect(136, 0, 257, 257));
+    }
+
+    void gridOnlyFromFourPixels_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("grid");
+        QTest::newRow("3 px") << 3 << false;
+        QTest::newRow("4 px") << 4 << true;
+        QTest::newRow("8 px") << 8 << true;
+    }
+    void gridOnlyFromFourPixels()
+    {
+        QFETCH(int, zoom);
+        QFETCH(bool, grid);
+        d->CreateBorderedMaze(40, 0);
+        growTo(QSize(700, 500));
+        d->VPB()->setZoom(zoom);
+        QCOMPARE(d->VPB()->gridShown(), grid);
+        const QImage &v = d->VPB()->rendered();
+        const CellEdges ex = d->VPB()->edgesX(), ey = d->VPB()->edgesY();
+        const QPoint cellStart(ex.edge(20), ey.edge(20));
+        QCOMPARE(v.pixel(cellStart), grid ? qRgb(0, 255, 0) : qRgb(0, 0, 0));
+        QCOMPARE(v.pixel(cellStart + QPoint(1, 1)), qRgb(0, 0, 0));
+        QCOMPARE(v.pixel(QPoint(ex.edge(0), ey.edge(20)) + QPoint(1, 1)), grid ? qRgb(255, 255, 255) : qRgb(255, 255, 255));
+        // The closing lines lie one pixel past the last cell.
+        if (grid)
+            QCOMPARE(v.pixel(ex.edge(40), ey.edge(20) + 1), qRgb(0, 255, 0));
+    }
+
+    // At whole-pixel zooms, scrolled or not, the first and the last pixel of
+    // a cell both find that cell, and a click there toggles it and no other.
+    void cellUnderTheMouse_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("scroll"); // horizontal and vertical, in pixels
+        QTest::newRow("zoom 1") << 1 << 0;
+        QTest::newRow("zoom 3") << 3 << 0;
+        QTest::newRow("zoom 3 scrolled") << 3 << 101;
+        QTest::newRow("zoom 8") << 8 << 0;
+        QTest::newRow("zoom 8 scrolled") << 8 << 613;
+    }
+    void cellUnderTheMouse()
+    {
+        QFETCH(int, zoom);
+        QFETCH(int, scroll);
+        d->CreateBorderedMaze(180, 0);
+        growTo(QSize(800, 600));
+        d->VPB()->setZoom(zoom);
+        QCOMPARE(d->VPB()->zoom(), zoom);
+        d->VPB()->horizontalBar()->setValue(scroll);
+        d->VPB()->verticalBar()->setValue(scroll);
+        const CellEdges ex = d->VPB()->edgesX(), ey = d->VPB()->edgesY();
+        QCOMPARE(ex.edge(1) - ex.edge(0), zoom);
+        const QSize port = d->VPB()->viewportSize();
+        int checked = 0;
+        for (int c = 0; c < 180; c += 7) {
+            const int left = ex.edge(c), right = ex.edge(c + 1) - 1;
+            const int top = ey.edge(c), bottom = ey.edge(c + 1) - 1;
+            if (left < 1 || top < 1 || right >= port.width() || bottom >= port.height())
+                continue; // scrolled out of sight
+            ++checked;
+            const QString caption = QStringLiteral("Co-Ords : %1,%1").arg(c);
+            QTest::mouseMove(d->VPB(), QPoint(left, top));
+            QCOMPARE(d->CoOrdL()->text(), caption);
+            QTest::mouseMove(d->VPB(), QPoint(right, bottom));
+            QCOMPARE(d->CoOrdL()->text(), caption);
+            QTest::mouseMove(d->VPB(), QPoint(left - 1, top));
+            QCOMPARE(d->CoOrdL()->text(), QStringLiteral("Co-Ords : %1,%2").arg(c - 1).arg(c));
+
+            const MazeGrid before = m.Maze;
+            QTest::mouseClick(d->VPB(), Qt::LeftButton, {}, QPoint(right, top));
+            for (int x = 0; x < 180; ++x)
+                for (int y = 0; y < 180; ++y)
+                    QVERIFY(m.Maze.at(x, y) == before.at(x, y) || (x == c && y == c));
+            QVERIFY(m.Maze.at(c, c) != before.at(c, c));
+            // What is drawn there is that cell.
+            const QRgb shown = d->VPB()->rendered().pixel(right, bottom);
+            QCOMPARE(shown, m.Maze.at(c, c) == Cell::Wall ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+        }
+        QVERIFY(checked >= 3);
+    }
+
+    // Ctrl + wheel zooms about the pointer: the cell under it stays under it.
+    void wheelZoomKeepsTheCell()
+    {
+        d->CreateBorderedMaze(180, 0);
+        growTo(QSize(800, 600));
+        const QPointF at = middle(120, 40);
+        const QPoint global = d->VPB()->mapToGlobal(at.toPoint());
+        for (int step = 0; step < 4; ++step) {
+            QWheelEvent wheel(at, global, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(d->VPB(), &wheel);
+        }
+        QVERIFY(d->VPB()->zoom() >= 8);
+        QCOMPARE(int(std::floor(d->VPB()->edgesX().toUnits(at.x()))), 120);
+        QCOMPARE(int(std::floor(d->VPB()->edgesY().toUnits(at.y()))), 40);
+        // The keys step the zoom too.
+        const int zoomed = d->VPB()->zoom();
+        QTest::keyClick(d, Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(d->VPB()->zoom() < zoomed);
+        QTest::keyClick(d, Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(d->VPB()->zoom(), zoomed);
+        // The menu's zoom steps back and the whole maze shows again.
+        d->findChild<QAction *>(QStringLiteral("ZoomOut"))->trigger();
+        QVERIFY(d->VPB()->zoom() >= 4);
+        d->findChild<QAction *>(QStringLiteral("ZoomFit"))->trigger();
+        QCOMPARE(d->VPB()->zoom(), 0);
+        QVERIFY(!d->VPB()->horizontalBar()->isVisible());
+    }
+
+    // While a button is held the cells a release would toggle are outlined;
+    // the release toggles exactly those and the outline goes.
+    void dragPreview_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::newRow("room") << QPoint(3, 3) << QPoint(9, 7);
+        QTest::newRow("room, dragged up and left") << QPoint(9, 7) << QPoint(3, 3);
+        QTest::newRow("segment, dragged back") << QPoint(10, 4) << QPoint(2, 4);
+        QTest::newRow("segment") << QPoint(12, 2) << QPoint(12, 10);
+        QTest::newRow("beyond the right edge") << QPoint(15, 5) << QPoint(24, 9);
+    }
+    void dragPreview()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QTest::mousePress(d->VPB(), Qt::LeftButton, {}, middle(from.x(), from.y()).toPoint());
+        QCOMPARE(d->VPB()->preview(), QRect(from, from));
+        QTest::mouseMove(d->VPB(), middle(to.x(), to.y()).toPoint());
+        const QRect rect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                         QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
+        QCOMPARE(d->VPB()->preview(), rect);
+
+        // Painted: tinted over the ring, plain inside it and off the maze.
+        const QImage painted = d->VPB()->grab().toImage();
+        const auto tinted = [&](int x, int y) {
+            const QPoint p = middle(x, y).toPoint();
+            return painted.pixel(p) != d->VPB()->rendered().pixel(p);
+        };
+        const bool ring = rect.width() >= 3 && rect.height() >= 3;
+        const MazeGrid before = m.Maze;
+        for (int x = 0; x < 20; ++x)
+            for (int y = 0; y < 20; ++y) {
+                const bool inRect = rect.contains(x, y);
+                const bool onRing = inRect
+                                    && (!ring || x == rect.left() || x == rect.right() || y == rect.top()
+                                        || y == rect.bottom());
+                QVERIFY2(tinted(x, y) == onRing, qPrintable(QStringLiteral("cell %1,%2").arg(x).arg(y)));
+            }
+        QTest::mouseRelease(d->VPB(), Qt::LeftButton, {}, middle(to.x(), to.y()).toPoint());
+        QVERIFY(d->VPB()->preview().isNull());
+        for (int x = 0; x < 20; ++x)
+            for (int y = 0; y < 20; ++y) {
+                const bool onRing = rect.contains(x, y)
+                                    && (!ring || x == rect.left() || x == rect.right() || y == rect.top()
+                                        || y == rect.bottom());
+                QVERIFY((m.Maze.at(x, y) != before.at(x, y)) == onRing);
+            }
+    }
+
+    // The dialogs open beside the designer where the screen has room.
+    void dialogsOpenBesideTheDesigner()
+    {
+        d->move(0, 0);
+        QTRY_COMPARE(d->pos(), QPoint(0, 0));
+        QPointer<NewLevelForm> newLevel = NewLevelForm::showSingle();
+        QVERIFY(QTest::qWaitForWindowExposed(newLevel));
+        QVERIFY(!newLevel->frameGeometry().intersects(d->frameGeometry()));
+        QVERIFY(newLevel->frameGeometry().left() > d->frameGeometry().right());
+        newLevel->close();
+        QPointer<SaveLevelForm> files = SaveLevelForm::showMode(SaveLevelForm::Load);
+        QVERIFY(QTest::qWaitForWindowExposed(files));
+        QVERIFY(!files->frameGeometry().intersects(d->frameGeometry()));
+    }
+
+    // The small things: the co-ordinates start over with a new level, a type
+    // without a picture says so, a level list starts with nothing picked.
+    void coOrdsStartOver_data()
+    {
+        QTest::addColumn<bool>("load");
+        QTest::newRow("new level") << false;
+        QTest::newRow("load") << true;
+    }
+    void coOrdsStartOver()
+    {
+        QFETCH(bool, load);
+        QVERIFY(m.SaveLevelFile(f.levelsDir() + QStringLiteral("/thirty.mzl")));
+        // A row of its own: a move to where the pointer already is sends nothing.
+        const int row = load ? 11 : 9;
+        QTest::mouseMove(d->VPB(), middle(7, row).toPoint());
+        QCOMPARE(d->CoOrdL()->text(), QStringLiteral("Co-Ords : 7,%1").arg(row));
+        if (load) {
+            SaveLevelForm *files = SaveLevelForm::showMode(SaveLevelForm::Load);
+            files->refreshList();
+            files->File1()->setCurrentRow(0);
+            QTest::mouseClick(files->cmdSave(), Qt::LeftButton);
+            QCOMPARE(f.messages->shown.back().text, QStringLiteral("Loaded thirty OK"));
+        } else {
+            NewLevelForm *dialog = NewLevelForm::showSingle();
+            dialog->Text1()->setText(QStringLiteral("30"));
+            QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+            QCOMPARE(int(m.MazeSize), 30);
+        }
+        QCOMPARE(d->CoOrdL()->text(), QStringLiteral("Co-Ords : 0,0"));
+    }
+
+    void typeWithoutPictureSaysSo()
+    {
+        m.LevelWallType = 40;
+        f.pictures->missing.insert(ResourcePaths::wall(40));
+        d->loadWallPic();
+        QVERIFY(d->WallPic()->picture().isNull());
+        QCOMPARE(d->WallPic()->placeholder(), QStringLiteral("type 40 has no picture"));
+        const QImage shown = d->WallPic()->grab().toImage();
+        QSet<QRgb> colours;
+        for (int y = 2; y < shown.height() - 2; ++y)
+            for (int x = 2; x < shown.width() - 2; ++x)
+                colours.insert(shown.pixel(x, y));
+        QVERIFY(colours.size() > 1); // the text is drawn
+    }
+
+    void levelListStartsWithNothingPicked_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("load") << int(SaveLevelForm::Load);
+        QTest::newRow("delete") << int(SaveLevelForm::Delete);
+    }
+    void levelListStartsWithNothingPicked()
+    {
+        QFETCH(int, mode);
+        for (const char *name : {"a.mzl", "b.mzl"}) {
+            QVERIFY(m.SaveLevelFile(f.levelsDir() + QLatin1Char('/') + QLatin1String(name)));
+        }
+        SaveLevelForm *dialog = SaveLevelForm::showMode(SaveLevelForm::Mode(mode));
+        dialog->refreshList();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QCOMPARE(dialog->File1()->count(), 2);
+        QVERIFY(!dialog->File1()->currentItem());
+        QVERIFY(dialog->File1()->selectedItems().isEmpty());
+        QVERIFY(!dialog->File1()->hasFocus());
+        QTest::mouseClick(dialog->cmdSave(), Qt::LeftButton);
+        QCOMPARE(int(f.messages->shown.size()), 1);
+        QCOMPARE(f.messages->shown[0].text, QStringLiteral("Please select a file first"));
+        QVERIFY(QFile::exists(f.levelsDir() + QStringLiteral("/a.mzl")));
+    }
+};
+
+QTEST_MAIN(TestDesignerView)
+#include "tst_designerview.moc"
