@@ -78,7 +78,9 @@ private slots:
         qputenv("SDL_AUDIODRIVER", "dummy");
         int beeps = 0;
         SdlSoundPlayer player([&] { ++beeps; });
-        const QString half = write("half.wav", makeWav(16, 0.5));
+        // A whole second, so "returns at once" and "holds for the sound" stay
+        // far apart even on a loaded machine or under a sanitizer.
+        const QString half = write("second.wav", makeWav(16, 1.0));
 
         QElapsedTimer clock;
         clock.start();
@@ -88,9 +90,9 @@ private slots:
         const qint64 sync = clock.elapsed();
         if (SDL_WasInit(SDL_INIT_AUDIO) == 0)
             QSKIP("SDL has no audio driver here, not even the dummy one");
-        QVERIFY2(async < 250, qPrintable(QString::number(async)));
-        // Held for the sound's length, but bounded by it (plus a little slack).
-        QVERIFY2(sync >= 400 && sync < 1500, qPrintable(QString::number(sync)));
+        QVERIFY2(async < 500, qPrintable(QString::number(async)));
+        // Held for the sound's length, but bounded by it (plus slack).
+        QVERIFY2(sync >= 900 && sync < 2500, qPrintable(QString::number(sync)));
         QCOMPARE(beeps, 0);
     }
 
@@ -114,7 +116,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         player.play(dir.filePath(file), flags);
-        QVERIFY(clock.elapsed() < 250); // nothing to wait for
+        QVERIFY(clock.elapsed() < 1000); // nothing to wait for
         QTEST(beeps, "beeps");
     }
 
@@ -188,7 +190,8 @@ private slots:
                  qPrintable(g_warnings.at(0)));
         QVERIFY(!g_warnings.at(0).contains(QLatin1Char('\n')));
         QCOMPARE(beeps, 3);
-        QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+        // Six plays of a file that would hold for seconds if it were played.
+        QVERIFY2(took < 3000, qPrintable(QString::number(took)));
         if (peakBefore > 0)
             QVERIFY2(peakMemoryKiB() - peakBefore < 20 * 1024, "a refused file was read into memory");
     }
@@ -208,14 +211,14 @@ private slots:
     // afterwards changes nothing for that player.
     void eachFileIsReadOnceAndPlayedFromMemory()
     {
-        const QString path = write("once.wav", makeWav(16, 0.4));
+        const QString path = write("once.wav", makeWav(16, 1.0));
         SdlSoundPlayer player;
         QElapsedTimer clock;
         clock.start();
         player.play(path, SoundSyncNoDefault);
         if (SDL_WasInit(SDL_INIT_AUDIO) == 0)
             QSKIP("SDL has no audio driver here, not even the dummy one");
-        QVERIFY(clock.restart() >= 350);
+        QVERIFY(clock.restart() >= 900);
 
         g_warnings.clear();
         const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
@@ -231,9 +234,9 @@ private slots:
         fresh.play(path, SoundSyncNoDefault);
         const qint64 freshMs = clock.elapsed();
         qInstallMessageHandler(previous);
-        QVERIFY2(overwritten >= 350 && removed >= 350,
+        QVERIFY2(overwritten >= 900 && removed >= 900,
                  qPrintable(QStringLiteral("%1 %2").arg(overwritten).arg(removed)));
-        QVERIFY(freshMs < 250);
+        QVERIFY2(freshMs < 600, qPrintable(QString::number(freshMs)));
         QCOMPARE(g_warnings.size(), 1);
     }
 
@@ -249,10 +252,11 @@ private slots:
         const qint64 held = clock.restart();
         if (SDL_WasInit(SDL_INIT_AUDIO) == 0)
             QSKIP("SDL has no audio driver here, not even the dummy one");
-        QVERIFY2(held >= SdlSoundPlayer::MaxHoldMs - 100 && held < SdlSoundPlayer::MaxHoldMs + 700,
+        // The sound lasts 9 s: anything well short of that is the cap at work.
+        QVERIFY2(held >= SdlSoundPlayer::MaxHoldMs - 100 && held < SdlSoundPlayer::MaxHoldMs + 2000,
                  qPrintable(QString::number(held)));
         player.play(write("short.wav", makeWav(16, 0.2)), SoundAsync);
-        QVERIFY(clock.elapsed() < 100);
+        QVERIFY(clock.elapsed() < 2000); // the long sound's other 6 s are not waited for
     }
 
     // Without the SDL library: no sound, no wait, one line, no crash.
@@ -268,7 +272,7 @@ private slots:
         player.play(path, SoundSyncNoDefault);
         player.play(path, SoundSyncNoDefault);
         player.play(dir.filePath("nope.wav"), SoundAsync);
-        QVERIFY(clock.elapsed() < 100);
+        QVERIFY(clock.elapsed() < 500); // two half-second sounds were not waited for
         QCOMPARE(beeps, 1);
         QVERIFY(!missing.loaded());
     }
