@@ -39,6 +39,9 @@ data="$dest/usr/share"
 app_id="$(basename "$(ls "$data"/applications/*.desktop)" .desktop)"
 [ -x "$bin" ] || fail "no usr/games/murkhollow"
 ls "$data/murkhollow/Resources/Levels/"*.mzl >/dev/null || fail "no shipped levels"
+# Only the system's libraries: a library search path of its own would be
+# searched first at every start, and $ORIGIN there means /usr/games.
+if readelf -d "$bin" | grep -E "RPATH|RUNPATH"; then fail "the program carries a library search path"; fi
 
 step "the unpacked program, without a display"
 out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" --version)"

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -178,6 +179,33 @@ private slots:
                                                         "is larger than 180 cells, which the file format cannot hold."));
         QCOMPARE(messages.shown[0].title, QStringLiteral("Error - level not loaded!!!"));
         QVERIFY(DForm::current() && DForm::current()->isVisible());
+    }
+
+    // The built program looks for its libraries only where the system keeps
+    // them, never in the folder it is started from: a file there named like
+    // one of them is neither loaded nor in the way.
+    void theProgramIgnoresLibrariesInTheWorkingFolder()
+    {
+#if defined(Q_OS_LINUX)
+        QTemporaryDir here;
+        QVERIFY(here.isValid());
+        for (const char *name : {"libQt6Widgets.so.6", "libQt6Gui.so.6", "libQt6Core.so.6", "libstdc++.so.6",
+                                 "libm.so.6", "libgcc_s.so.1", "libc.so.6"}) {
+            QFile planted(here.filePath(QLatin1String(name)));
+            QVERIFY(planted.open(QIODevice::WriteOnly));
+            planted.write("not a library\n");
+        }
+        QProcess program;
+        program.setWorkingDirectory(here.path());
+        program.start(qEnvironmentVariable("MURK_BUILD_DIR") + QStringLiteral("/murkhollow"),
+                      {QStringLiteral("--version")});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), QString());
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(program.readAllStandardOutput().startsWith("murkhollow "));
+#else
+        QSKIP("library search paths of the system's own loader: Linux");
+#endif
     }
 };
 
