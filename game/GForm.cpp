@@ -30,8 +30,15 @@ QPointer<GForm> g_current;
 // hands back to the designer, in milliseconds.
 constexpr int PlayTestResultMs = 2000;
 
-// Runs `then` on the turn of the event loop after the widget's first paint,
-// when that frame is on its way to the screen.
+// How long after the first paint the start-up work that the first frame does
+// not show begins, in milliseconds: time for the window system (and a
+// compositor, a frame or two) to put that frame on screen without the
+// picture decoding competing with it for the processor. Well under the time
+// a player takes to reach for File > Start Game, which does it at once.
+constexpr int AfterFirstPaintMs = 100;
+
+// Runs `then` a moment after the widget's first paint, once that frame is on
+// its way to the screen.
 class AfterFirstPaint : public QObject {
 public:
     AfterFirstPaint(QWidget *widget, std::function<void()> then) : QObject(widget), m_then(std::move(then))
@@ -42,7 +49,7 @@ public:
     {
         if (event->type() == QEvent::Paint && m_then) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, parent(), std::exchange(m_then, {}));
+            QTimer::singleShot(AfterFirstPaintMs, parent(), std::exchange(m_then, {}));
             deleteLater();
         }
         return false;
@@ -149,8 +156,6 @@ void GForm::load()
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     setGeometry(area);
     layOut();
-    if (auto icon = LoadPicture(ResourcePaths::icon("Game")))
-        setWindowIcon(QPixmap::fromImage(*icon));
     show();
     m_play.startUpWithoutPictures();
     m_pausedL->raise();
@@ -164,6 +169,10 @@ void GForm::finishStartUp()
 {
     if (m_play.picturesLoaded())
         return;
+    // The icon too: the window is on screen sooner without it, and a desktop
+    // that shows it takes it from the menu entry until then.
+    if (auto icon = LoadPicture(ResourcePaths::icon("Game")))
+        setWindowIcon(QPixmap::fromImage(*icon));
     // The hint's large text costs the first frame a font size of its own; it
     // follows a moment later with the pictures.
     m_display->setEmptyHint(QStringLiteral("File ▸ Start Game to choose a maze"));

@@ -123,6 +123,22 @@ void StretchView::paintEvent(QPaintEvent *event)
         const QRectF source(QPointF(exposed.topLeft() - area.topLeft()) * dpr, QSizeF(exposed.size()) * dpr);
         painter.drawImage(QRectF(exposed), m_stretch.output(), source);
     }
-    painter.end();
-    QFrame::paintEvent(event);
+    paintBorder(painter);
+}
+
+void StretchView::paintBorder(QPainter &painter)
+{
+    // A plain box in the text colour, as the style draws one, but as four
+    // filled strips in this painter: the style's way opens a second painter
+    // and rasterises the outline, a cost the window's first paint can do
+    // without.
+    const int width = lineWidth();
+    if (width <= 0 || frameShape() != QFrame::Box)
+        return;
+    const QColor ink = palette().color(QPalette::WindowText);
+    const QRect r = frameRect();
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), width), ink);
+    painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), ink);
+    painter.fillRect(QRect(r.left(), r.top() + width, width, r.height() - 2 * width), ink);
+    painter.fillRect(QRect(r.right() - width + 1, r.top() + width, width, r.height() - 2 * width), ink);
 }

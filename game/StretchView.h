@@ -32,6 +32,7 @@ private:
     void refit();
     QImage m_image;
     void paintEmpty(QPainter &painter, const QRect &area);
+    void paintBorder(QPainter &painter);
     QString m_hint;
     QString m_note;
     PixelStretch m_stretch;

@@ -78,12 +78,14 @@ private slots:
         clock.start();
         GForm *game = openGame();
 
-        // Shown at once with nothing but its icon; the pictures follow its
-        // first paint.
+        // Shown at once with nothing decoded; its icon and the pictures
+        // follow its first paint.
         QVERIFY(game->isVisible());
-        QCOMPARE(pictures.loaded, QStringList{res("\\Resources\\Pictures\\Interface\\Game.ico")});
+        QVERIFY(pictures.loaded.isEmpty());
+        QVERIFY(game->windowIcon().isNull());
         QVERIFY(!game->play().picturesLoaded());
         QTRY_VERIFY(game->play().picturesLoaded());
+        QVERIFY(!game->windowIcon().isNull());
         QVERIFY2(clock.elapsed() < 900, "not by the first paint, by the fallback timer");
         QVERIFY(game->PausedL()->image().isNull()); // stretched at the first pause
         QCOMPARE(game->windowTitle(), QStringLiteral("Murkhollow 2"));
@@ -314,6 +316,31 @@ private slots:
         // And that point lies in the middle third of the window across.
         const qreal across = (view.left() + inside.left() + centre.x()) / size.width();
         QVERIFY2(across > 0.4 && across < 0.6, qPrintable(QString::number(across)));
+    }
+
+    // The view's border is one pixel of the text colour all round, drawn over
+    // a picture as over the blank view; the borderless banner has none.
+    void viewBorderIsOnePlainPixel()
+    {
+        QImage picture(30, 13, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::red);
+        for (const bool withPicture : {false, true}) {
+            StretchView view;
+            view.resize(200, 100);
+            if (withPicture)
+                view.setImage(picture);
+            const QImage shown = view.grab().toImage();
+            const QColor ink = view.palette().color(QPalette::WindowText);
+            const QColor inside = withPicture ? QColor(Qt::red) : QColor(Qt::black);
+            for (const QPoint &p : {QPoint(0, 0), QPoint(199, 0), QPoint(0, 99), QPoint(199, 99), QPoint(100, 0),
+                                    QPoint(100, 99), QPoint(0, 50), QPoint(199, 50)})
+                QCOMPARE(shown.pixelColor(p), ink);
+            for (const QPoint &p : {QPoint(1, 1), QPoint(198, 1), QPoint(1, 98), QPoint(198, 98), QPoint(100, 50)})
+                QCOMPARE(shown.pixelColor(p), inside);
+        }
+        StretchView banner(nullptr, false);
+        banner.resize(200, 100);
+        QCOMPARE(banner.grab().toImage().pixelColor(0, 0), QColor(Qt::black));
     }
 
     // A completed level's result stands on the blank view above the start
