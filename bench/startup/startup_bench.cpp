@@ -5,9 +5,15 @@
 // swap which goes first, and the median of the per-round ratios is printed,
 // with each program's resident memory once it has settled.
 //
-//   xvfb-run -a -s '-screen 0 1920x1080x24' build/bench_startup [--rounds 21] [--settle 1000]
+//   xvfb-run -a -s '-screen 0 1920x1080x24' build/bench_startup [--rounds 61] [--settle 1000]
 //
-// Options: --rounds N (default 21), --settle MS: how long after the first
+// One round's ratio swings by a tenth or more either way on a quiet machine
+// (the two programs share two processors with the X server), so the median
+// needs many rounds to settle within a percent or two; the middle half of the
+// rounds' ratios is printed beside it to show how wide the swing was. Pointing
+// --game at the bare window measures that noise alone (its ratio should be 1).
+//
+// Options: --rounds N (default 61), --settle MS: how long after the first
 // paint the resident memory is read (default 1000, time for the game's
 // after-paint work), --game PATH and --bare PATH (default: beside this
 // program). The game is ended with SIGTERM, as a desktop would.
@@ -80,11 +86,21 @@ long residentKiB(pid_t pid)
     return 0;
 }
 
-double median(std::vector<double> values)
+// The value below which the given fraction of the values lie, interpolated.
+double quantile(std::vector<double> values, double fraction)
 {
+    if (values.empty())
+        return 0;
     std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    const double at = fraction * double(values.size() - 1);
+    const size_t below = size_t(at);
+    const size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (values[above] - values[below]) * (at - double(below));
+}
+
+double median(const std::vector<double> &values)
+{
+    return quantile(values, 0.5);
 }
 
 class Display {
@@ -211,7 +227,7 @@ std::string besideThis(const char *name)
 
 int main(int argc, char **argv)
 {
-    int rounds = 21;
+    int rounds = 61;
     int settleMs = 1000;
     std::string game = besideThis("murkhollow");
     std::string bare = besideThis("bench_startup_bare");
@@ -268,6 +284,9 @@ int main(int argc, char **argv)
                 median(bareMap), median(barePaint), median(bareCpu), median(bareRss) / 1024);
     std::printf("  ratio game/bare: map %.3f, first paint %.3f, resident memory %.2f\n", median(mapRatios),
                 median(paintRatios), median(gameRss) / median(bareRss));
+    std::printf("  (middle half of the rounds' ratios: map %.3f to %.3f, first paint %.3f to %.3f)\n",
+                quantile(mapRatios, 0.25), quantile(mapRatios, 0.75), quantile(paintRatios, 0.25),
+                quantile(paintRatios, 0.75));
     std::printf("  (processor time to the first paint, a steadier figure on a busy machine: %.3f)\n",
                 median(cpuRatios));
     return 0;
