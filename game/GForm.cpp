@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <functional>
@@ -101,14 +102,24 @@ GForm::GForm()
     auto *client = new QWidget(this);
     m_client = client;
     client->setObjectName(QStringLiteral("client"));
-    client->setAutoFillBackground(true);
     // Dark around the view, so the eye stays on the maze.
     QPalette dark = client->palette();
     dark.setColor(QPalette::Window, QColor(24, 22, 30));
     client->setPalette(dark);
     setCentralWidget(client);
+    // The client paints nothing itself: the view and the surround above it
+    // cover it, each pixel once. Painted as the client's background, the dark
+    // margins would come first, and their tall thin strips would touch every
+    // page of a new window's pixel buffer before the view fills it; filled
+    // in row order by the view first, the buffer is written while it is still
+    // in the processor's cache, a few milliseconds sooner on screen.
+    client->setAttribute(Qt::WA_OpaquePaintEvent);
     m_display = new StretchView(client);
     m_display->setObjectName(QStringLiteral("Display"));
+    m_surround = new QWidget(client);
+    m_surround->setObjectName(QStringLiteral("surround"));
+    m_surround->setAutoFillBackground(true);
+    m_surround->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_pausedL = new StretchView(client, false);
     m_pausedL->setObjectName(QStringLiteral("PausedL"));
     m_pausedL->hide();
@@ -204,6 +215,8 @@ void GForm::layOut()
     QRect display = layout.display.toRect();
     display.setHeight(qMin(display.height(), m_client->height()));
     m_display->setGeometry(display);
+    m_surround->setGeometry(m_client->rect());
+    m_surround->setMask(QRegion(m_client->rect()).subtracted(display));
     m_pausedL->setGeometry(layout.paused.toRect());
 }
 

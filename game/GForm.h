@@ -94,6 +94,7 @@ private:
     quint64 m_releasedAt = 0;
     QWidget *m_client = nullptr;
     StretchView *m_display = nullptr;
+    QWidget *m_surround = nullptr; // the dark margins around the view
     StretchView *m_pausedL = nullptr;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
