@@ -5,17 +5,18 @@
 // swap which goes first, and the median of the per-round ratios is printed,
 // with each program's resident memory once it has settled.
 //
-//   xvfb-run -a -s '-screen 0 1920x1080x24' build/bench_startup [--rounds 61] [--settle 1000]
+//   xvfb-run -a -s '-screen 0 1920x1080x24' build/bench_startup [--rounds 201] [--settle 300]
 //
 // One round's ratio swings by a tenth or more either way on a quiet machine
-// (the two programs share two processors with the X server), so the median
-// needs many rounds to settle within a percent or two; the middle half of the
+// (the two programs share two processors with the X server), and a run of 61
+// rounds was seen anywhere from 1.02 to 1.08 for one build; the median of 200
+// rounds or more settles within a percent or two. The middle half of the
 // rounds' ratios is printed beside it to show how wide the swing was. Pointing
 // --game at the bare window measures that noise alone (its ratio should be 1).
 //
-// Options: --rounds N (default 61), --settle MS: how long after the first
-// paint the resident memory is read (default 1000, time for the game's
-// after-paint work), --game PATH and --bare PATH (default: beside this
+// Options: --rounds N (default 201), --settle MS: how long after the first
+// paint the resident memory is read (default 300, time for the game's
+// after-paint work, which starts 100 ms after that paint), --game PATH and --bare PATH (default: beside this
 // program). The game is ended with SIGTERM, as a desktop would.
 
 #include <xcb/damage.h>
@@ -227,8 +228,8 @@ std::string besideThis(const char *name)
 
 int main(int argc, char **argv)
 {
-    int rounds = 61;
-    int settleMs = 1000;
+    int rounds = 201;
+    int settleMs = 300;
     std::string game = besideThis("murkhollow");
     std::string bare = besideThis("bench_startup_bare");
     for (int i = 1; i + 1 < argc; i += 2) {
