@@ -123,7 +123,9 @@ void StretchView::paintEvent(QPaintEvent *event)
         const QRectF source(QPointF(exposed.topLeft() - area.topLeft()) * dpr, QSizeF(exposed.size()) * dpr);
         painter.drawImage(QRectF(exposed), m_stretch.output(), source);
     }
-    paintBorder(painter);
+    // A tick repaints only the blocks that changed, well inside the border.
+    if (!area.contains(event->rect()))
+        paintBorder(painter);
 }
 
 void StretchView::paintBorder(QPainter &painter)
