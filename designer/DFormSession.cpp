@@ -6,7 +6,6 @@
 #include "designer/RoughView.h"
 #include "designer/SaveLevelForm.h"
 #include "game/GForm.h"
-#include "game/Play.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
 #include "state/MazeCarver.h"
@@ -123,7 +122,7 @@ void DForm::playTest()
     if (m_playTesting)
         return;
     MurkMod &m = MurkMod::instance();
-    if (!m.Maze.exists() || !Play::hasRoomForObjects()) {
+    if (!m.Maze.exists() || !m.hasRoomForObjects()) {
         MsgBox(QStringLiteral("This maze has too little floor for its bones, ghosts and player, so it cannot be "
                               "played. Clear some walls first."),
                QStringLiteral("Maze too small to play"), MsgIcon::Exclamation);

@@ -85,22 +85,9 @@ QStringList Play::loadPictures()
     return missing;
 }
 
-bool Play::hasRoomForObjects()
-{
-    const MurkMod &m = murk();
-    const int s = m.MazeSize;
-    const int needed = s / 3 + s / 6 + 2; // bones, GhostMax + 1 ghosts, the player
-    int free = 0;
-    for (int x = 0; x < s && free < needed; ++x)
-        for (int y = 0; y < s && free < needed; ++y)
-            if (m.Maze.valueOr(x, y, Cell::Wall) != Cell::Wall)
-                ++free; // every code but a wall turns into floor before placing
-    return free >= needed;
-}
-
 bool Play::startLevel(const LevelKey &key)
 {
-    if (!murk().Maze.exists() || !hasRoomForObjects())
+    if (!murk().Maze.exists() || !murk().hasRoomForObjects())
         return false;
     if (!m_picturesLoaded)
         loadPictures(); // the window normally has them by now and has named any missing
@@ -172,7 +159,7 @@ void Play::PlaceAllObjects()
     m.RemakeGhosts();
     // Without room for every object the draws below could never end; level
     // start refuses such a maze, and a catch re-places on the same maze.
-    if (!hasRoomForObjects()) {
+    if (!murk().hasRoomForObjects()) {
         m.LoopI = Integer(m.GhostMax + 1);
         return;
     }

@@ -43,9 +43,6 @@ public:
     // `key` names the level's file for its best time; without one (a maze that
     // is no file) the time is shown but not kept.
     bool startLevel(const LevelKey &key = {});
-    // Whether the current maze has floor cells (below row and column MazeSize)
-    // for every bone, ghost and the player.
-    static bool hasRoomForObjects();
 
     void PlaceAllObjects();
     void PaintFloor();

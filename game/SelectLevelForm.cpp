@@ -149,25 +149,25 @@ void SelectLevelForm::cmdLoad_Click()
 bool SelectLevelForm::startLevelFile(GForm *game, const QString &path)
 {
     MurkMod &m = MurkMod::instance();
-    // Kept so that a level with no room to play leaves the current one as it was.
-    const MazeGrid oldMaze = m.Maze;
-    const Byte oldSize = m.MazeSize, oldWall = m.LevelWallType, oldFloor = m.LevelFloorType;
+    // A level with no room to play leaves the current one as it was.
+    LevelSnapshot before(m);
     const LevelKey key = levelKeyOfFile(path);
     LevelFileError why{};
     if (!m.LoadLevelFile(path, &why)) {
+        // What a failed load leaves in the shared state is the load's own
+        // documented business, not the snapshot's.
+        before.keep();
         MsgBox(LevelFile::withReason(QStringLiteral("Error occured when attempting to load the level!"), why),
                QStringLiteral("Muff Up!!! Level not loaded!"), MsgIcon::Exclamation);
         return false;
     }
     if (!game->startLevel(key)) {
-        m.Maze = oldMaze;
-        m.MazeSize = oldSize;
-        m.LevelWallType = oldWall;
-        m.LevelFloorType = oldFloor;
+        before.restore();
         MsgBox(QStringLiteral("This level has too little room for its bones, ghosts and player, so it cannot be "
                               "played. Open it in the Level Designer and clear some walls."),
                QStringLiteral("Level too small to play"), MsgIcon::Exclamation);
         return false;
     }
+    before.keep();
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileStore.h"
+#include "state/Level.h"
 #include "state/MazeGrid.h"
 #include "state/Numbers.h"
 
@@ -44,12 +45,7 @@ namespace LevelFile {
 // The largest size whose records can be numbered.
 constexpr int LargestSize = 180;
 
-struct Level {
-    Byte size = 0;
-    Byte wallType = 0;
-    Byte floorType = 0;
-    MazeGrid maze;
-};
+using Level = ::Level;
 
 // Record number of cell (x, y) in a level of size s; OverflowError past 32767.
 Integer cellRecord(Byte s, Integer x, Integer y);

@@ -1,5 +1,7 @@
 #include "state/MurkMod.h"
 
+#include <utility>
+
 MurkMod &MurkMod::instance()
 {
     static MurkMod murk;
@@ -48,4 +50,32 @@ void MurkMod::InitTilePositions()
 void MurkMod::RemakeGhosts()
 {
     Ghosts.assign(size_t(GhostMax) + 1, GhostRec{});
+}
+
+bool MurkMod::hasRoomForObjects() const
+{
+    const int s = MazeSize;
+    const int needed = s / 3 + s / 6 + 2; // bones, GhostMax + 1 ghosts, the player
+    int free = 0;
+    for (int x = 0; x < s && free < needed; ++x)
+        for (int y = 0; y < s && free < needed; ++y)
+            if (Maze.valueOr(x, y, Cell::Wall) != Cell::Wall)
+                ++free; // every code but a wall turns into floor before placing
+    return free >= needed;
+}
+
+void MurkMod::setLevel(const Level &level)
+{
+    MazeSize = level.size;
+    LevelWallType = level.wallType;
+    LevelFloorType = level.floorType;
+    Maze = level.maze;
+}
+
+void MurkMod::setLevel(Level &&level)
+{
+    MazeSize = level.size;
+    LevelWallType = level.wallType;
+    LevelFloorType = level.floorType;
+    Maze = std::move(level.maze);
 }

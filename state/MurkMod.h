@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/Level.h"
 #include "state/MazeGrid.h"
 #include "state/Numbers.h"
 
@@ -113,6 +114,15 @@ public:
     // Makes Ghosts anew: GhostMax + 1 records, every field 0.
     void RemakeGhosts();
 
+    // The level (Maze, MazeSize and the two picture numbers) as one value, and
+    // back. Players, ghosts and counters are not part of it.
+    Level level() const { return Level{MazeSize, LevelWallType, LevelFloorType, Maze}; }
+    void setLevel(const Level &level);
+    void setLevel(Level &&level);
+    // Whether the maze has floor cells (below row and column MazeSize) for
+    // every bone, ghost and the player: what a level needs to be played.
+    bool hasRoomForObjects() const;
+
     // Level files: see LevelFile.h for the layout. On false, *why (when
     // given) says what went wrong; LevelFile::reasonText puts it in words.
     bool SaveLevelFile(const QString &Path, LevelFileError *why = nullptr);
@@ -120,4 +130,30 @@ public:
 
 private:
     MurkMod() = default;
+};
+
+// Keeps the level as it was when made and puts it back when it goes out of
+// scope, unless keep() was called: "try this level, and if it cannot be used,
+// leave the old one as it was" in one line.
+class LevelSnapshot {
+public:
+    explicit LevelSnapshot(MurkMod &murk = MurkMod::instance()) : m_murk(murk), m_saved(murk.level()) {}
+    ~LevelSnapshot()
+    {
+        if (!m_kept)
+            restore();
+    }
+    LevelSnapshot(const LevelSnapshot &) = delete;
+    LevelSnapshot &operator=(const LevelSnapshot &) = delete;
+
+    // The new level stays; the snapshot is dropped.
+    void keep() { m_kept = true; }
+    // Puts the saved level back now (and again at the end unless kept).
+    void restore() { m_murk.setLevel(m_saved); }
+    const Level &saved() const { return m_saved; }
+
+private:
+    MurkMod &m_murk;
+    Level m_saved;
+    bool m_kept = false;
 };

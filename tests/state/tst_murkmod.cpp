@@ -111,6 +111,36 @@ private slots:
         QCOMPARE(checkedStore<Integer>(-32768), Integer(-32768));
     }
 
+    // A snapshot puts back the whole level (grid, size, both picture numbers)
+    // when it goes, unless the new level was kept; objects are not its business.
+    void levelSnapshotRestoresUnlessKept()
+    {
+        m.CreateLevel(4, 2);
+        m.LevelFloorType = 7;
+        m.Maze.set(1, 1, Cell::Wall);
+        const Level before = m.level();
+        {
+            LevelSnapshot snapshot(m);
+            m.CreateLevel(9, 5);
+            m.LevelFloorType = 1;
+            m.BonesLeft = 3;
+        }
+        QVERIFY(m.level() == before);
+        QCOMPARE(m.MazeSize, Byte(4));
+        QCOMPARE(m.LevelFloorType, Byte(7));
+        QCOMPARE(m.maze(1, 1), Byte(Cell::Wall));
+        QCOMPARE(m.BonesLeft, Byte(3));
+
+        {
+            LevelSnapshot snapshot(m);
+            m.CreateLevel(9, 5);
+            snapshot.keep();
+        }
+        QCOMPARE(m.MazeSize, Byte(9));
+        QCOMPARE(m.LevelWallType, Byte(5));
+        QCOMPARE(m.Maze.side(), 10);
+    }
+
     void resetRestoresStartValues()
     {
         m.CreateLevel(12, 2);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "state/MazeGrid.h"
+#include "state/Numbers.h"
+
+// One whole level as a value: what a level file holds. The shared state hands
+// it out and takes it back whole (MurkMod::level / setLevel), so no window
+// copies the maze, its size and its picture numbers field by field.
+struct Level {
+    Byte size = 0;
+    Byte wallType = 0;
+    Byte floorType = 0;
+    MazeGrid maze;
+
+    bool operator==(const Level &other) const
+    {
+        return size == other.size && wallType == other.wallType && floorType == other.floorType
+               && maze == other.maze;
+    }
+    bool operator!=(const Level &other) const { return !(*this == other); }
+};
