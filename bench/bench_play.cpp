@@ -4,7 +4,7 @@
 //   build-play/bench_play --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include "game/PixelStretch.h"
-#include "game/Play.h"
+#include "game/PlaySession.h"
 #include "platform/Pictures.h"
 #include "platform/Random.h"
 #include "platform/Sound.h"
@@ -52,13 +52,14 @@ struct Setup {
     DiscPictures pictures;
     SilentSound sound;
     FrameSink host;
-    Play play{host};
+    PlaySession session{host};
+    PlayView &view = session.view();
     Setup()
     {
         setPictureLoader(&pictures);
         setSoundPlayer(&sound);
         MurkMod::instance().reset();
-        play.startUp();
+        session.startUp();
     }
     ~Setup()
     {
@@ -69,7 +70,7 @@ struct Setup {
 
 // A size-50 level whose every cell around the player holds something to
 // draw (walls, ghosts of every state, bones), so all 210 slots draw.
-void fillEverySlot(Play &play)
+void fillEverySlot(PlayView &view)
 {
     MurkMod &m = MurkMod::instance();
     m.CreateLevel(50, 0);
@@ -81,9 +82,9 @@ void fillEverySlot(Play &play)
         }
     m.Player = PlayerRec{25, 25, 2};
     m.Maze.set(25, 25, Cell::Player);
-    play.PaintFloor();
-    play.sprites().ManPic = play.sprites().ManPics[2][1];
-    play.sprites().BonePic = play.sprites().BonePics[0];
+    view.PaintFloor();
+    view.sprites().ManPic = view.sprites().ManPics[2][1];
+    view.sprites().BonePic = view.sprites().BonePics[0];
 }
 
 const QSize Frame(300, 130);
@@ -92,9 +93,9 @@ const QSize Screen(1728, 972); // the view on a 1920 x 1080 screen: 90% each way
 void BM_DrawView_AllSlots(benchmark::State &state)
 {
     Setup s;
-    fillEverySlot(s.play);
+    fillEverySlot(s.view);
     for (auto _ : state) {
-        s.play.DrawView();
+        s.view.DrawView();
         benchmark::DoNotOptimize(s.host.frame.constBits());
     }
 }
@@ -105,11 +106,11 @@ BENCHMARK(BM_DrawView_AllSlots)->Unit(benchmark::kMicrosecond);
 void BM_FullFrame_FullRescale(benchmark::State &state)
 {
     Setup s;
-    fillEverySlot(s.play);
+    fillEverySlot(s.view);
     PixelStretch stretch;
     stretch.setGeometry(Frame, Screen);
     for (auto _ : state) {
-        s.play.DrawView();
+        s.view.DrawView();
         stretch.rescale(s.host.frame, s.host.frame.rect());
         benchmark::DoNotOptimize(stretch.output().constBits());
     }
@@ -121,11 +122,11 @@ BENCHMARK(BM_FullFrame_FullRescale)->Unit(benchmark::kMicrosecond);
 void BM_FullFrame_TypicalUpdate(benchmark::State &state)
 {
     Setup s;
-    fillEverySlot(s.play);
+    fillEverySlot(s.view);
     MurkMod &m = MurkMod::instance();
     PixelStretch stretch;
     stretch.setGeometry(Frame, Screen);
-    s.play.DrawView();
+    s.view.DrawView();
     stretch.update(s.host.frame);
     bool flip = false;
     for (auto _ : state) {
@@ -133,7 +134,7 @@ void BM_FullFrame_TypicalUpdate(benchmark::State &state)
         flip = !flip;
         m.Maze.set(27, 24, Byte(flip ? Cell::AngryGhost + 1 : Cell::AngryGhost + 3));
         m.Maze.set(22, 28, Byte(flip ? Cell::AlertGhost + 0 : Cell::AlertGhost + 2));
-        s.play.DrawView();
+        s.view.DrawView();
         const QRegion changed = stretch.update(s.host.frame);
         benchmark::DoNotOptimize(changed.rectCount());
     }
@@ -143,8 +144,8 @@ BENCHMARK(BM_FullFrame_TypicalUpdate)->Unit(benchmark::kMicrosecond);
 void BM_Stretch_FullRescale(benchmark::State &state)
 {
     Setup s;
-    fillEverySlot(s.play);
-    s.play.DrawView();
+    fillEverySlot(s.view);
+    s.view.DrawView();
     const QImage frame = s.host.frame;
     PixelStretch stretch;
     stretch.setGeometry(Frame, Screen);
@@ -172,12 +173,12 @@ void BM_Tick_Size180(benchmark::State &state)
     for (int x = 3; x < 180; x += 4)
         for (int y = 3; y < 180; y += 4)
             m.Maze.set(x, y, Cell::Wall);
-    if (!s.play.startLevel()) {
+    if (!s.session.startLevel()) {
         state.SkipWithError("level did not start");
         return;
     }
     for (auto _ : state)
-        s.play.tick();
+        s.session.play().tick();
     setRandomSource(nullptr);
 }
 BENCHMARK(BM_Tick_Size180)->Unit(benchmark::kMicrosecond);

@@ -79,13 +79,14 @@ GForm *GForm::current()
 
 GForm *GForm::playSharedLevel(std::function<void()> ended)
 {
-    MurkMod &m = MurkMod::instance();
-    const Byte wall = m.LevelWallType, floor = m.LevelFloorType;
+    // Start-up puts the picture numbers back to 0; the play-test keeps the
+    // level as the designer left it.
+    LevelSnapshot level;
     auto *form = new GForm();
     form->m_ended = std::move(ended);
-    form->load(); // start-up puts the picture numbers back to 0
-    m.LevelWallType = wall;
-    m.LevelFloorType = floor;
+    form->load();
+    level.restore();
+    level.keep();
     if (!form->startLevel()) {
         form->close();
         return nullptr;
@@ -96,7 +97,7 @@ GForm *GForm::playSharedLevel(std::function<void()> ended)
 GForm::GForm()
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Murkhollow 2"));
+    setWindowTitle(tr("Murkhollow 2"));
     g_current = this;
 
     auto *client = new QWidget(this);
@@ -126,7 +127,7 @@ GForm::GForm()
     client->installEventFilter(this);
 
     m_moveT.setInterval(250);
-    connect(&m_moveT, &QTimer::timeout, this, [this] { m_play.tick(); });
+    connect(&m_moveT, &QTimer::timeout, this, [this] { m_session.play().tick(); });
     buildMenus();
     setFocusPolicy(Qt::StrongFocus);
     connect(&Gamepads::instance(), &Gamepads::pressed, this, &GForm::gamepadPressed);
@@ -139,26 +140,26 @@ GForm::~GForm()
 
 void GForm::buildMenus()
 {
-    m_fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    m_fileMenu = menuBar()->addMenu(tr("&File"));
     m_fileMenu->setObjectName(QStringLiteral("File"));
-    QAction *start = m_fileMenu->addAction(QStringLiteral("&Start Game"), this, &GForm::StartGame_Click);
+    QAction *start = m_fileMenu->addAction(tr("&Start Game"), this, &GForm::StartGame_Click);
     start->setObjectName(QStringLiteral("StartGame"));
     m_fileMenu->addSeparator()->setObjectName(QStringLiteral("Line1"));
-    QAction *designer = m_fileMenu->addAction(QStringLiteral("&Level Designer"), this, &GForm::LevelDesigner_Click);
+    QAction *designer = m_fileMenu->addAction(tr("&Level Designer"), this, &GForm::LevelDesigner_Click);
     designer->setObjectName(QStringLiteral("LevelDesigner"));
     m_fileMenu->addSeparator()->setObjectName(QStringLiteral("Line2"));
-    QAction *exit = m_fileMenu->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    QAction *exit = m_fileMenu->addAction(tr("E&xit"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("Xit"));
 
-    m_helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    m_helpMenu = menuBar()->addMenu(tr("&Help"));
     m_helpMenu->setObjectName(QStringLiteral("Help"));
-    m_helpMenu->addAction(QStringLiteral("&Instructions"), this, &GForm::Instructions_Click)
+    m_helpMenu->addAction(tr("&Instructions"), this, &GForm::Instructions_Click)
         ->setObjectName(QStringLiteral("Instructions"));
-    m_helpMenu->addAction(QStringLiteral("&About"), this, &GForm::About_Click)->setObjectName(QStringLiteral("About"));
+    m_helpMenu->addAction(tr("&About"), this, &GForm::About_Click)->setObjectName(QStringLiteral("About"));
 
     // Opening either menu pauses; closing it does not resume (P does).
-    connect(m_fileMenu, &QMenu::aboutToShow, this, [this] { m_play.pause(); });
-    connect(m_helpMenu, &QMenu::aboutToShow, this, [this] { m_play.pause(); });
+    connect(m_fileMenu, &QMenu::aboutToShow, this, [this] { play().pause(); });
+    connect(m_helpMenu, &QMenu::aboutToShow, this, [this] { play().pause(); });
 }
 
 void GForm::load()
@@ -168,7 +169,7 @@ void GForm::load()
     setGeometry(area);
     layOut();
     show();
-    m_play.startUpWithoutPictures();
+    m_session.startUpWithoutPictures();
     m_pausedL->raise();
     // The first frame shows none of the pictures: they are decoded once it is
     // on screen (or after a second, should no paint come).
@@ -178,7 +179,7 @@ void GForm::load()
 
 void GForm::finishStartUp()
 {
-    if (m_play.picturesLoaded())
+    if (view().picturesLoaded())
         return;
     // The icon too: the window is on screen sooner without it, and a desktop
     // that shows it takes it from the menu entry until then.
@@ -186,10 +187,10 @@ void GForm::finishStartUp()
         setWindowIcon(QPixmap::fromImage(*icon));
     // The hint's large text costs the first frame a font size of its own; it
     // follows a moment later with the pictures.
-    m_display->setEmptyHint(QStringLiteral("File ▸ Start Game to choose a maze"));
-    const QStringList missing = m_play.loadPictures();
+    m_display->setEmptyHint(tr("File ▸ Start Game to choose a maze"));
+    const QStringList missing = view().loadPictures();
     if (m_pausedL->isVisible())
-        m_pausedL->setImage(m_play.sprites().Paused);
+        m_pausedL->setImage(view().sprites().Paused);
     if (!missing.isEmpty()) {
         const QString root = QDir::toNativeSeparators(ResourcePaths::resourceRoot());
         // A whole missing tree would make a box taller than the screen.
@@ -198,11 +199,11 @@ void GForm::finishStartUp()
         for (const QString &path : missing.mid(0, listed))
             names << QDir::toNativeSeparators(path).mid(root.size() + 1);
         if (missing.size() > listed)
-            names << QStringLiteral("... and %1 more").arg(missing.size() - listed);
-        MsgBox(QStringLiteral("Some of the game's pictures are missing or cannot be read in the resource folder\n%1\n\n%2\n\n"
-                              "The game goes on without them; reinstalling the game brings them back.")
+            names << tr("... and %1 more").arg(missing.size() - listed);
+        MsgBox(tr("Some of the game's pictures are missing or cannot be read in the resource folder\n%1\n\n%2\n\n"
+                  "The game goes on without them; reinstalling the game brings them back.")
                    .arg(root, names.join(QLatin1Char('\n'))),
-               QStringLiteral("Murkhollow 2 - missing pictures"), MsgIcon::Exclamation);
+               tr("Murkhollow 2 - missing pictures"), MsgIcon::Exclamation);
     }
 }
 
@@ -254,10 +255,10 @@ void GForm::keyPressEvent(QKeyEvent *event)
     // release, and on a busy server some come through unflagged.
     const bool repeat = event->isAutoRepeat()
                         || (event->key() == m_releasedKey && event->timestamp() == m_releasedAt && m_releasedAt != 0);
-    const bool playing = m_play.levelInPlay();
-    m_play.keyDown(virtualKey(event->key()), repeat);
+    const bool playing = play().levelInPlay();
+    play().keyDown(virtualKey(event->key()), repeat);
     // A play-test is over with its level, once its result has been seen.
-    if (m_ended && playing && !m_play.levelInPlay())
+    if (m_ended && playing && !play().levelInPlay())
         QTimer::singleShot(PlayTestResultMs, this, &QWidget::close);
 }
 
@@ -283,7 +284,7 @@ void GForm::closeEvent(QCloseEvent *event)
 bool GForm::startLevel(const LevelKey &key)
 {
     finishStartUp();
-    if (!m_play.startLevel(key))
+    if (!m_session.startLevel(key))
         return false;
     // Gamepads are looked for from the first level on: until then there is
     // nothing for one to do, and SDL stays out of the start-up.
@@ -322,7 +323,7 @@ void GForm::setPausedVisible(bool visible)
 {
     // The banner is stretched to its place at the first pause, not at start-up.
     if (visible && m_pausedL->image().isNull())
-        m_pausedL->setImage(m_play.sprites().Paused);
+        m_pausedL->setImage(view().sprites().Paused);
     m_pausedL->setVisible(visible);
     if (visible)
         m_pausedL->raise();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Play.h"
+#include "game/PlaySession.h"
 #include "platform/Gamepad.h"
 
 #include <QMainWindow>
@@ -33,16 +33,18 @@ public:
     ~GForm() override;
 
     // Methods the level chooser and the rules reach.
-    void LevelComplete() { m_play.LevelComplete(); }
-    bool CanSee() { return m_play.CanSee(); }
-    void PlaceAllObjects() { m_play.PlaceAllObjects(); }
-    void PaintFloor() { m_play.PaintFloor(); }
-    void MoveGhost(Byte dir, bool retry) { m_play.MoveGhost(dir, retry); }
+    void LevelComplete() { m_session.play().LevelComplete(); }
+    bool CanSee() { return m_session.play().CanSee(); }
+    void PlaceAllObjects() { m_session.play().PlaceAllObjects(); }
+    void PaintFloor() { m_session.view().PaintFloor(); }
+    void MoveGhost(Byte dir, bool retry) { m_session.play().MoveGhost(dir, retry); }
     // Level start for the chooser, after a successful load; `key` names the
     // level's file for its best time.
     bool startLevel(const LevelKey &key = {});
 
-    Play &play() { return m_play; }
+    Play &play() { return m_session.play(); }
+    PlayView &view() { return m_session.view(); }
+    PlaySession &session() { return m_session; }
     QTimer &MoveT() { return m_moveT; }
     StretchView *Display() const { return m_display; }
     StretchView *PausedL() const { return m_pausedL; }
@@ -87,7 +89,7 @@ private:
     void Instructions_Click();
     void About_Click();
 
-    Play m_play{*this};
+    PlaySession m_session{*this};
     QTimer m_moveT;
     // The last key release, to know a held key's repeats (see keyPressEvent).
     int m_releasedKey = 0;

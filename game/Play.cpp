@@ -1,8 +1,7 @@
 #include "game/Play.h"
 
-#include "platform/Clock.h"
-#include "platform/Pictures.h"
 #include "platform/Random.h"
+#include "platform/ResourcePaths.h"
 #include "platform/Sound.h"
 
 #include <exception>
@@ -44,9 +43,9 @@ int facingOfKey(int keyCode)
 }
 } // namespace
 
-Play::Play(PlayHost &host) : m_host(host) {}
+Play::Play(PlayEvents &events) : m_events(events) {}
 
-void Play::startUpWithoutPictures()
+void Play::startUp()
 {
     MurkMod &m = murk();
     Randomize();
@@ -55,71 +54,23 @@ void Play::startUpWithoutPictures()
     m.LevelWallType = 0;
     m.LevelFloorType = 0;
     m.RemakeGhosts();
-    m_sprites.ManPic = emptyPicture();
-    m_sprites.BonePic = emptyPicture();
     m_levelInPlay = false;
-    m_picturesLoaded = false;
 }
 
-QStringList Play::loadPictures()
-{
-    MurkMod &m = murk();
-    QStringList missing;
-    Sprites &s = m_sprites;
-    // Start-up's picture numbers, both 0 (a level loaded since then brings
-    // its own at its start).
-    loadInto(s.WallPic, ResourcePaths::wall(0), missing);
-    loadInto(s.FloorPic, ResourcePaths::floor(0), missing);
-    for (m.LoopI = 0; m.LoopI <= 3; ++m.LoopI) {
-        const int i = m.LoopI;
-        loadInto(s.NMEangryPic[i], ResourcePaths::ghost("Angry", i), missing);
-        loadInto(s.NMEPic[i], ResourcePaths::ghost("Normal", i), missing);
-        loadInto(s.NMEalertpic[i], ResourcePaths::ghost("Alert", i), missing);
-        loadInto(s.NMEconfusedPic[i], ResourcePaths::ghost("Confused", i), missing);
-        loadInto(s.BonePics[i], ResourcePaths::bone(i + 1), missing);
-        for (m.LoopJ = 0; m.LoopJ <= 3; ++m.LoopJ)
-            loadInto(s.ManPics[i][m.LoopJ], ResourcePaths::player(i, m.LoopJ), missing);
-    }
-    loadInto(s.Paused, ResourcePaths::paused(), missing);
-    m_picturesLoaded = true;
-    return missing;
-}
-
-bool Play::startLevel(const LevelKey &key)
+bool Play::startLevel()
 {
     if (!murk().Maze.exists() || !murk().hasRoomForObjects())
         return false;
-    if (!m_picturesLoaded)
-        loadPictures(); // the window normally has them by now and has named any missing
-    m_levelKey = key;
-    m_host.setCompletionNote(QString());
+    m_events.levelStarting();
     PlaceAllObjects();
-    PaintFloor();
-    m_host.setPausedVisible(false);
-    setRunning(true);
+    m_events.floorDue();
+    m_events.setPausedShown(false);
+    m_events.setRunning(true);
     m_levelInPlay = true;
     // Held to its end: the first tick comes only after it.
     PlaySoundFile(ResourcePaths::sound(QStringLiteral("levelstart")), SoundSyncNoDefault);
-    // The level's time starts when the player can move.
-    m_playedMs = 0;
-    m_runningSince = m_host.timerEnabled() ? NowMs() : -1;
+    m_events.levelStarted();
     return true;
-}
-
-void Play::setRunning(bool on)
-{
-    m_host.setTimerEnabled(on);
-    if (on && m_runningSince < 0) {
-        m_runningSince = NowMs();
-    } else if (!on && m_runningSince >= 0) {
-        m_playedMs += NowMs() - m_runningSince;
-        m_runningSince = -1;
-    }
-}
-
-qint64 Play::playedMs() const
-{
-    return m_playedMs + (m_runningSince >= 0 ? NowMs() - m_runningSince : 0);
 }
 
 void Play::drawFreeCell(Byte &x, Byte &y)
@@ -185,63 +136,8 @@ void Play::PlaceAllObjects()
     m.Maze.set(m.Player.X, m.Player.Y, Cell::Player);
     // The player shows from the first frame, facing the way just drawn, and
     // the caption counts this layout's bones (also after a catch).
-    m_sprites.ManPic = m_sprites.ManPics[m.Player.Facing & 3][m.StepFrame & 3];
-    m_host.setCaption(bonesLeftCaption(m.BonesLeft));
-}
-
-void Play::PaintFloor()
-{
-    MurkMod &m = murk();
-    QStringList ignored; // a missing picture simply leaves the floor black
-    loadInto(m_sprites.WallPic, ResourcePaths::wall(m.LevelWallType), ignored);
-    loadInto(m_sprites.FloorPic, ResourcePaths::floor(m.LevelFloorType), ignored);
-    m_pb.clear();
-    {
-        Surface::Batch batch(m_pb);
-        // Floor tile (i, j) lies at (24i - 8j - 10, 8j), 16 px below the view's
-        // slot lattice; 23 columns of 24 rows cover the whole surface.
-        for (m.LoopI = -2; m.LoopI <= 20; ++m.LoopI)
-            for (m.LoopJ = -3; m.LoopJ <= 20; ++m.LoopJ)
-                m_pb.drawPicture(m_sprites.FloorPic, 24 * m.LoopI - 8 * m.LoopJ - 10, 8 * m.LoopJ);
-    }
-    m_pb.keepAsBackground();
-}
-
-void Play::DrawView()
-{
-    drawFrame();
-    m_host.showFrame(m_pb.image());
-}
-
-void Play::drawFrame()
-{
-    MurkMod &m = murk();
-    m_pb.clear();
-    {
-        Surface::Batch batch(m_pb);
-        const Sprites &s = m_sprites;
-        // Column by column, top row first: nearer rows and right-hand columns
-        // cover the sprites behind them.
-        for (m.LoopI = 1; m.LoopI <= MurkMod::ViewColumns; ++m.LoopI)
-            for (m.LoopJ = 1; m.LoopJ <= MurkMod::ViewRows; ++m.LoopJ) {
-                const int x = m.Player.X + m.LoopI - 8;
-                const int y = m.Player.Y + m.LoopJ - 7;
-                if (!m.Maze.contains(x, y)) // off the maze: the floor background shows
-                    continue;
-                const Byte code = m.Maze.at(x, y);
-                const QImage *picture = nullptr;
-                if (code == Cell::Wall)
-                    picture = &s.WallPic;
-                else if (code == Cell::Player)
-                    picture = &s.ManPic;
-                else if (code == Cell::Bone)
-                    picture = &s.BonePic;
-                else if (Cell::isGhost(code))
-                    picture = &s.ghostPicture(code);
-                if (picture)
-                    m_pb.drawPicture(*picture, m.TilePos[m.LoopI][m.LoopJ].X, m.TilePos[m.LoopI][m.LoopJ].Y);
-            }
-    }
+    m_events.playerPictureChanged(m.Player.Facing & 3, m.StepFrame & 3);
+    m_events.bonesLeftChanged(m.BonesLeft);
 }
 
 void Play::tick()
@@ -250,7 +146,7 @@ void Play::tick()
     m.BoneFrame = Byte(m.BoneFrame + 1);
     if (m.BoneFrame == 4)
         m.BoneFrame = 0;
-    m_sprites.BonePic = m_sprites.BonePics[m.BoneFrame & 3];
+    m_events.boneFrameChanged(m.BoneFrame & 3);
 
     // Ghosts act one after the other, each on the maze as the ones before left
     // it. The end is read once: a catch re-places every object and leaves LoopI
@@ -280,7 +176,7 @@ void Play::tick()
             // A ghost that cannot act this tick is passed over; the tick goes on.
         }
     }
-    DrawView();
+    m_events.frameDue();
 }
 
 bool Play::CanSee()
@@ -353,8 +249,7 @@ void Play::MoveGhost(Byte dir, bool Retry)
             // cell with every object and leaves LoopI past the last ghost, so
             // this ghost writes nothing more and the tick's pass ends.
             m.Maze.set(tx, ty, Byte(ghostBaseCode(g.State) + (g.Facing & 3)));
-            drawFrame();
-            m_host.showFrameNow(m_pb.image());
+            m_events.caught();
             PlaySoundFile(ResourcePaths::sound(QStringLiteral("dead")), SoundSyncNoDefault);
             PlaceAllObjects();
             return;
@@ -364,11 +259,6 @@ void Play::MoveGhost(Byte dir, bool Retry)
         dir = Byte(RndBelow(4));
     }
     setIfInside(g.X, g.Y, Byte(ghostBaseCode(g.State) + (g.Facing & 3)));
-}
-
-QString Play::bonesLeftCaption(int bones)
-{
-    return QStringLiteral("Murkhollow 2 - %1 bones left to collect").arg(bones);
 }
 
 void Play::keyDown(int keyCode, bool autoRepeat)
@@ -385,14 +275,14 @@ void Play::keyDown(int keyCode, bool autoRepeat)
 
     const int facing = facingOfKey(keyCode);
     if (keyCode == Key::P) {
-        if (m_host.timerEnabled()) {
-            setRunning(false);
-            m_host.setPausedVisible(true);
+        if (m_events.running()) {
+            m_events.setRunning(false);
+            m_events.setPausedShown(true);
         } else {
-            m_host.setPausedVisible(false);
-            setRunning(true);
+            m_events.setPausedShown(false);
+            m_events.setRunning(true);
         }
-    } else if (facing >= 0 && m_host.timerEnabled()) {
+    } else if (facing >= 0 && m_events.running()) {
         if (m.Player.Facing != facing) {
             m.Player.Facing = Byte(facing);
         } else {
@@ -406,48 +296,36 @@ void Play::keyDown(int keyCode, bool autoRepeat)
                 PlaySoundFile(ResourcePaths::sound(QStringLiteral("pop")), SoundAsync);
                 m.BonesLeft = Byte(m.BonesLeft - 1);
                 if (m.BonesLeft == 0) {
+                    m_lastBone = {tx, ty};
                     LevelComplete();
                     return;
                 }
                 m.Player.X = Byte(tx);
                 m.Player.Y = Byte(ty);
-                m_host.setCaption(bonesLeftCaption(m.BonesLeft));
+                m_events.bonesLeftChanged(m.BonesLeft);
             }
         }
     }
 
     PlaySoundFile(ResourcePaths::sound(QStringLiteral("step%1").arg(m.StepFrame)), SoundAsync);
     m.StepFrame = Byte((m.StepFrame + 1) % 4);
-    m_sprites.ManPic = m_sprites.ManPics[m.Player.Facing & 3][m.StepFrame];
+    m_events.playerPictureChanged(m.Player.Facing & 3, m.StepFrame);
     setIfInside(m.Player.X, m.Player.Y, Cell::Player);
 }
 
 void Play::LevelComplete()
 {
-    setRunning(false);
-    const qint64 took = m_playedMs;
-    const BestTimes::Outcome outcome = BestTimes::record(m_levelKey, took);
+    m_events.setRunning(false);
+    m_events.levelDone(m_lastBone.first, m_lastBone.second);
     PlaySoundFile(ResourcePaths::sound(QStringLiteral("complete")), SoundSyncNoDefault);
-    m_host.setCompletionNote(completionNote(took, m_levelKey, outcome));
-    m_host.showFrame(QImage());
+    m_events.levelCleared();
     MurkMod::instance().ClearLevel();
     m_levelInPlay = false;
-    m_levelKey = {};
-}
-
-QString Play::completionNote(qint64 tookMs, const LevelKey &key, const BestTimes::Outcome &outcome)
-{
-    QString note = QStringLiteral("Level complete\nYour time %1").arg(formatPlayTime(tookMs));
-    if (!key.isValid())
-        return note;
-    note += QStringLiteral(" · best %1").arg(formatPlayTime(outcome.best));
-    if (outcome.newBest && outcome.previous)
-        note += QStringLiteral(" · a new best!");
-    return note;
+    m_lastBone = {-1, -1};
 }
 
 void Play::pause()
 {
-    setRunning(false);
-    m_host.setPausedVisible(true);
+    m_events.setRunning(false);
+    m_events.setPausedShown(true);
 }

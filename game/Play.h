@@ -1,12 +1,9 @@
 #pragma once
 
-#include "game/BestTimes.h"
-#include "game/PlayHost.h"
-#include "game/Sprites.h"
-#include "platform/Surface.h"
+#include "game/PlayEvents.h"
 #include "state/MurkMod.h"
 
-#include <QStringList>
+#include <utility>
 
 // Virtual-key codes the key handler understands; any other code is "another
 // key" (it still plays a step sound and advances the walking frame).
@@ -14,39 +11,26 @@ namespace Key {
 enum : int { Left = 37, Up = 38, Right = 39, Down = 40, P = 80 };
 }
 
-// The rules of play, free of widgets: start-up of the game's pictures, level
-// start, the tick, the view, ghost sight and movement, the key handler and
-// level completion. Everything works on the shared MurkMod state; side effects
-// that leave the rules go through the PlayHost and the platform's sound call.
+// The rules of play, free of widgets, pictures and settings: level start, the
+// tick, ghost sight and movement, the key handler and level completion. They
+// work on the shared MurkMod state, play the game's sounds in their documented
+// places and report everything else through PlayEvents (the frame to draw, the
+// bones left, the timer's switch, the level's end).
 class Play {
 public:
-    explicit Play(PlayHost &host);
+    explicit Play(PlayEvents &events);
 
-    // Start-up: fills TilePos, resets the ghosts and picture numbers and loads
-    // every sprite. Returns the paths that could not be loaded.
-    QStringList startUp()
-    {
-        startUpWithoutPictures();
-        return loadPictures();
-    }
-    // Start-up in two halves, so the window can show itself before the
-    // pictures are decoded: everything but the pictures ...
-    void startUpWithoutPictures();
-    // ... and the pictures (every sprite and the banner). Returns the paths
-    // that could not be loaded.
-    QStringList loadPictures();
-    bool picturesLoaded() const { return m_picturesLoaded; }
+    // The rules' share of start-up: seeds chance, fills TilePos and resets
+    // the ghosts and picture numbers; no level is in play afterwards.
+    void startUp();
 
-    // Level start after a successful LoadLevelFile: places the objects, paints
-    // the floor, hides the banner, starts the timer and plays the start sound.
-    // False (and nothing started or changed) when the maze has too little room.
-    // `key` names the level's file for its best time; without one (a maze that
-    // is no file) the time is shown but not kept.
-    bool startLevel(const LevelKey &key = {});
+    // Level start after a successful LoadLevelFile: places the objects, asks
+    // for the floor, hides the banner, starts the timer and plays the start
+    // sound. False (and nothing started or changed) when the maze has too
+    // little room.
+    bool startLevel();
 
     void PlaceAllObjects();
-    void PaintFloor();
-    void DrawView();
     void tick(); // the MoveT timer event
     bool CanSee();
     void MoveGhost(Byte dir, bool Retry);
@@ -58,32 +42,15 @@ public:
     void pause();
 
     bool levelInPlay() const { return m_levelInPlay; }
-    Sprites &sprites() { return m_sprites; }
-    const Surface &surface() const { return m_pb; }
-
-    static QString bonesLeftCaption(int bones);
-    // Milliseconds of play in the current (or just completed) level: the
-    // timer's running time since the level-start sound ended, pauses excluded.
-    qint64 playedMs() const;
-    static QString completionNote(qint64 tookMs, const LevelKey &key, const BestTimes::Outcome &outcome);
 
 private:
-    static constexpr int PBWidth = 300;
-    static constexpr int PBHeight = 130;
     // Draws a free cell (both coordinates below MazeSize) at random.
     void drawFreeCell(Byte &x, Byte &y);
-    // Draws the frame into PB; DrawView then hands it over.
-    void drawFrame();
-    // Switches MoveT and the level's play clock together.
-    void setRunning(bool on);
 
-    PlayHost &m_host;
-    Sprites m_sprites;
-    Surface m_pb{PBWidth, PBHeight};
+    PlayEvents &m_events;
     // Between a level start and its completion. Keys do nothing outside it.
     bool m_levelInPlay = false;
-    bool m_picturesLoaded = false;
-    LevelKey m_levelKey;
-    qint64 m_playedMs = 0;       // play time before the current run of the timer
-    qint64 m_runningSince = -1;  // NowMs() when the timer last went on; -1: off
+    // The last bone's cell while LevelComplete runs from the key handler;
+    // (-1, -1) when it is called on its own.
+    std::pair<int, int> m_lastBone{-1, -1};
 };

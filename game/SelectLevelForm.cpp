@@ -71,7 +71,7 @@ SelectLevelForm *SelectLevelForm::current()
     return g_chooser.data();
 }
 
-SelectLevelForm::SelectLevelForm() : FixedDialog(QStringLiteral("Select a Level"), QSize(252, 267))
+SelectLevelForm::SelectLevelForm() : FixedDialog(tr("Select a Level"), QSize(252, 267))
 {
     move(153, 98);
 
@@ -83,14 +83,14 @@ SelectLevelForm::SelectLevelForm() : FixedDialog(QStringLiteral("Select a Level"
     m_file1->setTextElideMode(Qt::ElideMiddle);
     m_file1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_file1->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cmdCancel = new QPushButton(tr("Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     m_cmdCancel->setGeometry(152, 16, 89, 33);
-    m_cmdLoad = new QPushButton(QStringLiteral("Load"), this);
+    m_cmdLoad = new QPushButton(tr("Load"), this);
     m_cmdLoad->setObjectName(QStringLiteral("cmdLoad"));
     m_cmdLoad->setGeometry(152, 192, 89, 33);
     m_cmdLoad->setDefault(true);
-    m_label1 = new QLabel(QStringLiteral("Every bone, every maze. Mind the ghosts' eyes!"), this);
+    m_label1 = new QLabel(tr("Every bone, every maze. Mind the ghosts' eyes!"), this);
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setGeometry(8, 232, 249, 33);
     m_label1->setWordWrap(true);
@@ -121,7 +121,7 @@ void SelectLevelForm::refresh()
     for (const QString &name : LevelFolders::list()) {
         auto *item = new QListWidgetItem(name, m_file1);
         const auto best = BestTimes::best(levelKeyOfFile(LevelFolders::pathOf(name)));
-        item->setToolTip(best ? QStringLiteral("%1\nBest time %2").arg(name, formatPlayTime(*best)) : name);
+        item->setToolTip(best ? tr("%1\nBest time %2").arg(name, formatPlayTime(*best)) : name);
     }
     const auto found = m_file1->findItems(selected, Qt::MatchExactly);
     if (!found.isEmpty())
@@ -134,7 +134,7 @@ void SelectLevelForm::cmdLoad_Click()
         return; // the game window went away (the designer replaced it)
     const QString name = selectedName(m_file1);
     if (name.isEmpty()) {
-        MsgBox(QStringLiteral("Please select a level first!"), QStringLiteral("No level selected!!!"),
+        MsgBox(tr("Please select a level first!"), tr("No level selected!!!"),
                MsgIcon::Exclamation);
         return;
     }
@@ -157,15 +157,15 @@ bool SelectLevelForm::startLevelFile(GForm *game, const QString &path)
         // What a failed load leaves in the shared state is the load's own
         // documented business, not the snapshot's.
         before.keep();
-        MsgBox(LevelFile::withReason(QStringLiteral("Error occured when attempting to load the level!"), why),
-               QStringLiteral("Muff Up!!! Level not loaded!"), MsgIcon::Exclamation);
+        MsgBox(LevelFile::withReason(tr("Error occured when attempting to load the level!"), why),
+               tr("Muff Up!!! Level not loaded!"), MsgIcon::Exclamation);
         return false;
     }
     if (!game->startLevel(key)) {
         before.restore();
-        MsgBox(QStringLiteral("This level has too little room for its bones, ghosts and player, so it cannot be "
-                              "played. Open it in the Level Designer and clear some walls."),
-               QStringLiteral("Level too small to play"), MsgIcon::Exclamation);
+        MsgBox(tr("This level has too little room for its bones, ghosts and player, so it cannot be "
+                  "played. Open it in the Level Designer and clear some walls."),
+               tr("Level too small to play"), MsgIcon::Exclamation);
         return false;
     }
     before.keep();

@@ -4,7 +4,7 @@
 // that writes into the same log, and small helpers that lay out a maze from
 // text so a test reads like the situation it sets up.
 
-#include "game/Play.h"
+#include "game/PlaySession.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/testing/RecordingPictures.h"

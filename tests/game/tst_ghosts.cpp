@@ -127,7 +127,8 @@ private slots:
         m.LoopI = 1;
 
         RecordingHost host;
-        Play play(host);
+        PlaySession session(host);
+        Play &play = session.play();
         QCOMPARE(play.CanSee(), sees);
         QCOMPARE(m.LoopI, Integer(1));
     }
@@ -159,7 +160,8 @@ private slots:
         putGhost(0, ghost.x(), ghost.y(), facing);
         m.LoopI = 0;
         RecordingHost host;
-        Play play(host);
+        PlaySession session(host);
+        Play &play = session.play();
         QCOMPARE(play.CanSee(), false);
     }
 
@@ -230,7 +232,8 @@ private slots:
         UseRandom useRandom(chance);
         RecordingHost host;
         LoggedSound sound(host.log);
-        Play play(host);
+        PlaySession session(host);
+        Play &play = session.play();
         play.MoveGhost(Byte(dir), retry);
 
         const GhostRec &g = m.Ghosts[0];
@@ -252,7 +255,8 @@ private slots:
         ScriptedRandom chance;
         UseRandom useRandom(chance);
         RecordingHost host;
-        Play play(host);
+        PlaySession session(host);
+        Play &play = session.play();
 
         m.LoopI = 0;
         play.MoveGhost(Dir::Right, false);
@@ -283,9 +287,10 @@ private slots:
         UsePictures usePictures(pictures);
         RecordingHost host;
         LoggedSound sound(host.log);
-        Play play(host);
-        play.startUp(); // before the layout: start-up makes the ghosts anew
-        play.sprites().ManPic = play.sprites().ManPics[0][0];
+        PlaySession session(host);
+        Play &play = session.play();
+        session.startUp(); // before the layout: start-up makes the ghosts anew
+        session.view().sprites().ManPic = session.view().sprites().ManPics[0][0];
 
         layMaze(walled12());
         m.Ghosts.clear();
@@ -299,7 +304,7 @@ private slots:
         chance.push(pick(2, 3)); // ghost 0: roll 2 of 3, no move
         pushPlacement(chance);
         UseRandom useRandom(chance);
-        play.DrawView();
+        session.view().DrawView();
         const QImage before = host.lastFrame;
         host.log.clear();
 
@@ -324,7 +329,7 @@ private slots:
         QCOMPARE(cellWhenHeard, Byte(Cell::AlertGhost + Dir::Right));
         // Slot (8, 7) at (126, 40) is the player's cell; its top rows are
         // covered by no other slot.
-        const QImage &alert = play.sprites().NMEalertpic[Dir::Right];
+        const QImage &alert = session.view().sprites().NMEalertpic[Dir::Right];
         QCOMPARE(frameWhenHeard.pixelColor(130, 42), alert.pixelColor(4, 2));
         QVERIFY(before.pixelColor(130, 42) != alert.pixelColor(4, 2));
 
@@ -349,7 +354,7 @@ private slots:
         // The frame handed over is the fresh layout, not the one before.
         const QImage shown = host.lastFrame;
         QVERIFY(shown != before);
-        play.DrawView();
+        session.view().DrawView();
         QCOMPARE(shown, host.lastFrame);
     }
 
@@ -367,7 +372,8 @@ private slots:
         UseRandom useRandom(chance);
         RecordingHost host;
         LoggedSound sound(host.log);
-        Play play(host);
+        PlaySession session(host);
+        Play &play = session.play();
 
         m.LoopI = 1;
         play.MoveGhost(Dir::Down, true);

@@ -21,13 +21,13 @@ class TestKeys : public QObject {
 
     // Starts a level the ordinary way, then replaces its layout by an empty
     // floor of size 6 so each case puts exactly what it needs on it.
-    void startOpenLevel(Play &play, RecordingHost &host)
+    void startOpenLevel(PlaySession &session, RecordingHost &host)
     {
-        play.startUp();
+        session.startUp();
         openMaze(6);
         ClockSeededRandom chance(3);
         UseRandom useRandom(chance);
-        QVERIFY(play.startLevel());
+        QVERIFY(session.startLevel());
         openMaze(6);
         m.Ghosts.clear();
         m.GhostMax = 0;
@@ -105,8 +105,9 @@ private slots:
 
         RecordingHost host;
         LoggedSound sound(host.log);
-        Play play(host);
-        startOpenLevel(play, host);
+        PlaySession session(host);
+        Play &play = session.play();
+        startOpenLevel(session, host);
         putPlayer(from.x(), from.y(), facing);
         const QPoint ahead = from + QPoint(1, 0);
         if (aheadCode >= 0)
@@ -127,7 +128,7 @@ private slots:
             QCOMPARE(int(m.maze(ahead.x(), ahead.y())), aheadCode);
         // The sprite is the frame one ahead of the last step sound.
         QCOMPARE(int(m.StepFrame), int(keys.size()) % 4);
-        QCOMPARE(pictures.pathOf(play.sprites().ManPic), ResourcePaths::player(endFacing, m.StepFrame));
+        QCOMPARE(pictures.pathOf(session.view().sprites().ManPic), ResourcePaths::player(endFacing, m.StepFrame));
         QVERIFY(play.levelInPlay());
     }
 
@@ -138,8 +139,9 @@ private slots:
     {
         RecordingHost host;
         LoggedSound sound(host.log);
-        Play play(host);
-        startOpenLevel(play, host);
+        PlaySession session(host);
+        Play &play = session.play();
+        startOpenLevel(session, host);
         putPlayer(2, 2, Dir::Right);
         m.Maze.set(3, 2, Cell::Bone);
         m.BonesLeft = 1;
@@ -170,8 +172,9 @@ private slots:
     {
         RecordingHost host;
         LoggedSound sound(host.log);
-        Play play(host);
-        startOpenLevel(play, host);
+        PlaySession session(host);
+        Play &play = session.play();
+        startOpenLevel(session, host);
         putPlayer(1, 3, Dir::Right);
         host.timer = true;
 
@@ -202,12 +205,13 @@ private slots:
             if (name != QStringLiteral("pop.wav") && !name.startsWith(QStringLiteral("step")))
                 clock.now += 3000; // the synchronous sounds take their time
         };
-        Play play(host);
-        startOpenLevel(play, host);
+        PlaySession session(host);
+        Play &play = session.play();
+        startOpenLevel(session, host);
         putPlayer(2, 2, Dir::Right);
         m.Maze.set(3, 2, Cell::Bone);
         m.BonesLeft = 1;
-        QCOMPARE(play.playedMs(), 0);
+        QCOMPARE(session.playedMs(), 0);
 
         clock.now += 10000;
         play.keyDown(Key::P);
@@ -218,10 +222,10 @@ private slots:
         clock.now += 7000;
         play.keyDown(Key::P);
         clock.now += 1090;
-        QCOMPARE(play.playedMs(), 16340);
+        QCOMPARE(session.playedMs(), 16340);
 
         play.keyDown(Key::Right);
-        QCOMPARE(play.playedMs(), 16340);
+        QCOMPARE(session.playedMs(), 16340);
         QCOMPARE(host.note, QStringLiteral("Level complete\nYour time 0:16.3"));
         const qsizetype noteAt = host.log.indexOf(QStringLiteral("note ") + host.note);
         QCOMPARE(host.log.mid(noteAt - 1), QStringList({QStringLiteral("sound complete.wav 2"),
@@ -233,8 +237,9 @@ private slots:
     {
         RecordingHost host;
         LoggedSound sound(host.log);
-        Play play(host);
-        startOpenLevel(play, host);
+        PlaySession session(host);
+        Play &play = session.play();
+        startOpenLevel(session, host);
         putPlayer(3, 3, Dir::Down);
         host.timer = true;
         m.StepFrame = 1;
@@ -242,7 +247,7 @@ private slots:
         for (int n = 0; n < 5; ++n) {
             play.keyDown(65);
             QCOMPARE(sound.names().constLast(), QStringLiteral("step%1.wav").arg(frames[n]));
-            QCOMPARE(pictures.pathOf(play.sprites().ManPic), ResourcePaths::player(Dir::Down, (frames[n] + 1) % 4));
+            QCOMPARE(pictures.pathOf(session.view().sprites().ManPic), ResourcePaths::player(Dir::Down, (frames[n] + 1) % 4));
         }
     }
 
@@ -259,9 +264,10 @@ private slots:
         QFETCH(bool, afterCompletion);
         RecordingHost host;
         LoggedSound sound(host.log);
-        Play play(host);
+        PlaySession session(host);
+        Play &play = session.play();
         if (afterCompletion) {
-            startOpenLevel(play, host);
+            startOpenLevel(session, host);
             // The player stays at (0, 0), the one cell the cleared level keeps.
             putPlayer(0, 0, Dir::Right);
             m.Maze.set(1, 0, Cell::Bone);
@@ -270,21 +276,21 @@ private slots:
             play.keyDown(Key::Right);
             QCOMPARE(m.Maze.side(), 1);
         } else {
-            play.startUp();
+            session.startUp();
             openMaze(6); // a level the designer left behind
             m.Player = PlayerRec{2, 2, Dir::Up};
         }
         host.log.clear();
         const MazeGrid maze = m.Maze;
         const Byte frame = m.StepFrame;
-        const QImage sprite = play.sprites().ManPic;
+        const QImage sprite = session.view().sprites().ManPic;
 
         for (int key : {int(Key::Right), int(Key::Right), int(Key::P), 65, int(Key::Up)})
             play.keyDown(key);
         QVERIFY(host.log.isEmpty());
         QVERIFY(m.Maze == maze);
         QCOMPARE(m.StepFrame, frame);
-        QCOMPARE(play.sprites().ManPic, sprite);
+        QCOMPARE(session.view().sprites().ManPic, sprite);
         QCOMPARE(int(m.Player.Facing), afterCompletion ? int(Dir::Right) : int(Dir::Up));
     }
 };

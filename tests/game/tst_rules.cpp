@@ -59,7 +59,8 @@ private slots:
         ClockSeededRandom chance(20240611u + unsigned(size));
         UseRandom useRandom(chance);
         RecordingHost host;
-        Play play(host);
+        PlaySession session(host);
+        Play &play = session.play();
         for (int round = 0; round < 3; ++round) { // the same maze again, as after a catch
             if (round == 0)
                 strayCodesMaze(size);
@@ -110,7 +111,8 @@ private slots:
             chance.push(v);
         UseRandom useRandom(chance);
         RecordingHost host;
-        Play play(host);
+        PlaySession session(host);
+        Play &play = session.play();
         play.PlaceAllObjects();
         QVERIFY(chance.exhausted());
         QCOMPARE(chance.overdrawn(), 0);
@@ -140,9 +142,10 @@ private slots:
         RecordingPictures pictures;
         UsePictures usePictures(pictures);
         RecordingHost host;
-        Play play(host);
-        play.startUp();
-        QVERIFY(play.sprites().ManPic.isNull());
+        PlaySession session(host);
+        Play &play = session.play();
+        session.startUp();
+        QVERIFY(session.view().sprites().ManPic.isNull());
         openMaze(size);
         m.StepFrame = Byte(stepFrame);
         ClockSeededRandom chance(5);
@@ -150,10 +153,10 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             host.caption = QStringLiteral("stale");
             play.PlaceAllObjects();
-            QCOMPARE(pictures.pathOf(play.sprites().ManPic), ResourcePaths::player(m.Player.Facing, stepFrame));
-            QCOMPARE(host.caption, Play::bonesLeftCaption(size / 3));
+            QCOMPARE(pictures.pathOf(session.view().sprites().ManPic), ResourcePaths::player(m.Player.Facing, stepFrame));
+            QCOMPARE(host.caption, PlaySession::bonesLeftCaption(size / 3));
         }
-        QCOMPARE(Play::bonesLeftCaption(9), QStringLiteral("Murkhollow 2 - 9 bones left to collect"));
+        QCOMPARE(PlaySession::bonesLeftCaption(9), QStringLiteral("Murkhollow 2 - 9 bones left to collect"));
     }
 
     // Too little room: no start, nothing changed, and no endless drawing.
@@ -187,8 +190,9 @@ private slots:
         UseRandom useRandom(chance);
         RecordingHost host;
         LoggedSound sound(host.log);
-        Play play(host);
-        QCOMPARE(play.startLevel(), starts);
+        PlaySession session(host);
+        Play &play = session.play();
+        QCOMPARE(session.startLevel(), starts);
         QCOMPARE(play.levelInPlay(), starts);
         if (starts) {
             QCOMPARE(host.log, QStringList({QStringLiteral("note cleared"),
@@ -216,8 +220,9 @@ private slots:
         RecordingPictures pictures;
         UsePictures usePictures(pictures);
         RecordingHost host;
-        Play play(host);
-        play.startUp();
+        PlaySession session(host);
+        Play &play = session.play();
+        session.startUp();
         layMaze({"######", "#P...#", "#....#", "#....#", "#....#", "######"});
         m.Ghosts.clear();
         putGhost(0, 4, 4, Dir::Down);
@@ -231,7 +236,7 @@ private slots:
         for (int t = 0; t < 4; ++t) {
             play.tick();
             QCOMPARE(int(m.BoneFrame), expected[t]);
-            QCOMPARE(pictures.pathOf(play.sprites().BonePic), ResourcePaths::bone(expected[t] + 1));
+            QCOMPARE(pictures.pathOf(session.view().sprites().BonePic), ResourcePaths::bone(expected[t] + 1));
             QCOMPARE(chance.drawn(), 2 * (t + 1));
             QCOMPARE(host.frames, t + 1);
         }
@@ -275,7 +280,8 @@ private slots:
         QFETCH(QPoint, player);
         QFETCH(QPoint, endsAt);
         RecordingHost host;
-        Play play(host);
+        PlaySession session(host);
+        Play &play = session.play();
         m.InitTilePositions();
         openMaze(10);
         m.Ghosts.clear();
@@ -303,7 +309,8 @@ private slots:
     void chaseNeedsNoRollAndGhostsActInOrder()
     {
         RecordingHost host;
-        Play play(host);
+        PlaySession session(host);
+        Play &play = session.play();
         m.InitTilePositions();
         layMaze({"#######", "#.....#", "#.....#", "#.....#", "#.....#", "#....P#", "#######"});
         m.Ghosts.clear();

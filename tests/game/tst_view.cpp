@@ -27,10 +27,10 @@ class TestView : public QObject {
     MurkMod &m = murk();
     RecordingPictures pictures;
     RecordingHost *host = nullptr;
-    Play *play = nullptr;
+    PlaySession *session = nullptr;
 
-    Sprites &sprites() { return play->sprites(); }
-    QColor at(QPoint p) const { return play->surface().pixel(p.x(), p.y()); }
+    Sprites &sprites() { return session->view().sprites(); }
+    QColor at(QPoint p) const { return session->view().surface().pixel(p.x(), p.y()); }
 
 private slots:
     void init()
@@ -39,12 +39,12 @@ private slots:
         pictures = RecordingPictures();
         setPictureLoader(&pictures);
         host = new RecordingHost;
-        play = new Play(*host);
-        play->startUp();
+        session = new PlaySession(*host);
+        session->startUp();
     }
     void cleanup()
     {
-        delete play;
+        delete session;
         delete host;
         setPictureLoader(nullptr);
     }
@@ -83,17 +83,17 @@ private slots:
         sprites().WallPic = dotSprite(WallColour);
         sprites().ManPic = dotSprite(ManColour);
 
-        play->DrawView();
+        session->view().DrawView();
         QCOMPARE(int(m.LoopI), 15);
         QCOMPARE(int(m.LoopJ), 16);
         QCOMPARE(host->frames, 1);
-        QCOMPARE(host->lastFrame, play->surface().image());
+        QCOMPARE(host->lastFrame, session->view().surface().image());
 
         int checked = 0;
         for (int i = 1; i <= 14; ++i)
             for (int j = 1; j <= 15; ++j) {
                 const QPoint dot = dotOf(i, j);
-                if (!play->surface().image().rect().contains(dot))
+                if (!session->view().surface().image().rect().contains(dot))
                     continue; // clipped: nothing to see either way
                 const bool shows = i >= firstColumn && i <= lastColumn && j >= firstRow && j <= lastRow;
                 const QColor expected = !shows ? QColor(Qt::black) : (i == 8 && j == 7) ? ManColour : WallColour;
@@ -150,7 +150,7 @@ private slots:
         openMaze(10);
         putPlayer(5, 5, Dir::Up);
         m.Maze.set(6, 5, Byte(code)); // slot (9, 7)
-        play->DrawView();
+        session->view().DrawView();
         const QColor expected = picture.isEmpty() ? QColor(Qt::black) : colours.value(picture);
         QCOMPARE(at(dotOf(9, 7)), expected);
         QCOMPARE(at(dotOf(8, 7)), colours.value(QStringLiteral("man")));
@@ -164,7 +164,7 @@ private slots:
         putPlayer(5, 5, Dir::Down);
         putGhost(0, 5, 6, Dir::Left, GhostState::Alert); // slot (8, 8), corner (118, 48)
         sprites().ManPic = sprites().ManPics[Dir::Down][1];
-        play->DrawView();
+        session->view().DrawView();
 
         const QColor man = pictures.pictures.value(ResourcePaths::player(Dir::Down, 1)).pixelColor(0, 0);
         const QColor ghost = pictures.pictures.value(ResourcePaths::ghost("Alert", Dir::Left)).pixelColor(0, 0);
@@ -185,12 +185,12 @@ private slots:
     {
         m.LevelFloorType = 3;
         openMaze(10);
-        play->PaintFloor();
+        session->view().PaintFloor();
         QCOMPARE(int(m.LoopI), 21);
         QCOMPARE(int(m.LoopJ), 21);
         QVERIFY(pictures.loaded.contains(ResourcePaths::floor(3)));
         const QColor floor = pictures.pictures.value(ResourcePaths::floor(3)).pixelColor(0, 0);
-        const QImage &image = play->surface().image();
+        const QImage &image = session->view().surface().image();
         QCOMPARE(image.size(), QSize(300, 130));
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
@@ -204,7 +204,7 @@ private slots:
         m.LevelFloorType = 4;
         pictures.pictures.insert(ResourcePaths::floor(4), dotSprite(Qt::white, 0, 0));
         openMaze(10);
-        play->PaintFloor();
+        session->view().PaintFloor();
         for (QPoint corner : {QPoint(14, 0), QPoint(6, 8), QPoint(278, 0), QPoint(174, 128), QPoint(6, 104)})
             QVERIFY2(at(corner) == QColor(Qt::white), qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
         // (14, 8) is where view slot (2, 3) lies; no floor tile starts there.
@@ -220,18 +220,18 @@ private slots:
         putPlayer(5, 5, Dir::Up);
         m.Maze.set(6, 5, Cell::Wall);
         sprites().WallPic = solidSprite(WallColour);
-        play->DrawView();
+        session->view().DrawView();
         QCOMPARE(at({160, 45}), WallColour);
         QCOMPARE(at({5, 5}), QColor(Qt::black));
 
         m.LevelFloorType = 2;
-        play->PaintFloor();
+        session->view().PaintFloor();
         sprites().WallPic = solidSprite(WallColour);
         const QColor floor = pictures.pictures.value(ResourcePaths::floor(2)).pixelColor(0, 0);
-        play->DrawView();
+        session->view().DrawView();
         QCOMPARE(at({160, 45}), WallColour);
         m.Maze.set(6, 5, Cell::Floor);
-        play->DrawView();
+        session->view().DrawView();
         QCOMPARE(at({160, 45}), floor);
         QCOMPARE(at({5, 5}), floor);
     }
@@ -242,7 +242,7 @@ private slots:
     {
         openMaze(10);
         m.LevelFloorType = 1;
-        play->PaintFloor();
+        session->view().PaintFloor();
         const QColor first = pictures.pictures.value(ResourcePaths::floor(1)).pixelColor(0, 0);
         m.LevelFloorType = 2;
         QImage patch(32, 32, QImage::Format_ARGB32_Premultiplied);
@@ -251,10 +251,10 @@ private slots:
             for (int y = 0; y < 4; ++y)
                 patch.setPixelColor(x, y, Qt::white);
         pictures.pictures.insert(ResourcePaths::floor(2), patch);
-        play->PaintFloor();
+        session->view().PaintFloor();
         QCOMPARE(at({14, 0}), QColor(Qt::white));
         QCOMPARE(at({100, 5}), first); // rows 4 to 7 lie between the patches
-        play->DrawView();
+        session->view().DrawView();
         QCOMPARE(at({100, 5}), first);
     }
 };

@@ -83,8 +83,8 @@ private slots:
         QVERIFY(game->isVisible());
         QVERIFY(pictures.loaded.isEmpty());
         QVERIFY(game->windowIcon().isNull());
-        QVERIFY(!game->play().picturesLoaded());
-        QTRY_VERIFY(game->play().picturesLoaded());
+        QVERIFY(!game->view().picturesLoaded());
+        QTRY_VERIFY(game->view().picturesLoaded());
         QVERIFY(!game->windowIcon().isNull());
         QVERIFY2(clock.elapsed() < 900, "not by the first paint, by the fallback timer");
         QVERIFY(game->PausedL()->image().isNull()); // stretched at the first pause
@@ -98,8 +98,8 @@ private slots:
         QVERIFY(!game->MoveT().isActive());
         QCOMPARE(game->MoveT().interval(), 250);
         QVERIFY(game->Display()->image().isNull());
-        QCOMPARE(game->play().surface().width(), 300);
-        QCOMPARE(game->play().surface().height(), 130);
+        QCOMPARE(game->view().surface().width(), 300);
+        QCOMPARE(game->view().surface().height(), 130);
 
         QCOMPARE(m.GhostMax, Byte(1));
         QCOMPARE(m.Ghosts.size(), size_t(2));
@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(m.LoopJ, Integer(4));
 
         // Every slot holds the picture of its own file.
-        const Sprites &s = game->play().sprites();
+        const Sprites &s = game->view().sprites();
         QCOMPARE(pictures.pathOf(s.ManPics[2][3]), res("\\Resources\\Pictures\\Characters\\RizoZir\\2\\3.ico"));
         QCOMPARE(pictures.pathOf(s.BonePics[0]), res("\\Resources\\Pictures\\PickUps\\Bone1.ico"));
         QCOMPARE(pictures.pathOf(s.NMEangryPic[3]), res("\\Resources\\Pictures\\Characters\\Ghosts\\Angry\\3.ico"));
@@ -142,8 +142,8 @@ private slots:
         QVERIFY(msg.text.contains(QDir::toNativeSeparators(QStringLiteral("Pictures/PickUps/Bone3.ico"))));
         QVERIFY(msg.text.contains(QStringLiteral("Paused.bmp")));
         QVERIFY(!msg.text.contains(QStringLiteral("Bone1.ico")));
-        QVERIFY(game->play().sprites().BonePics[2].isNull());
-        QVERIFY(!game->play().sprites().BonePics[1].isNull());
+        QVERIFY(game->view().sprites().BonePics[2].isNull());
+        QVERIFY(!game->view().sprites().BonePics[1].isNull());
         QVERIFY(game->isVisible());
     }
 
@@ -161,10 +161,10 @@ private slots:
         MurkMod::instance().CreateLevel(12, 0);
         QVERIFY(game->startLevel());
         setMessageHandler(previous);
-        QVERIFY(game->play().picturesLoaded());
+        QVERIFY(game->view().picturesLoaded());
         QCOMPARE(soundsAtMessage, size_t(0));
         QCOMPARE(sound.names(), QStringList{"levelstart.wav"});
-        QVERIFY(!game->play().sprites().NMEPic[0].isNull());
+        QVERIFY(!game->view().sprites().NMEPic[0].isNull());
 
         // The banner is stretched when first shown, with its own picture.
         QVERIFY(game->PausedL()->image().isNull());
@@ -278,7 +278,7 @@ private slots:
     {
         QFETCH(QSize, size);
         GForm *game = openGame();
-        Sprites &s = game->play().sprites();
+        Sprites &s = game->view().sprites();
         // A view with only the player's sprite in it, bright on black.
         MurkMod &m = MurkMod::instance();
         m.CreateLevel(10, 0);
@@ -288,7 +288,7 @@ private slots:
         red.fill(Qt::red);
         s.ManPic = red;
         s.FloorPic = QImage();
-        game->play().DrawView();
+        game->view().DrawView();
 
         game->showNormal();
         game->resize(size);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/PlayHost.h"
+#include "game/Sprites.h"
+#include "platform/Surface.h"
+
+#include <QStringList>
+
+// The maze view: owns every sprite and the 300 x 130 off-screen surface PB,
+// paints the level's floor pattern and draws frames from the shared maze,
+// which it only reads. Finished frames go to the window through PlayHost.
+class PlayView {
+public:
+    explicit PlayView(PlayHost &host);
+
+    // Start-up's share: no player or bone picture until the rules give one,
+    // and the pictures not yet loaded.
+    void startUp();
+    // Loads every sprite and the banner. Returns the paths that could not be
+    // loaded.
+    QStringList loadPictures();
+    bool picturesLoaded() const { return m_picturesLoaded; }
+
+    // The level's wall and floor pictures and its floor pattern as PB's
+    // background.
+    void PaintFloor();
+    // The tick's frame: clears PB, draws the 14 x 15 slots around the player
+    // and hands the frame to the window. Counts with LoopI and LoopJ (left at
+    // 15 and 16).
+    void DrawView();
+    // The same frame, painted on screen before this returns (a synchronous
+    // sound follows).
+    void showNow();
+    // Blanks the window's view.
+    void blank();
+
+    void setPlayerPicture(int facing, int stepFrame);
+    void setBoneFrame(int boneFrame);
+
+    Sprites &sprites() { return m_sprites; }
+    const Surface &surface() const { return m_pb; }
+
+private:
+    static constexpr int PBWidth = 300;
+    static constexpr int PBHeight = 130;
+    void drawFrame();
+
+    PlayHost &m_host;
+    Sprites m_sprites;
+    Surface m_pb{PBWidth, PBHeight};
+    bool m_picturesLoaded = false;
+};
