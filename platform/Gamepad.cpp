@@ -195,6 +195,11 @@ void Gamepads::poll()
                     emit pressed(Button::Start, false); // never repeated: a held Start is one pause
                 break;
             }
+            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
+                if (down)
+                    emit pressed(Button::South, false); // the bottom face button: A, or Cross
+                break;
+            }
             const std::optional<Button> direction = dpadButton(event.cbutton.button);
             if (!direction)
                 break;

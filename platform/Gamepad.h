@@ -19,7 +19,7 @@ class SdlLibrary;
 class Gamepads : public QObject {
     Q_OBJECT
 public:
-    enum class Button { Up, Right, Down, Left, Start };
+    enum class Button { Up, Right, Down, Left, Start, South };
     Q_ENUM(Button)
 
     // A held direction's first repeat comes after this many milliseconds, as

@@ -104,9 +104,24 @@ void setSoundPlayer(SoundPlayer *player)
     g_player = player;
 }
 
+namespace {
+bool g_muted = false;
+}
+
+void setSoundMuted(bool muted)
+{
+    g_muted = muted;
+}
+
+bool soundMuted()
+{
+    return g_muted;
+}
+
 void PlaySoundFile(const QString &path, unsigned flags)
 {
-    soundPlayer().play(path, flags);
+    if (!g_muted)
+        soundPlayer().play(path, flags);
 }
 
 SoundFileProblem readSoundFile(const QString &path, WavData &out, QString &why)

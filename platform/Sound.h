@@ -25,6 +25,9 @@ public:
 SoundPlayer &soundPlayer();
 void setSoundPlayer(SoundPlayer *player); // nullptr: back to the SDL player
 void PlaySoundFile(const QString &path, unsigned flags);
+// Muted, PlaySoundFile plays nothing and holds nothing, as for a missing file.
+void setSoundMuted(bool muted);
+bool soundMuted();
 
 // Decoded PCM of a wave file: 8-bit unsigned or 16-bit signed little-endian.
 struct WavData {
