@@ -7,6 +7,8 @@
 #include "game/SelectLevelForm.h"
 #include "game/StretchView.h"
 #include "platform/AppPaths.h"
+#include "platform/LevelFolders.h"
+#include "platform/UserSettings.h"
 #include "platform/MessageBox.h"
 #include "platform/Pictures.h"
 #include "platform/Signals.h"
@@ -16,8 +18,13 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
+#include <QThread>
+#include <QWindow>
 #include <QRegion>
 #include <QScreen>
 #include <QTimer>
@@ -30,6 +37,17 @@ QPointer<GForm> g_current;
 // How long a play-test's game window shows the level's result before it
 // hands back to the designer, in milliseconds.
 constexpr int PlayTestResultMs = 2000;
+
+// How long a short note (sound on or off) stays over the view, in ms.
+constexpr int ShortNoteMs = 1500;
+
+// How long after the application lost the keyboard the game pauses, in ms:
+// focus that only moves between two of our own windows passes through "none"
+// for a moment on some platforms.
+constexpr int FocusLossGraceMs = 80;
+
+const QString FullScreenKey = QStringLiteral("view/fullScreen");
+const QString MutedKey = QStringLiteral("sound/muted");
 
 // How long after the first paint the start-up work that the first frame does
 // not show begins, in milliseconds: time for the window system (and a
@@ -124,13 +142,42 @@ GForm::GForm()
     m_pausedL = new StretchView(client, false);
     m_pausedL->setObjectName(QStringLiteral("PausedL"));
     m_pausedL->hide();
+    m_status = new QLabel(client);
+    m_status->setObjectName(QStringLiteral("status"));
+    m_status->setAlignment(Qt::AlignCenter);
+    m_status->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette light = m_status->palette();
+    light.setColor(QPalette::WindowText, QColor(200, 196, 210));
+    m_status->setPalette(light);
+    m_status->hide();
+    m_shortNote = new QLabel(client);
+    m_shortNote->setObjectName(QStringLiteral("shortNote"));
+    m_shortNote->setAlignment(Qt::AlignCenter);
+    m_shortNote->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_shortNote->setAutoFillBackground(true);
+    m_shortNote->setPalette(light);
+    QPalette noteColours = m_shortNote->palette();
+    noteColours.setColor(QPalette::Window, QColor(24, 22, 30));
+    m_shortNote->setPalette(noteColours);
+    m_shortNote->hide();
+    m_shortNoteTimer.setSingleShot(true);
+    m_shortNoteTimer.setInterval(ShortNoteMs);
+    connect(&m_shortNoteTimer, &QTimer::timeout, m_shortNote, &QWidget::hide);
     client->installEventFilter(this);
 
     m_moveT.setInterval(250);
-    connect(&m_moveT, &QTimer::timeout, this, [this] { m_session.play().tick(); });
+    connect(&m_moveT, &QTimer::timeout, this, [this] {
+        m_session.play().tick();
+        updateStatus();
+    });
     buildMenus();
     setFocusPolicy(Qt::StrongFocus);
     connect(&Gamepads::instance(), &Gamepads::pressed, this, &GForm::gamepadPressed);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        m_appState = state;
+        if (state != Qt::ApplicationActive)
+            QTimer::singleShot(FocusLossGraceMs, this, &GForm::pauseIfInactive);
+    });
 }
 
 GForm::~GForm()
@@ -150,6 +197,8 @@ void GForm::buildMenus()
     m_fileMenu->addSeparator()->setObjectName(QStringLiteral("Line2"));
     QAction *exit = m_fileMenu->addAction(tr("E&xit"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("Xit"));
+    exit->setShortcut(QKeySequence::Quit);
+    exit->setShortcutContext(Qt::WindowShortcut);
 
     m_helpMenu = menuBar()->addMenu(tr("&Help"));
     m_helpMenu->setObjectName(QStringLiteral("Help"));
@@ -168,7 +217,13 @@ void GForm::load()
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     setGeometry(area);
     layOut();
-    show();
+    setSoundMuted(readUserSetting(MutedKey).toBool());
+    // Full screen unless the player chose a window (F11) before.
+    const QVariant fullScreen = readUserSetting(FullScreenKey);
+    if (fullScreen.isValid() && !fullScreen.toBool())
+        showMaximized();
+    else
+        showFullScreen();
     m_session.startUpWithoutPictures();
     m_pausedL->raise();
     // The first frame shows none of the pictures: they are decoded once it is
@@ -219,6 +274,62 @@ void GForm::layOut()
     m_surround->setGeometry(m_client->rect());
     m_surround->setMask(QRegion(m_client->rect()).subtracted(display));
     m_pausedL->setGeometry(layout.paused.toRect());
+    const int below = display.bottom() + 1;
+    m_status->setGeometry(display.left(), below, display.width(), qMax(0, m_client->height() - below));
+    m_status->raise();
+    const QSize note = m_shortNote->sizeHint() + QSize(24, 12);
+    m_shortNote->setGeometry(QRect(QPoint(display.center().x() - note.width() / 2, display.top() + 16), note));
+    m_shortNote->raise();
+}
+
+void GForm::setFullScreen(bool on)
+{
+    if (on)
+        showFullScreen();
+    else
+        showMaximized();
+    writeUserSetting(FullScreenKey, on);
+    updateStatus();
+}
+
+void GForm::updateStatus()
+{
+    const bool shown = isFullScreen() && (play().levelInPlay() || m_completed);
+    if (shown) {
+        m_status->setText(tr("%1   ·   %2").arg(windowTitle(), formatPlayTime(m_session.playedMs())));
+        m_status->raise();
+    }
+    m_status->setVisible(shown);
+}
+
+void GForm::showShortNote(const QString &text)
+{
+    m_shortNote->setText(text);
+    layOut();
+    m_shortNote->show();
+    m_shortNote->raise();
+    m_shortNoteTimer.start();
+}
+
+void GForm::toggleMute()
+{
+    const bool muted = !soundMuted();
+    setSoundMuted(muted);
+    writeUserSetting(MutedKey, muted);
+    showShortNote(muted ? tr("Sound off (M)") : tr("Sound on (M)"));
+}
+
+void GForm::pauseIfInactive()
+{
+    if (m_appState != Qt::ApplicationActive && m_moveT.isActive())
+        play().pause();
+}
+
+void GForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        updateStatus();
+    QMainWindow::changeEvent(event);
 }
 
 bool GForm::eventFilter(QObject *watched, QEvent *event)
@@ -248,18 +359,66 @@ int GForm::virtualKey(int qtKey)
     return 0;
 }
 
+bool GForm::windowKey(const QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (key == Qt::Key_F11) {
+        if (!event->isAutoRepeat())
+            setFullScreen(!isFullScreen());
+        return true;
+    }
+    if (key == Qt::Key_M && plain) {
+        if (!event->isAutoRepeat())
+            toggleMute();
+        return true;
+    }
+    if (m_completed && !play().levelInPlay() && !m_levelFile.isEmpty() && plain) {
+        const bool next = key == Qt::Key_N || key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (next || key == Qt::Key_R) {
+            if (!event->isAutoRepeat())
+                startAfterCompletion(next);
+            return true;
+        }
+    }
+    return false;
+}
+
+void GForm::startAfterCompletion(bool next)
+{
+    QString path = m_levelFile;
+    if (next) {
+        // The level list's order, the player's own levels among them; after
+        // the last one, the first.
+        const QStringList names = LevelFolders::list();
+        if (names.isEmpty())
+            return;
+        const qsizetype at = names.indexOf(QFileInfo(m_levelFile).fileName());
+        path = LevelFolders::pathOf(names.at(at < 0 ? 0 : (at + 1) % names.size()));
+    }
+    SelectLevelForm::startLevelFile(this, path);
+}
+
 void GForm::keyPressEvent(QKeyEvent *event)
 {
+    if (windowKey(event))
+        return;
     // X11 sends a held key as release and press pairs with one timestamp; Qt
     // flags them as repeats only when it sees the press queued behind the
     // release, and on a busy server some come through unflagged.
     const bool repeat = event->isAutoRepeat()
                         || (event->key() == m_releasedKey && event->timestamp() == m_releasedAt && m_releasedAt != 0);
     const bool playing = play().levelInPlay();
-    play().keyDown(virtualKey(event->key()), repeat);
-    // A play-test is over with its level, once its result has been seen.
-    if (m_ended && playing && !play().levelInPlay())
-        QTimer::singleShot(PlayTestResultMs, this, &QWidget::close);
+    m_session.keyPressed(virtualKey(event->key()), repeat);
+    if (playing && !play().levelInPlay()) {
+        m_completed = true;
+        // A play-test is over with its level, once its result has been seen.
+        if (m_ended)
+            QTimer::singleShot(PlayTestResultMs, this, &QWidget::close);
+        else if (!m_levelFile.isEmpty())
+            m_display->setEmptyHint(tr("N or Enter: the next level   ·   R: this level again"));
+        updateStatus();
+    }
 }
 
 void GForm::keyReleaseEvent(QKeyEvent *event)
@@ -272,10 +431,18 @@ void GForm::keyReleaseEvent(QKeyEvent *event)
 void GForm::closeEvent(QCloseEvent *event)
 {
     m_moveT.stop();
-    // Held to its end, so the goodbye is heard before the window goes; a
-    // program told to end by a signal ends without it.
-    if (!QuitSignals::quitting())
+    // The chooser is a child of this window and is deleted with it (also
+    // when the designer takes over); it leaves the screen now.
+    if (SelectLevelForm *chooser = SelectLevelForm::current(); chooser && chooser->parentWidget() == this)
+        chooser->hide();
+    // The windows leave the screen first; the goodbye is then held to its
+    // end, so it is heard before the program goes on. A program told to end
+    // by a signal ends without it.
+    if (!QuitSignals::quitting()) {
+        hide();
+        QGuiApplication::sync();
         PlaySoundFile(ResourcePaths::sound(QStringLiteral("exit")), SoundSyncNoDefault);
+    }
     if (auto ended = std::exchange(m_ended, nullptr))
         ended();
     event->accept();
@@ -284,8 +451,12 @@ void GForm::closeEvent(QCloseEvent *event)
 bool GForm::startLevel(const LevelKey &key)
 {
     finishStartUp();
+    waitUntilExposed();
     if (!m_session.startLevel(key))
         return false;
+    m_completed = false;
+    m_display->setEmptyHint(tr("File ▸ Start Game to choose a maze"));
+    updateStatus();
     // Gamepads are looked for from the first level on: until then there is
     // nothing for one to do, and SDL stays out of the start-up.
     Gamepads::instance().open();
@@ -295,6 +466,17 @@ bool GForm::startLevel(const LevelKey &key)
 // A gamepad press goes through the key handler as the key it stands for, so
 // it has every effect that key has; only while the keyboard would reach this
 // window.
+void GForm::waitUntilExposed()
+{
+    QWindow *window = windowHandle();
+    QElapsedTimer waited;
+    waited.start();
+    while (window && isVisible() && !window->isExposed() && waited.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        QThread::msleep(2);
+    }
+}
+
 void GForm::gamepadPressed(Gamepads::Button button, bool autoRepeat)
 {
     if (!isActiveWindow() || QApplication::activeModalWidget())
@@ -306,6 +488,7 @@ void GForm::gamepadPressed(Gamepads::Button button, bool autoRepeat)
     case Gamepads::Button::Down: key = Qt::Key_Down; break;
     case Gamepads::Button::Left: key = Qt::Key_Left; break;
     case Gamepads::Button::Start: key = Qt::Key_P; break;
+    case Gamepads::Button::South: key = Qt::Key_Return; break;
     }
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
     QCoreApplication::sendEvent(this, &press);
@@ -340,6 +523,15 @@ void GForm::showFrameNow(const QImage &frame)
     // Painted and flushed to the window system before returning, where an
     // update() would wait for the event loop (and a synchronous sound).
     m_display->repaint();
+}
+
+void GForm::showFirstFrame(const QImage &frame)
+{
+    // Nothing stands over the level while its start sound plays.
+    if (SelectLevelForm *chooser = SelectLevelForm::current(); chooser && chooser->isVisible())
+        chooser->hide();
+    showFrameNow(frame);
+    QGuiApplication::sync();
 }
 
 void GForm::setCompletionNote(const QString &note)

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QAction;
+class QLabel;
 class QMenu;
 class StretchView;
 
@@ -51,6 +52,19 @@ public:
     QMenu *fileMenu() const { return m_fileMenu; }
     QMenu *helpMenu() const { return m_helpMenu; }
 
+    // The level file being played (or just completed), which N and R start
+    // after a completion; empty for a maze that is no file (a play-test).
+    void setLevelFile(const QString &path) { m_levelFile = path; }
+    const QString &levelFile() const { return m_levelFile; }
+    // Full screen, or a normal, maximised window that can be moved (F11);
+    // remembered for the next start.
+    void setFullScreen(bool on);
+    // The bones left and the level's time in the margin below the view, shown
+    // in full screen only, where the caption cannot be seen.
+    QLabel *statusLine() const { return m_status; }
+    // A short note over the view (the sound switched on or off).
+    QLabel *shortNote() const { return m_shortNote; }
+
     // The Qt key of an event as the virtual-key code the rules expect. W, A, S
     // and D are the arrow keys for a left hand.
     static int virtualKey(int qtKey);
@@ -64,6 +78,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -71,6 +86,20 @@ private:
     void load();
     void buildMenus();
     void gamepadPressed(Gamepads::Button button, bool autoRepeat);
+    // Keys of the window rather than of the game (F11, M, and N, Enter and R
+    // after a completed level); true when the key was one of them.
+    bool windowKey(const QKeyEvent *event);
+    // After a completed level: the next one in the level list's order, or
+    // the same one again.
+    void startAfterCompletion(bool next);
+    void toggleMute();
+    void updateStatus();
+    void showShortNote(const QString &text);
+    // Until the window is on screen (a level started from the command line
+    // comes before that), at most a couple of seconds.
+    void waitUntilExposed();
+    // Focus gone to another program: paused, as by a menu.
+    void pauseIfInactive();
     // Places the view and the banner in the window's proportions; on every
     // resize of the client area.
     void layOut();
@@ -79,9 +108,14 @@ private:
     bool timerEnabled() const override { return m_moveT.isActive(); }
     void setTimerEnabled(bool on) override;
     void setPausedVisible(bool visible) override;
-    void setCaption(const QString &caption) override { setWindowTitle(caption); }
+    void setCaption(const QString &caption) override
+    {
+        setWindowTitle(caption);
+        updateStatus();
+    }
     void showFrame(const QImage &frame) override;
     void showFrameNow(const QImage &frame) override;
+    void showFirstFrame(const QImage &frame) override;
     void setCompletionNote(const QString &note) override;
 
     void StartGame_Click();
@@ -98,6 +132,12 @@ private:
     StretchView *m_display = nullptr;
     QWidget *m_surround = nullptr; // the dark margins around the view
     StretchView *m_pausedL = nullptr;
+    QLabel *m_status = nullptr;
+    QLabel *m_shortNote = nullptr;
+    QTimer m_shortNoteTimer;
+    QString m_levelFile;
+    bool m_completed = false; // a level was completed and none started since
+    Qt::ApplicationState m_appState = Qt::ApplicationActive; // the latest the platform told
     QMenu *m_fileMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
     std::function<void()> m_ended; // a play-test's way back

@@ -67,6 +67,7 @@ bool Play::startLevel()
     m_events.setPausedShown(false);
     m_events.setRunning(true);
     m_levelInPlay = true;
+    m_events.firstFrameDue();
     // Held to its end: the first tick comes only after it.
     PlaySoundFile(ResourcePaths::sound(QStringLiteral("levelstart")), SoundSyncNoDefault);
     m_events.levelStarted();
@@ -326,6 +327,10 @@ void Play::LevelComplete()
 
 void Play::pause()
 {
+    // With no level in play there is nothing to pause: no banner over the
+    // start hint or over a level's result.
+    if (!m_levelInPlay)
+        return;
     m_events.setRunning(false);
     m_events.setPausedShown(true);
 }

@@ -38,7 +38,8 @@ public:
     // keyboard's repeat of a held key; a held P is one pause, not a flicker.
     void keyDown(int keyCode, bool autoRepeat = false);
     void LevelComplete();
-    // Opening a menu: timer off, banner shown.
+    // Opening a menu, or the window losing the keyboard: timer off, banner
+    // shown; nothing while no level is in play.
     void pause();
 
     bool levelInPlay() const { return m_levelInPlay; }

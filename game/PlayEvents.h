@@ -18,6 +18,9 @@ public:
     virtual void levelStarting() = 0;
     // The level's floor pattern is due (PaintFloor), after the placement.
     virtual void floorDue() = 0;
+    // The level is laid out and its timer runs: its first frame must reach
+    // the screen now, before the start sound holds the game.
+    virtual void firstFrameDue() = 0;
     // The start sound has ended: the player can move from now on.
     virtual void levelStarted() = 0;
 

@@ -20,6 +20,9 @@ public:
     // Like showFrame, but the frame reaches the screen before this returns:
     // for a frame that a synchronous sound would otherwise hold back.
     virtual void showFrameNow(const QImage &frame) { showFrame(frame); }
+    // A level's first frame, which must reach the screen before the start
+    // sound holds the game (the window may first put away what covers it).
+    virtual void showFirstFrame(const QImage &frame) { showFrameNow(frame); }
     // A few lines the blank view shows above its start hint (the result of
     // the level just completed); empty: none.
     virtual void setCompletionNote(const QString &note) { Q_UNUSED(note); }

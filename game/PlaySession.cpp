@@ -28,6 +28,30 @@ void PlaySession::levelStarting()
     m_host.setCompletionNote(QString());
 }
 
+template <class Draw>
+void PlaySession::drawBetween(Draw draw)
+{
+    MurkMod &m = MurkMod::instance();
+    const Integer i = m.LoopI, j = m.LoopJ;
+    draw();
+    m.LoopI = i;
+    m.LoopJ = j;
+}
+
+void PlaySession::keyPressed(int keyCode, bool autoRepeat)
+{
+    m_play.keyDown(keyCode, autoRepeat);
+    // Paused, the view stays as it was: the new walking frame shows when the
+    // game goes on.
+    if (m_play.levelInPlay() && running())
+        drawBetween([this] { m_view.DrawView(); });
+}
+
+void PlaySession::firstFrameDue()
+{
+    drawBetween([this] { m_view.showFirst(); });
+}
+
 void PlaySession::levelStarted()
 {
     // The level's time starts when the player can move.
@@ -53,10 +77,12 @@ qint64 PlaySession::playedMs() const
 
 void PlaySession::levelDone(int boneX, int boneY)
 {
-    Q_UNUSED(boneX);
-    Q_UNUSED(boneY);
     m_tookMs = m_playedMs;
     m_outcome = BestTimes::record(m_levelKey, m_tookMs);
+    m_host.setCaption(bonesLeftCaption(0));
+    // The last bone is seen taken before the completion sound holds the game.
+    if (boneX >= 0)
+        drawBetween([&] { m_view.showTaken(boneX, boneY); });
 }
 
 void PlaySession::levelCleared()

@@ -38,6 +38,11 @@ public:
     // little room.
     bool startLevel(const LevelKey &key = {});
 
+    // A key press in the game window: the rules' key handler, then, while the
+    // game runs, the view drawn at once, so a turn, a step or a bone taken
+    // shows without waiting for the next tick.
+    void keyPressed(int keyCode, bool autoRepeat = false);
+
     // Milliseconds of play in the current (or just completed) level: the
     // timer's running time since the level-start sound ended, pauses excluded.
     qint64 playedMs() const;
@@ -52,6 +57,7 @@ private:
     void setPausedShown(bool shown) override { m_host.setPausedVisible(shown); }
     void levelStarting() override;
     void floorDue() override { m_view.PaintFloor(); }
+    void firstFrameDue() override;
     void levelStarted() override;
     void bonesLeftChanged(int bones) override { m_host.setCaption(bonesLeftCaption(bones)); }
     void playerPictureChanged(int facing, int stepFrame) override { m_view.setPlayerPicture(facing, stepFrame); }
@@ -60,6 +66,10 @@ private:
     void caught() override { m_view.showNow(); }
     void levelDone(int boneX, int boneY) override;
     void levelCleared() override;
+    // A frame besides the tick's own: LoopI and LoopJ, which drawing counts
+    // with, are left as the rules had them.
+    template <class Draw>
+    void drawBetween(Draw draw);
 
     PlayHost &m_host;
     PlayView m_view{m_host};

@@ -76,12 +76,25 @@ void PlayView::showNow()
     m_host.showFrameNow(m_pb.image());
 }
 
+void PlayView::showFirst()
+{
+    drawFrame();
+    m_host.showFirstFrame(m_pb.image());
+}
+
+void PlayView::showTaken(int boneX, int boneY)
+{
+    const QPoint taken(boneX, boneY);
+    drawFrame(&taken);
+    m_host.showFrameNow(m_pb.image());
+}
+
 void PlayView::blank()
 {
     m_host.showFrame(QImage());
 }
 
-void PlayView::drawFrame()
+void PlayView::drawFrame(const QPoint *taken)
 {
     MurkMod &m = MurkMod::instance();
     m_pb.clear();
@@ -95,7 +108,11 @@ void PlayView::drawFrame()
             const int y = m.Player.Y + m.LoopJ - 7;
             if (!m.Maze.contains(x, y)) // off the maze: the floor background shows
                 continue;
-            const Byte code = m.Maze.at(x, y);
+            Byte code = m.Maze.at(x, y);
+            if (taken && x == taken->x() && y == taken->y())
+                code = Cell::Floor;
+            else if (taken && x == m.Player.X && y == m.Player.Y)
+                code = Cell::Player;
             const QImage *picture = nullptr;
             if (code == Cell::Wall)
                 picture = &s.WallPic;

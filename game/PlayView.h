@@ -4,6 +4,7 @@
 #include "game/Sprites.h"
 #include "platform/Surface.h"
 
+#include <QPoint>
 #include <QStringList>
 
 // The maze view: owns every sprite and the 300 x 130 off-screen surface PB,
@@ -31,6 +32,13 @@ public:
     // The same frame, painted on screen before this returns (a synchronous
     // sound follows).
     void showNow();
+    // A level's first frame, on screen before this returns (the start sound
+    // follows).
+    void showFirst();
+    // The frame of the last bone taken: that cell shows floor and the player
+    // stands on his cell (which the rules have already cleared), on screen
+    // before this returns.
+    void showTaken(int boneX, int boneY);
     // Blanks the window's view.
     void blank();
 
@@ -43,7 +51,9 @@ public:
 private:
     static constexpr int PBWidth = 300;
     static constexpr int PBHeight = 130;
-    void drawFrame();
+    // Draws the frame into PB; `taken`: a cell drawn as floor, with the
+    // player drawn on his own cell.
+    void drawFrame(const QPoint *taken = nullptr);
 
     PlayHost &m_host;
     Sprites m_sprites;

@@ -8,6 +8,7 @@
 #include "state/MurkMod.h"
 
 #include <QFocusEvent>
+#include <QPainter>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -16,8 +17,11 @@
 namespace {
 QPointer<SelectLevelForm> g_chooser;
 
+constexpr int BestTimeRole = SelectLevelForm::BestTimeRole;
+
 // Lays every row out no wider than the list, so a long name is elided by the
-// view (in its middle) instead of running on under the list's edge.
+// view (in its middle) instead of running on under the list's edge; a level's
+// best time stands at the row's right end, the name elided before it.
 class FitWidthDelegate : public QStyledItemDelegate {
 public:
     explicit FitWidthDelegate(QListWidget *list) : QStyledItemDelegate(list), m_list(list) {}
@@ -26,6 +30,30 @@ public:
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         size.setWidth(qMin(size.width(), m_list->viewport()->width()));
         return size;
+    }
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QString best = index.data(BestTimeRole).toString();
+        if (best.isEmpty()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const int gap = option.fontMetrics.horizontalAdvance(QLatin1Char(' '));
+        const int timeWidth = option.fontMetrics.horizontalAdvance(best) + gap;
+        QStyleOptionViewItem nameOption = option;
+        initStyleOption(&nameOption, index);
+        // The selection's background spans the whole row; the name's text
+        // keeps clear of the time.
+        QStyledItemDelegate::paint(painter, option, QModelIndex());
+        nameOption.rect.setRight(option.rect.right() - timeWidth);
+        nameOption.backgroundBrush = Qt::NoBrush;
+        nameOption.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, nameOption, index);
+        painter->save();
+        painter->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                     : QPalette::PlaceholderText));
+        painter->drawText(option.rect.adjusted(0, 0, -gap / 2, 0), Qt::AlignRight | Qt::AlignVCenter, best);
+        painter->restore();
     }
 
 private:
@@ -59,9 +87,15 @@ QString selectedName(const QListWidget *list)
 
 SelectLevelForm *SelectLevelForm::showFor(GForm *game)
 {
-    SelectLevelForm *chooser = singleDialog(g_chooser, [] { return new SelectLevelForm(); }, false); // it has a place of its own
+    SelectLevelForm *chooser = singleDialog(g_chooser, [] { return new SelectLevelForm(); }, false); // placed below
     chooser->attach(game);
     chooser->refresh();
+    if (game) {
+        const QRect over = game->geometry();
+        chooser->move(over.center() - QPoint(chooser->width() / 2, chooser->height() / 2));
+    } else {
+        chooser->centreOnScreen();
+    }
     chooser->showOnTop();
     return chooser;
 }
@@ -109,6 +143,9 @@ void SelectLevelForm::attach(GForm *game)
     if (m_game)
         disconnect(m_game, nullptr, this, nullptr);
     m_game = game;
+    // A child window of the game: it stays above it, and goes with it.
+    setParent(game, windowFlags());
+    setWindowModality(game ? Qt::WindowModal : Qt::NonModal);
     m_cmdLoad->setEnabled(game != nullptr);
     if (game)
         connect(game, &QObject::destroyed, this, [this] { m_cmdLoad->setEnabled(false); });
@@ -122,6 +159,8 @@ void SelectLevelForm::refresh()
         auto *item = new QListWidgetItem(name, m_file1);
         const auto best = BestTimes::best(levelKeyOfFile(LevelFolders::pathOf(name)));
         item->setToolTip(best ? tr("%1\nBest time %2").arg(name, formatPlayTime(*best)) : name);
+        if (best)
+            item->setData(BestTimeRole, formatPlayTime(*best));
     }
     const auto found = m_file1->findItems(selected, Qt::MatchExactly);
     if (!found.isEmpty())
@@ -169,5 +208,6 @@ bool SelectLevelForm::startLevelFile(GForm *game, const QString &path)
         return false;
     }
     before.keep();
+    game->setLevelFile(path);
     return true;
 }

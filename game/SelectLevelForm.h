@@ -9,15 +9,19 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-// The level chooser: lists the level files and starts the chosen one in the
-// game window. Modeless; it outlives its game window safely: once that window
-// is gone, Load does nothing and is disabled.
+// The level chooser: lists the level files, each with the player's best time,
+// and starts the chosen one in the game window. A child of that window: modal
+// to it, centred on it, never behind it, and gone with it. Opened without a
+// game window (the designer's tests) it stands alone and Load does nothing.
 class SelectLevelForm : public FixedDialog {
     Q_OBJECT
 public:
     // Shows the one chooser (made on first use) for a game window.
     static SelectLevelForm *showFor(GForm *game);
     static SelectLevelForm *current();
+    // The item data role of a listed level's best time as shown ("1:05.3");
+    // none for a level not yet completed.
+    static constexpr int BestTimeRole = Qt::UserRole + 1;
 
     QListWidget *File1() const { return m_file1; }
     QPushButton *cmdLoad() const { return m_cmdLoad; }

@@ -132,9 +132,9 @@ private slots:
         QVERIFY(play.levelInPlay());
     }
 
-    // The last bone ends the level at once: timer off, the completion sound to
-    // its end, the view blank, the level cleared; no step sound, no move, no
-    // new walking frame.
+    // The last bone ends the level at once: timer off, the caption at 0, the
+    // bone seen taken, the completion sound to its end, the view blank, the
+    // level cleared; no step sound, no move, no new walking frame.
     void lastBoneCompletesTheLevel()
     {
         RecordingHost host;
@@ -148,12 +148,20 @@ private slots:
         m.StepFrame = 2;
         host.timer = true;
         host.caption = QStringLiteral("before");
+        const QColor man = session.view().sprites().ManPic.pixelColor(0, 0);
+        const QColor floor = session.view().sprites().FloorPic.pixelColor(0, 0);
+        QImage frameWhenHeard;
+        sound.onPlay = [&](const QString &name) {
+            if (name == QStringLiteral("complete.wav"))
+                frameWhenHeard = host.lastFrame;
+        };
 
         play.keyDown(Key::Right);
         // The blank view then tells the time of the level (this one has no
         // file, so no best time).
         QCOMPARE(host.log, QStringList({QStringLiteral("sound pop.wav 1"), QStringLiteral("timer off"),
-                                        QStringLiteral("sound complete.wav 2"),
+                                        QStringLiteral("caption Murkhollow 2 - 0 bones left to collect"),
+                                        QStringLiteral("frame now"), QStringLiteral("sound complete.wav 2"),
                                         QStringLiteral("note Level complete\nYour time 0:00.0"),
                                         QStringLiteral("frame blank")}));
         QCOMPARE(int(m.BonesLeft), 0);
@@ -162,8 +170,86 @@ private slots:
         QCOMPARE(int(m.MazeSize), 0);
         QCOMPARE(m.Maze.side(), 1);
         QCOMPARE(m.maze(0, 0), Byte(Cell::Floor));
-        QCOMPARE(host.caption, QStringLiteral("before"));
+        QCOMPARE(host.caption, QStringLiteral("Murkhollow 2 - 0 bones left to collect"));
         QVERIFY(!play.levelInPlay());
+        // While the sound plays the bone's slot (9, 7) shows the floor (at a
+        // pixel right of the player's sprite) and the player stands in his own
+        // slot (8, 7), though the rules cleared it.
+        QVERIFY(!frameWhenHeard.isNull());
+        QCOMPARE(frameWhenHeard.pixelColor(162, 42), floor);
+        QCOMPARE(frameWhenHeard.pixelColor(130, 42), man);
+    }
+
+    // A key's effect is drawn at once while the game runs (a frame besides the
+    // tick's own), never while paused or with no level; drawing leaves the
+    // shared loop counters as the rules had them.
+    void keysAreDrawnAtOnce_data()
+    {
+        QTest::addColumn<bool>("level");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("frames");
+        QTest::newRow("turn") << true << true << int(Key::Right) << 1;
+        QTest::newRow("step") << true << true << int(Key::Up) << 1;
+        QTest::newRow("another key") << true << true << 65 << 1;
+        QTest::newRow("P pauses") << true << true << int(Key::P) << 0;
+        QTest::newRow("P resumes") << true << false << int(Key::P) << 1;
+        QTest::newRow("arrow while paused") << true << false << int(Key::Right) << 0;
+        QTest::newRow("no level") << false << false << int(Key::Right) << 0;
+    }
+    void keysAreDrawnAtOnce()
+    {
+        QFETCH(bool, level);
+        QFETCH(bool, running);
+        QFETCH(int, key);
+        QFETCH(int, frames);
+        RecordingHost host;
+        LoggedSound sound(host.log);
+        PlaySession session(host);
+        if (level) {
+            startOpenLevel(session, host);
+            putPlayer(3, 3, Dir::Up);
+        } else {
+            session.startUp();
+        }
+        host.timer = running;
+        m.LoopI = 77;
+        m.LoopJ = -5;
+
+        session.keyPressed(key);
+        QCOMPARE(int(host.log.count(QStringLiteral("frame"))), frames);
+        QCOMPARE(int(m.LoopI), 77);
+        QCOMPARE(int(m.LoopJ), -5);
+        if (frames) {
+            // The frame shows the player's new picture in his slot.
+            QCOMPARE(host.lastFrame, session.view().surface().image());
+            QCOMPARE(host.lastFrame.pixelColor(130, 42), session.view().sprites().ManPic.pixelColor(0, 0));
+        }
+    }
+
+    // Opening a menu pauses a level in play, and does nothing before the first
+    // level or after a completed one: no banner over the hint or the result.
+    void menusPauseOnlyALevelInPlay()
+    {
+        RecordingHost host;
+        LoggedSound sound(host.log);
+        PlaySession session(host);
+        Play &play = session.play();
+        session.startUp();
+        play.pause();
+        QVERIFY(host.log.isEmpty());
+
+        startOpenLevel(session, host);
+        host.timer = true;
+        play.pause();
+        QCOMPARE(host.log, QStringList({QStringLiteral("timer off"), QStringLiteral("banner shown")}));
+
+        play.keyDown(Key::P);
+        play.LevelComplete();
+        host.log.clear();
+        play.pause();
+        QVERIFY(host.log.isEmpty());
+        QVERIFY(!host.banner);
     }
 
     // A held key repeats: a repeated arrow walks on at the keyboard's rate, a

@@ -198,7 +198,7 @@ private slots:
             QCOMPARE(host.log, QStringList({QStringLiteral("note cleared"),
                                             QStringLiteral("caption Murkhollow 2 - 1 bones left to collect"),
                                             QStringLiteral("banner hidden"), QStringLiteral("timer on"),
-                                            QStringLiteral("sound levelstart.wav 2")}));
+                                            QStringLiteral("frame now"), QStringLiteral("sound levelstart.wav 2")}));
             // Every free cell below the last row and column is taken.
             QCOMPARE(countCells(Cell::Player, Cell::Bone), 3);
             return;

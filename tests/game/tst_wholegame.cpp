@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -155,7 +157,11 @@ private slots:
         sound->calls.clear();
         setUserSettingsFile(settingsFile());
     }
-    void cleanup() { closeAll(); }
+    void cleanup()
+    {
+        closeAll();
+        QFile::remove(levels() + QStringLiteral("/walled.mzl"));
+    }
     void cleanupTestCase()
     {
         setUserSettingsFile(QString());
@@ -177,8 +183,19 @@ private slots:
         scriptTinyPlacement(chance);
         UseRandom useRandom(chance);
         game->setWindowTitle(QStringLiteral("Murkhollow 2 - 9 bones left to collect")); // from a level before
+        // While the start sound holds the game, the level's first frame is on
+        // screen and the chooser is gone from it.
+        QImage frameWhenHeard;
+        bool chooserShownWhenHeard = true;
+        sound->onPlay = [&](const QString &name) {
+            if (name == QStringLiteral("levelstart.wav")) {
+                frameWhenHeard = game->Display()->image();
+                chooserShownWhenHeard = chooser->isVisible();
+            }
+        };
 
         chooser->cmdLoad_Click();
+        sound->onPlay = nullptr;
         QVERIFY(messages.shown.empty());
         QCOMPARE(log, QStringList({QStringLiteral("sound levelstart.wav 2")}));
         QVERIFY(chance.exhausted());
@@ -186,7 +203,8 @@ private slots:
         QCOMPARE(game->MoveT().interval(), 250);
         QVERIFY(!game->PausedL()->isVisible());
         QVERIFY(!chooser->isVisible());
-        QVERIFY(game->Display()->image().isNull()); // the first frame comes with the first tick
+        QVERIFY(!chooserShownWhenHeard);
+        QCOMPARE(frameWhenHeard.size(), QSize(300, 130));
         MurkMod &m = murk();
         QCOMPARE(int(m.MazeSize), 10);
         QCOMPARE(int(m.BonesLeft), 3);
@@ -237,7 +255,7 @@ private slots:
         QCOMPARE(int(m.MazeSize), 0);
         QCOMPARE(m.Maze.side(), 1);
         QCOMPARE(int(m.BonesLeft), 0);
-        QCOMPARE(game->windowTitle(), QStringLiteral("Murkhollow 2 - 1 bones left to collect"));
+        QCOMPARE(game->windowTitle(), QStringLiteral("Murkhollow 2 - 0 bones left to collect"));
         QVERIFY(messages.shown.empty());
         QVERIFY(game->Display()->emptyNote().startsWith(QStringLiteral("Level complete\nYour time ")));
 
@@ -308,31 +326,131 @@ private slots:
         QVERIFY(game->play().levelInPlay());
     }
 
-    // The chooser stays open when its game window goes (the designer replaces
-    // it); Load is then disabled and does nothing.
-    void chooserOutlivesTheGame()
+    // The chooser is a child window of its game window: modal to it, centred
+    // on it, and gone with it (also when the designer replaces the game).
+    void chooserBelongsToItsGame()
     {
-        RecordingMessages messages;
         QPointer<GForm> game = GForm::open();
         QPointer<SelectLevelForm> chooser = SelectLevelForm::showFor(game);
+        QCOMPARE(chooser->parentWidget(), game.data());
+        QVERIFY(chooser->isWindow());
+        QCOMPARE(chooser->windowModality(), Qt::WindowModal);
+        // Centred to within the window frames' few pixels.
+        QVERIFY2((chooser->geometry().center() - game->geometry().center()).manhattanLength() <= 6,
+                 qPrintable(QStringLiteral("chooser %1,%2 %3x%4 on game %5,%6 %7x%8")
+                                .arg(chooser->x()).arg(chooser->y()).arg(chooser->width()).arg(chooser->height())
+                                .arg(game->x()).arg(game->y()).arg(game->width()).arg(game->height())));
         QVERIFY(chooser->cmdLoad()->isEnabled());
         game->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(game.isNull());
-        QVERIFY(!chooser.isNull());
-        QVERIFY(!chooser->cmdLoad()->isEnabled());
+        QVERIFY(chooser.isNull());
 
-        log.clear();
-        select(chooser, QStringLiteral("tiny.mzl"));
-        chooser->cmdLoad_Click();
-        QVERIFY(messages.shown.empty());
-        QVERIFY(log.isEmpty());
-        QVERIFY(!murk().Maze.exists());
-
-        // A new game window takes the chooser over again.
         GForm *next = GForm::open();
-        QCOMPARE(SelectLevelForm::showFor(next), chooser.data());
-        QVERIFY(chooser->cmdLoad()->isEnabled());
+        SelectLevelForm *again = SelectLevelForm::showFor(next);
+        QCOMPARE(again->parentWidget(), next);
+        QVERIFY(again->cmdLoad()->isEnabled());
+    }
+
+    // After a completed level N, Enter (or a gamepad's A) starts the next
+    // level of the list and R the same one again.
+    void nextOrSameLevelAfterCompletion_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("size");
+        QTest::newRow("N: the next") << int(Qt::Key_N) << QStringLiteral("walled.mzl") << 12;
+        QTest::newRow("Enter: the next") << int(Qt::Key_Return) << QStringLiteral("walled.mzl") << 12;
+        QTest::newRow("R: the same again") << int(Qt::Key_R) << QStringLiteral("tiny.mzl") << 10;
+    }
+    void nextOrSameLevelAfterCompletion()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, file);
+        QFETCH(int, size);
+        saveBorderedLevel(levels() + QStringLiteral("/walled.mzl"), 12); // after tiny.mzl in the list
+        murk().reset();
+        RecordingMessages messages;
+        ManualClock clock;
+        GForm *game = GForm::open();
+        playTiny(game, clock, 1000);
+        QCOMPARE(QFileInfo(game->levelFile()).fileName(), QStringLiteral("tiny.mzl"));
+        QCOMPARE(game->windowTitle(), QStringLiteral("Murkhollow 2 - 0 bones left to collect"));
+
+        ClockSeededRandom chance(5);
+        UseRandom useRandom(chance);
+        log.clear();
+        QTest::keyClick(game, Qt::Key(key));
+        QVERIFY(game->play().levelInPlay());
+        QCOMPARE(QFileInfo(game->levelFile()).fileName(), file);
+        QCOMPARE(int(murk().MazeSize), size);
+        QCOMPARE(log, QStringList({QStringLiteral("sound levelstart.wav 2")}));
+        QVERIFY(messages.shown.empty());
+        // The chooser lists the completed level's best time beside its name.
+        SelectLevelForm *chooser = SelectLevelForm::showFor(game);
+        const auto tiny = chooser->File1()->findItems(QStringLiteral("tiny.mzl"), Qt::MatchExactly);
+        QCOMPARE(tiny.size(), 1);
+        QCOMPARE(tiny.first()->data(SelectLevelForm::BestTimeRole).toString(), QStringLiteral("0:01.0"));
+        const auto walled = chooser->File1()->findItems(QStringLiteral("walled.mzl"), Qt::MatchExactly);
+        QCOMPARE(walled.size(), 1);
+        QVERIFY(walled.first()->data(SelectLevelForm::BestTimeRole).isNull());
+    }
+
+    // Focus gone to another program pauses a running level as a menu does;
+    // focus that comes straight back (a window of ours taking over) does not.
+    void losingTheKeyboardPauses_data()
+    {
+        QTest::addColumn<bool>("comesBack");
+        QTest::newRow("another program has the keyboard") << false;
+        QTest::newRow("back at once") << true;
+    }
+    void losingTheKeyboardPauses()
+    {
+        QFETCH(bool, comesBack);
+        RecordingMessages messages;
+        GForm *game = GForm::open();
+        SelectLevelForm *chooser = SelectLevelForm::showFor(game);
+        select(chooser, QStringLiteral("tiny.mzl"));
+        ClockSeededRandom chance(5);
+        UseRandom useRandom(chance);
+        chooser->cmdLoad_Click();
+        game->MoveT().setInterval(24 * 3600 * 1000);
+        QVERIFY(game->MoveT().isActive());
+
+        emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+        if (comesBack) {
+            emit qApp->applicationStateChanged(Qt::ApplicationActive);
+            QTest::qWait(100); // past the moment a pause would come
+            QVERIFY(game->MoveT().isActive());
+            QVERIFY(!game->PausedL()->isVisible());
+        } else {
+            QTRY_VERIFY(game->PausedL()->isVisible());
+            QVERIFY(!game->MoveT().isActive());
+            QTest::keyClick(game, Qt::Key_P);
+            QVERIFY(game->MoveT().isActive());
+        }
+        emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    }
+
+    // In full screen the caption cannot be seen: the bones left and the
+    // level's time stand in the margin below the view; in a window they do not.
+    void fullScreenShowsTheCaptionBelowTheView()
+    {
+        RecordingMessages messages;
+        GForm *game = GForm::open();
+        QVERIFY(game->isFullScreen());
+        QVERIFY(game->statusLine()->isHidden()); // no level yet
+        SelectLevelForm *chooser = SelectLevelForm::showFor(game);
+        select(chooser, QStringLiteral("tiny.mzl"));
+        ScriptedRandom chance;
+        scriptTinyPlacement(chance);
+        UseRandom useRandom(chance);
+        chooser->cmdLoad_Click();
+        QVERIFY(game->statusLine()->isVisible());
+        QVERIFY(game->statusLine()->text().startsWith(QStringLiteral("Murkhollow 2 - 3 bones left to collect")));
+        QVERIFY(game->statusLine()->geometry().top() > game->Display()->geometry().bottom());
+        game->setFullScreen(false);
+        QVERIFY(game->statusLine()->isHidden());
     }
 
     // The chooser opens with nothing current and nothing selected, also once

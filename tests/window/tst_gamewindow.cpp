@@ -4,6 +4,7 @@
 #include "game/GameLayout.h"
 #include "game/StretchView.h"
 #include "platform/AppPaths.h"
+#include "platform/UserSettings.h"
 #include "platform/testing/RecordingMessages.h"
 #include "platform/testing/RecordingPictures.h"
 #include "platform/testing/RecordingSound.h"
@@ -16,10 +17,22 @@
 #include <QPushButton>
 #include <QtTest>
 
+// Records sounds, and lets a test look at the window as each one starts.
+class WatchedSound : public RecordingSound {
+public:
+    void play(const QString &path, unsigned flags) override
+    {
+        RecordingSound::play(path, flags);
+        if (onPlay)
+            onPlay();
+    }
+    std::function<void()> onPlay;
+};
+
 // The game window's start-up, menus and the two information dialogs.
 class TestGameWindow : public QObject {
     Q_OBJECT
-    RecordingSound sound;
+    WatchedSound sound;
     RecordingPictures pictures;
     QTemporaryDir dir;
 
@@ -48,6 +61,12 @@ private slots:
     }
     void init()
     {
+        // The window reads and writes the player's choices (full screen,
+        // sound): a file of each test's own, never the user's settings.
+        setUserSettingsFile(dir.path() + QStringLiteral("/settings-%1-%2.ini")
+                                             .arg(QLatin1String(QTest::currentTestFunction()),
+                                                  QLatin1String(QTest::currentDataTag())));
+        setSoundMuted(false);
         MurkMod::instance().reset();
         sound.calls.clear();
         pictures.loaded.clear();
@@ -56,6 +75,8 @@ private slots:
     void cleanup() { closeAll(); }
     void cleanupTestCase()
     {
+        setUserSettingsFile(QString());
+        setSoundMuted(false);
         setSoundPlayer(nullptr);
         setPictureLoader(nullptr);
         setAppDir(QString());
@@ -189,15 +210,15 @@ private slots:
                  QStringList({"&Start Game", "-", "&Level Designer", "-", "E&xit"}));
         QCOMPARE(captions(game->helpMenu()), QStringList({"&Instructions", "&About"}));
 
+        // With no level in play a menu leaves the view as it was: no banner
+        // over the start hint. (A level in play pauses: tst_wholegame.)
         for (QMenu *menu : {game->fileMenu(), game->helpMenu()}) {
-            game->MoveT().start();
-            game->PausedL()->hide();
             emit menu->aboutToShow();
             QVERIFY(!game->MoveT().isActive());
-            QVERIFY(game->PausedL()->isVisible());
-            emit menu->aboutToHide(); // closing the menu does not resume
-            QVERIFY(!game->MoveT().isActive());
+            QVERIFY(!game->PausedL()->isVisible());
+            emit menu->aboutToHide();
         }
+        QCOMPARE(game->fileMenu()->actions().last()->shortcut(), QKeySequence(QKeySequence::Quit));
     }
 
     void closingPlaysTheExitSoundToItsEnd()
@@ -205,7 +226,12 @@ private slots:
         GForm *game = openGame();
         QPointer<GForm> guard(game);
         sound.calls.clear();
+        // The window is off the screen before the goodbye holds the program.
+        bool shownWhenHeard = true;
+        sound.onPlay = [&] { shownWhenHeard = game->isVisible(); };
         game->close();
+        sound.onPlay = nullptr;
+        QVERIFY(!shownWhenHeard);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(sound.names(), QStringList{"exit.wav"});
         QCOMPARE(sound.calls.front().flags, unsigned(SoundSyncNoDefault));
@@ -397,6 +423,59 @@ private slots:
         QFETCH(int, qtKey);
         QFETCH(int, virtualKey);
         QCOMPARE(GForm::virtualKey(qtKey), virtualKey);
+    }
+
+    // Full screen unless the player chose a window; F11 switches between the
+    // two and the choice is kept for the next start.
+    void fullScreenAndF11_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("full");
+        QTest::newRow("first start") << QVariant() << true;
+        QTest::newRow("full screen chosen") << QVariant(true) << true;
+        QTest::newRow("a window chosen") << QVariant(false) << false;
+    }
+    void fullScreenAndF11()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, full);
+        if (stored.isValid())
+            QVERIFY(writeUserSetting(QStringLiteral("view/fullScreen"), stored));
+        GForm *game = openGame();
+        QCOMPARE(game->isFullScreen(), full);
+        QCOMPARE(game->isMaximized(), !full);
+        QTest::keyClick(game, Qt::Key_F11);
+        QCOMPARE(game->isFullScreen(), !full);
+        QCOMPARE(game->isMaximized(), full);
+        QCOMPARE(readUserSetting(QStringLiteral("view/fullScreen")), QVariant(!full));
+        QVERIFY(sound.calls.empty()); // a window key, not a footstep
+    }
+
+    // M mutes and unmutes every sound, says so briefly, and is remembered.
+    void mKeyMutesEverySound()
+    {
+        GForm *game = openGame();
+        QVERIFY(!soundMuted());
+        QTest::keyClick(game, Qt::Key_M);
+        QVERIFY(soundMuted());
+        QVERIFY(game->shortNote()->isVisible());
+        QCOMPARE(game->shortNote()->text(), QStringLiteral("Sound off (M)"));
+        QCOMPARE(readUserSetting(QStringLiteral("sound/muted")), QVariant(true));
+        PlaySoundFile(QStringLiteral("pop.wav"), SoundAsync);
+        QVERIFY(sound.calls.empty());
+        game->close(); // no goodbye while muted
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(sound.calls.empty());
+
+        setSoundMuted(false);
+        game = openGame(); // the choice comes back with the next window
+        QVERIFY(soundMuted());
+        QTest::keyClick(game, Qt::Key_M);
+        QVERIFY(!soundMuted());
+        QCOMPARE(game->shortNote()->text(), QStringLiteral("Sound on (M)"));
+        QCOMPARE(readUserSetting(QStringLiteral("sound/muted")), QVariant(false));
+        PlaySoundFile(QStringLiteral("pop.wav"), SoundAsync);
+        QCOMPARE(sound.names(), QStringList{QStringLiteral("pop.wav")});
     }
 
     void helpAndAboutAreSingleModelessAndOutliveTheGame()
