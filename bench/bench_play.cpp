@@ -88,7 +88,8 @@ void fillEverySlot(PlayView &view)
 }
 
 const QSize Frame(300, 130);
-const QSize Screen(1728, 972); // the view on a 1920 x 1080 screen: 90% each way
+const QSize Screen(1728, 972);    // the view on a 1920 x 1080 screen: 90% each way
+const QSize Screen4K(3456, 1944); // on a 3840 x 2160 screen
 
 void BM_DrawView_AllSlots(benchmark::State &state)
 {
@@ -102,20 +103,24 @@ void BM_DrawView_AllSlots(benchmark::State &state)
 BENCHMARK(BM_DrawView_AllSlots)->Unit(benchmark::kMicrosecond);
 
 // The whole frame when everything is rescaled: the drawing pass and a full
-// stretch to the screen.
+// stretch to the view of a full HD screen and of a 4K one (90% each way).
 void BM_FullFrame_FullRescale(benchmark::State &state)
 {
     Setup s;
     fillEverySlot(s.view);
     PixelStretch stretch;
-    stretch.setGeometry(Frame, Screen);
+    stretch.setGeometry(Frame, QSize(int(state.range(0)), int(state.range(1))));
     for (auto _ : state) {
         s.view.DrawView();
         stretch.rescale(s.host.frame, s.host.frame.rect());
         benchmark::DoNotOptimize(stretch.output().constBits());
     }
 }
-BENCHMARK(BM_FullFrame_FullRescale)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullFrame_FullRescale)
+    ->Args({Screen.width(), Screen.height()})
+    ->Args({Screen4K.width(), Screen4K.height()})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // The typical tick: a couple of ghosts step, so only a few blocks of the
 // frame differ from the one before.

@@ -5,10 +5,11 @@ set -euo pipefail
 
 # clang, its sanitizer runtimes and llvm-symbolizer (llvm-14) serve
 # scripts/sanitize.sh and the fuzzer; ccache keeps its second build short.
-# libxcb-damage0-dev builds bench_startup, xvfb runs it.
+# libxcb-damage0-dev builds bench_startup, libxcb-xtest0-dev bench_latency; xvfb runs them.
+# qt6-wayland and weston serve scripts/weston-check.sh (the game on Wayland).
 # dpkg-dev and the tools after it serve scripts/package-check.sh (the Debian package).
 packages=(cmake g++ make pkg-config qt6-base-dev libsdl2-dev libbenchmark-dev fonts-dejavu-core
-  clang libclang-rt-14-dev llvm-14 ccache libxcb-damage0-dev xvfb
+  clang libclang-rt-14-dev llvm-14 ccache libxcb-damage0-dev libxcb-xtest0-dev xvfb qt6-wayland weston
   dpkg-dev lintian desktop-file-utils appstream shared-mime-info file)
 missing=()
 for p in "${packages[@]}"; do
