@@ -1,5 +1,6 @@
 #include "platform/Sound.h"
 
+#include "platform/BlockingHold.h"
 #include "platform/Clock.h"
 #include "platform/SdlLibrary.h"
 #include "platform/Signals.h"
@@ -277,20 +278,22 @@ void SdlSoundPlayer::holdUntilPlayed(qint64 lengthMs)
 {
     // Hold the caller until the queue has drained, but never longer than the
     // sound's own length plus a little slack for the device's buffer (a stalled
-    // device must not freeze the game), nor longer than MaxHoldMs. A quit
-    // signal ends the wait and the sound at once.
+    // device must not freeze the game), nor longer than MaxHoldMs. The windows
+    // keep painting meanwhile while nothing acts (BlockingHold). A quit signal
+    // ends the wait and the sound at once.
     const SdlApi *sdl = m_sdl->api();
     MonotonicClock &time = clock();
+    BlockingHold hold;
     const qint64 deadline = time.nowMs() + std::min<qint64>(lengthMs + 150, MaxHoldMs);
     while (sdl->SDL_GetQueuedAudioSize(m_device) > 0 && time.nowMs() < deadline) {
         if (QuitSignals::received()) {
             sdl->SDL_ClearQueuedAudio(m_device);
             return;
         }
-        time.sleepMs(5);
+        hold.sleep(time, 5);
     }
     // The last samples are still in the device's buffer when the queue is empty.
     const qint64 tail = std::min<qint64>(50, deadline - time.nowMs());
     if (tail > 0 && !QuitSignals::received())
-        time.sleepMs(tail);
+        hold.sleep(time, tail);
 }

@@ -5,6 +5,9 @@
 #include "platform/testing/ScriptedClock.h"
 #include "platform/testing/WaveFiles.h"
 
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
 #include <QtTest>
 #include <SDL.h>
 #if defined(Q_OS_LINUX)
@@ -19,6 +22,19 @@ void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &
     if (type == QtWarningMsg)
         g_warnings << text;
 }
+
+// A window that counts what reaches it.
+class Watched : public QWidget {
+public:
+    int paints = 0;
+    int resizes = 0;
+    QList<int> keys;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
+    void resizeEvent(QResizeEvent *) override { ++resizes; }
+    void keyPressEvent(QKeyEvent *event) override { keys << event->key(); }
+};
 
 // The most memory the process has held so far (Linux); 0 where unknown.
 qint64 peakMemoryKiB()
@@ -47,6 +63,9 @@ class TestSound : public QObject {
     }
 
 private slots:
+    // A device is opened only where one is likely; the dummy driver counts.
+    void initTestCase() { qputenv("SDL_AUDIODRIVER", "dummy"); }
+
     void parsesOnlyPcmOf8Or16Bits_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -129,6 +148,54 @@ private slots:
         QCOMPARE(clock.slept(), held);
         QCOMPARE(device.log.mid(device.log.size() - 3), QStringList({"clear", "queue 8820", "play"}));
         QCOMPARE(device.queued(), 8820);
+    }
+
+    // While a blocking sound holds the thread, the windows are repainted and
+    // resized, but nothing acts: keys wait until the sound has ended and then
+    // come in the order they were pressed, and no timer fires.
+    void aBlockingSoundKeepsTheWindowsAlive()
+    {
+        ScriptedClock clock;
+        FakeSdlAudio device(clock);
+        SdlSoundPlayer player({}, &device.library(), &clock);
+        Watched window;
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        int ticks = 0;
+        QTimer tick; // due at every turn of the event loop
+        tick.setInterval(0);
+        connect(&tick, &QTimer::timeout, this, [&] { ++ticks; });
+        tick.start();
+
+        struct Seen {
+            int paints = -1, resizes = -1, keys = -1, ticks = -1;
+        } atStart, during;
+        const auto look = [&] { return Seen{window.paints, window.resizes, int(window.keys.size()), ticks}; };
+        int sleeps = 0;
+        clock.onSleep = [&](qint64) {
+            if (++sleeps == 10) { // 50 ms into the sound
+                window.update();
+                window.resize(260, 120);
+                QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
+                QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier));
+            } else if (sleeps == 100) {
+                during = look();
+            }
+        };
+        atStart = look();
+        player.play(write("second.wav", makeWav(16, 1.0)), SoundSyncNoDefault);
+        clock.onSleep = nullptr;
+        QVERIFY2(clock.slept() >= 1000 && sleeps >= 100, qPrintable(QString::number(clock.slept())));
+
+        QVERIFY2(during.paints > atStart.paints, "not repainted during the sound");
+        QVERIFY2(during.resizes > atStart.resizes, "not resized during the sound");
+        QCOMPARE(window.size(), QSize(260, 120));
+        QCOMPARE(during.keys, 0);
+        QCOMPARE(during.ticks, atStart.ticks);
+        QCOMPARE(ticks, atStart.ticks);
+        QTRY_COMPARE(window.keys, (QList<int>{Qt::Key_Right, Qt::Key_P}));
+        QTRY_VERIFY(ticks > atStart.ticks);
     }
 
     // Through the real library and SDL's dummy driver (no sound card): the
@@ -310,5 +377,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSound)
+QTEST_MAIN(TestSound)
 #include "tst_sound.moc"
