@@ -98,8 +98,7 @@ SelectLevelForm::SelectLevelForm() : FixedDialog(QStringLiteral("Select a Level"
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(m_cmdLoad, &QPushButton::clicked, this, &SelectLevelForm::cmdLoad_Click);
     connect(m_file1, &QListWidget::itemDoubleClicked, this, &SelectLevelForm::cmdLoad_Click);
-
-    refresh();
+    // Listed by showFor(), once it is attached.
 }
 
 void SelectLevelForm::attach(GForm *game)
@@ -118,10 +117,15 @@ void SelectLevelForm::refresh()
 {
     const QString selected = selectedName(m_file1);
     m_file1->clear();
-    for (const QString &name : LevelFolders::list()) {
-        auto *item = new QListWidgetItem(name, m_file1);
-        const auto best = BestTimes::best(levelKeyOfFile(LevelFolders::pathOf(name)));
-        item->setToolTip(best ? QStringLiteral("%1\nBest time %2").arg(name, formatPlayTime(*best)) : name);
+    const QStringList names = LevelFolders::list();
+    const QStringList paths = LevelFolders::pathsOf(names);
+    // One reading of the settings for the whole list.
+    const QHash<QString, qint64> best = BestTimes::bestOfFiles(paths);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        auto *item = new QListWidgetItem(names[i], m_file1);
+        const auto found = best.constFind(paths[i]);
+        item->setToolTip(found != best.cend() ? QStringLiteral("%1\nBest time %2").arg(names[i], formatPlayTime(*found))
+                                              : names[i]);
     }
     const auto found = m_file1->findItems(selected, Qt::MatchExactly);
     if (!found.isEmpty())
