@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // A level as the best-time table knows it: its file name and a hash of the
@@ -22,6 +24,15 @@ LevelKey levelKeyOfFile(const QString &path);
 // (pauses not counted), kept in the user's settings.
 namespace BestTimes {
 std::optional<qint64> best(const LevelKey &key);
+
+// The best times of a whole listing of level files by path, from one reading
+// of the settings; a file without one is absent. Only files whose name has an
+// entry are read. The first listing of a run also drops the entries that can
+// never be shown again: of levels not in the listing (deleted, renamed) or
+// whose file has changed since; those of a file that cannot be read now stay.
+QHash<QString, qint64> bestOfFiles(const QStringList &paths);
+// Lets the next listing drop stale entries again (tests: a "new run").
+void allowPruningAgain();
 
 struct Outcome {
     std::optional<qint64> previous; // the best before this completion

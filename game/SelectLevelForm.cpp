@@ -132,8 +132,7 @@ SelectLevelForm::SelectLevelForm() : FixedDialog(tr("Select a Level"), QSize(252
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(m_cmdLoad, &QPushButton::clicked, this, &SelectLevelForm::cmdLoad_Click);
     connect(m_file1, &QListWidget::itemDoubleClicked, this, &SelectLevelForm::cmdLoad_Click);
-
-    refresh();
+    // Listed by showFor(), once it is attached.
 }
 
 void SelectLevelForm::attach(GForm *game)
@@ -155,12 +154,17 @@ void SelectLevelForm::refresh()
 {
     const QString selected = selectedName(m_file1);
     m_file1->clear();
-    for (const QString &name : LevelFolders::list()) {
-        auto *item = new QListWidgetItem(name, m_file1);
-        const auto best = BestTimes::best(levelKeyOfFile(LevelFolders::pathOf(name)));
-        item->setToolTip(best ? tr("%1\nBest time %2").arg(name, formatPlayTime(*best)) : name);
-        if (best)
-            item->setData(BestTimeRole, formatPlayTime(*best));
+    const QStringList names = LevelFolders::list();
+    const QStringList paths = LevelFolders::pathsOf(names);
+    // One reading of the settings for the whole list.
+    const QHash<QString, qint64> best = BestTimes::bestOfFiles(paths);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        auto *item = new QListWidgetItem(names[i], m_file1);
+        const auto found = best.constFind(paths[i]);
+        item->setToolTip(found != best.cend() ? tr("%1\nBest time %2").arg(names[i], formatPlayTime(*found))
+                                              : names[i]);
+        if (found != best.cend())
+            item->setData(BestTimeRole, formatPlayTime(*found));
     }
     const auto found = m_file1->findItems(selected, Qt::MatchExactly);
     if (!found.isEmpty())

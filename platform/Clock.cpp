@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 
 namespace {
 class SteadyClock : public MonotonicClock {
@@ -14,6 +15,12 @@ private:
 
 MonotonicClock *g_clock = nullptr;
 } // namespace
+
+void MonotonicClock::sleepMs(qint64 ms)
+{
+    if (ms > 0)
+        QThread::msleep(static_cast<unsigned long>(ms));
+}
 
 MonotonicClock &monotonicClock()
 {

@@ -3,11 +3,18 @@
 #include <QtGlobal>
 
 // Milliseconds on a clock that only goes forward (not the time of day, which
-// can jump); the game times its levels with it. Tests install a hand-wound one.
+// can jump). Everything in the program that measures or waits out time asks
+// this clock: the level timer, a blocking sound's hold, a held gamepad
+// direction's repeats. Tests install a scripted one and move its time on
+// themselves, so nothing in a test waits for the wall clock.
 class MonotonicClock {
 public:
     virtual ~MonotonicClock() = default;
     virtual qint64 nowMs() = 0;
+    // Lets `ms` milliseconds pass on this clock: the system's clock sleeps the
+    // calling thread, a scripted one moves its time on. Zero or less returns
+    // at once.
+    virtual void sleepMs(qint64 ms);
 };
 
 // The current clock (the system's steady clock unless a test installed one).

@@ -1,5 +1,6 @@
 #include "platform/Gamepad.h"
 
+#include "platform/Clock.h"
 #include "platform/SdlLibrary.h"
 
 #include <QCoreApplication>
@@ -57,15 +58,15 @@ Gamepads &Gamepads::instance()
     // Owned by the application object, so it goes before SDL and Qt do.
     static QPointer<Gamepads> pads;
     if (!pads)
-        pads = new Gamepads(nullptr, QCoreApplication::instance());
+        pads = new Gamepads(nullptr, nullptr, QCoreApplication::instance());
     return *pads;
 }
 
-Gamepads::Gamepads(SdlLibrary *sdl, QObject *parent) : QObject(parent), m_sdl(sdl ? sdl : &SdlLibrary::instance())
+Gamepads::Gamepads(SdlLibrary *sdl, MonotonicClock *clock, QObject *parent)
+    : QObject(parent), m_sdl(sdl ? sdl : &SdlLibrary::instance()), m_clock(clock)
 {
     m_poll.setInterval(IdlePollMs);
     connect(&m_poll, &QTimer::timeout, this, &Gamepads::poll);
-    m_clock.start();
 }
 
 Gamepads::~Gamepads()
@@ -161,16 +162,17 @@ void Gamepads::poll()
         return;
     const SdlApi *sdl = m_sdl->api();
     m_polling = true;
+    MonotonicClock &clock = m_clock ? *m_clock : monotonicClock();
     // After each event the held direction is looked at again, so a push and
     // release that both came while the game was busy (a blocking sound) still
     // give their press, in order.
-    const auto directionMayHaveChanged = [this] {
+    const auto directionMayHaveChanged = [this, &clock] {
         const std::optional<Button> now = heldDirection();
         if (now == m_held)
             return;
         m_held = now;
         if (now) {
-            m_nextRepeatMs = m_clock.elapsed() + RepeatDelayMs;
+            m_nextRepeatMs = clock.nowMs() + RepeatDelayMs;
             emit pressed(*now, false);
         }
     };
@@ -235,7 +237,7 @@ void Gamepads::poll()
 
     // A held direction repeats; after a stall (a blocking sound) it picks up
     // again without making up the repeats it missed.
-    const qint64 now = m_clock.elapsed();
+    const qint64 now = clock.nowMs();
     if (m_held && now >= m_nextRepeatMs) {
         const qint64 interval = repeatIntervalMs();
         m_nextRepeatMs = std::max(m_nextRepeatMs + interval, now + interval / 2);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QTimer>
 #include <optional>
 
+class MonotonicClock;
 class SdlLibrary;
 
 // Game controllers through SDL2's game controller API, as four arrows and a
@@ -33,8 +33,9 @@ public:
 
     // The program's one set of gamepads (the game window listens to it).
     static Gamepads &instance();
-    // sdl: the library to use; nullptr means the program's own.
-    explicit Gamepads(SdlLibrary *sdl = nullptr, QObject *parent = nullptr);
+    // sdl: the library to use; nullptr means the program's own. clock: what
+    // the repeats are timed on; nullptr means the program's clock.
+    explicit Gamepads(SdlLibrary *sdl = nullptr, MonotonicClock *clock = nullptr, QObject *parent = nullptr);
     ~Gamepads() override;
 
     // Opens SDL's controller subsystem and starts watching; later calls do
@@ -43,6 +44,10 @@ public:
     bool isOpen() const { return m_open; }
     // Controllers connected now.
     int count() const { return int(m_pads.size()); }
+    // Reads SDL's news and gives the presses and repeats due by the clock's
+    // time. A timer calls it every ActivePollMs or IdlePollMs; tests call it
+    // to look at once.
+    void poll();
 
 signals:
     // One press: a new push of a direction or Start, or a repeat of a held
@@ -59,7 +64,6 @@ private:
         int stickY = 0;
         std::optional<Button> stick; // the direction the stick is pushed to
     };
-    void poll();
     void addPad(int deviceIndex);
     void removePad(int instanceId);
     std::optional<Button> heldDirection() const;
@@ -73,6 +77,6 @@ private:
     QHash<int, Pad> m_pads;       // by SDL's joystick instance id
     int m_lastActive = -1;        // the pad whose direction counts when several do
     std::optional<Button> m_held; // the direction held now, if any
-    QElapsedTimer m_clock;
-    qint64 m_nextRepeatMs = 0; // on m_clock
+    MonotonicClock *m_clock;   // nullptr: the program's clock
+    qint64 m_nextRepeatMs = 0; // on that clock
 };

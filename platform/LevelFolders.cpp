@@ -64,6 +64,17 @@ QString pathOf(const QString &fileName)
     return join(ResourcePaths::levels(), fileName);
 }
 
+QStringList pathsOf(const QStringList &fileNames)
+{
+    const QString user = userFolder();
+    const QString shipped = ResourcePaths::levels();
+    QStringList paths;
+    paths.reserve(fileNames.size());
+    for (const QString &name : fileNames)
+        paths << (!user.isEmpty() && fileStore().exists(join(user, name)) ? join(user, name) : join(shipped, name));
+    return paths;
+}
+
 bool isOwn(const QString &fileName)
 {
     const QString user = userFolder();

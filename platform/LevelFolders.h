@@ -30,6 +30,8 @@ QStringList list();
 // The full path a listed name stands for: the user's file when there is one,
 // else the shipped one.
 QString pathOf(const QString &fileName);
+// pathOf() for a whole listing, looking at the folders once.
+QStringList pathsOf(const QStringList &fileNames);
 
 // Whether a listed name is the user's own file (one that may be deleted):
 // every file when the shipped folder is the save folder, else only those in

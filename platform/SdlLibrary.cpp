@@ -20,6 +20,8 @@ SdlLibrary::SdlLibrary(const QString &name, int version)
         m_library.setFileName(name);
 }
 
+SdlLibrary::SdlLibrary(const SdlApi &functions) : m_api(functions), m_state(State::Loaded) {}
+
 const SdlApi *SdlLibrary::api()
 {
     if (m_state == State::NotTried) {

@@ -48,6 +48,10 @@ public:
     // A library by its base name and major version, as QLibrary takes them
     // (tests pass a name that does not exist).
     SdlLibrary(const QString &name, int version);
+    // A stand-in that is "loaded" from the start with these functions: tests
+    // put their own device, queue or controller behind the player and the
+    // gamepads. Functions left null must not be called.
+    explicit SdlLibrary(const SdlApi &functions);
     SdlLibrary(const SdlLibrary &) = delete;
     SdlLibrary &operator=(const SdlLibrary &) = delete;
 

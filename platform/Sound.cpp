@@ -1,14 +1,14 @@
 #include "platform/Sound.h"
 
+#include "platform/BlockingHold.h"
+#include "platform/Clock.h"
 #include "platform/SdlLibrary.h"
 #include "platform/Signals.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <QtEndian>
 #include <algorithm>
 
@@ -165,9 +165,14 @@ SoundFileProblem readSoundFile(const QString &path, WavData &out, QString &why)
     return SoundFileProblem::None;
 }
 
-SdlSoundPlayer::SdlSoundPlayer(std::function<void()> beep, SdlLibrary *sdl)
-    : m_beep(std::move(beep)), m_sdl(sdl ? sdl : &SdlLibrary::instance())
+SdlSoundPlayer::SdlSoundPlayer(std::function<void()> beep, SdlLibrary *sdl, MonotonicClock *clock)
+    : m_beep(std::move(beep)), m_sdl(sdl ? sdl : &SdlLibrary::instance()), m_clock(clock)
 {
+}
+
+MonotonicClock &SdlSoundPlayer::clock() const
+{
+    return m_clock ? *m_clock : monotonicClock();
 }
 
 SdlSoundPlayer::~SdlSoundPlayer()
@@ -280,23 +285,30 @@ void SdlSoundPlayer::play(const QString &path, unsigned flags)
     if (!sync)
         return;
 
+    const int frameBytes = std::max(1, m_channels * (SDL_AUDIO_BITSIZE(m_format) / 8));
+    holdUntilPlayed(qint64(sound.output.size() / frameBytes) * 1000 / std::max(1, m_rate));
+}
+
+void SdlSoundPlayer::holdUntilPlayed(qint64 lengthMs)
+{
     // Hold the caller until the queue has drained, but never longer than the
     // sound's own length plus a little slack for the device's buffer (a stalled
-    // device must not freeze the game), nor longer than MaxHoldMs. A quit
-    // signal ends the wait and the sound at once.
-    const int frameBytes = std::max(1, m_channels * (SDL_AUDIO_BITSIZE(m_format) / 8));
-    const qint64 lengthMs = qint64(sound.output.size() / frameBytes) * 1000 / std::max(1, m_rate);
-    const qint64 limitMs = std::min<qint64>(lengthMs + 150, MaxHoldMs);
-    QElapsedTimer clock;
-    clock.start();
-    while (sdl->SDL_GetQueuedAudioSize(m_device) > 0 && clock.elapsed() < limitMs) {
+    // device must not freeze the game), nor longer than MaxHoldMs. The windows
+    // keep painting meanwhile while nothing acts (BlockingHold). A quit signal
+    // ends the wait and the sound at once.
+    const SdlApi *sdl = m_sdl->api();
+    MonotonicClock &time = clock();
+    BlockingHold hold;
+    const qint64 deadline = time.nowMs() + std::min<qint64>(lengthMs + 150, MaxHoldMs);
+    while (sdl->SDL_GetQueuedAudioSize(m_device) > 0 && time.nowMs() < deadline) {
         if (QuitSignals::received()) {
             sdl->SDL_ClearQueuedAudio(m_device);
             return;
         }
-        QThread::msleep(5);
+        hold.sleep(time, 5);
     }
-    const qint64 tail = std::min<qint64>(50, limitMs - clock.elapsed());
+    // The last samples are still in the device's buffer when the queue is empty.
+    const qint64 tail = std::min<qint64>(50, deadline - time.nowMs());
     if (tail > 0 && !QuitSignals::received())
-        QThread::msleep(tail);
+        hold.sleep(time, tail);
 }

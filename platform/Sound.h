@@ -54,6 +54,7 @@ constexpr qint64 MaxSoundFileBytes = 4 * 1024 * 1024;
 constexpr double MaxSoundSeconds = 10.0;
 SoundFileProblem readSoundFile(const QString &path, WavData &out, QString &why);
 
+class MonotonicClock;
 class SdlLibrary;
 
 // Plays through SDL2's audio thread. Each file is read and decoded once, at
@@ -69,7 +70,10 @@ public:
 
     // beep: the desktop's default sound, used when an asynchronous file fails.
     // sdl: the library to play through; nullptr means the program's own.
-    explicit SdlSoundPlayer(std::function<void()> beep = {}, SdlLibrary *sdl = nullptr);
+    // clock: what a blocking sound's hold is measured and waited on; nullptr
+    // means the program's clock at the time of each play.
+    explicit SdlSoundPlayer(std::function<void()> beep = {}, SdlLibrary *sdl = nullptr,
+                            MonotonicClock *clock = nullptr);
     ~SdlSoundPlayer() override;
     SdlSoundPlayer(const SdlSoundPlayer &) = delete;
     SdlSoundPlayer &operator=(const SdlSoundPlayer &) = delete;
@@ -86,8 +90,11 @@ private:
     Clip &clip(const QString &path);
     bool ensureDevice();
     bool convert(Clip &clip);
+    void holdUntilPlayed(qint64 lengthMs);
+    MonotonicClock &clock() const;
     std::function<void()> m_beep;
     SdlLibrary *m_sdl;
+    MonotonicClock *m_clock;
     QHash<QString, Clip> m_clips;
     unsigned m_device = 0;
     bool m_tried = false;

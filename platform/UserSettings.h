@@ -1,18 +1,80 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
-// The player's own settings (best times), kept where the platform keeps an
-// application's settings: the registry on Windows, ~/.config/Murkhollow on
-// Linux, the preferences folder on macOS. Keys may hold '/' to form groups.
+// The player's own settings, every one of them declared here with its type
+// and its default, in one INI file: murkhollow/murkhollow.conf under the
+// user's configuration folder ($XDG_CONFIG_HOME, else ~/.config, on Linux;
+// the AppData folder on Windows). Keys may hold '/' to form groups.
+//
+// Best times were kept in "Murkhollow/Murkhollow 2.conf" (the registry on
+// Windows) before; the first use of the settings moves them over, once, and
+// leaves the old file as it was.
+namespace Settings {
 
-// An invalid QVariant when the key is not set or the settings cannot be read.
-QVariant readUserSetting(const QString &key);
-// Stores a value and writes it through to its place at once; false when that
+template <typename T>
+struct Key {
+    const char *name;
+    T fallback; // what a missing or unreadable value reads as
+};
+
+// Sounds off (the game plays nothing).
+inline const Key<bool> Muted{"sound/muted", false};
+// The game window covers the whole screen.
+inline const Key<bool> FullScreen{"view/fullScreen", false};
+// The designer's recently opened level files, full paths, the latest first.
+inline const Key<QStringList> RecentFiles{"designer/recentFiles", {}};
+// The designer's editing tool, by name; empty means the designer's first tool.
+inline const Key<QString> DesignerTool{"designer/tool", {}};
+// Best completion times, one key per level in this group: "<file name>
+// <content hash>" (slashes in the name written as '_'), the value in
+// milliseconds of play. Read and written through game/BestTimes.
+inline constexpr char BestTimesGroup[] = "BestTimes";
+
+// The value under `key`; its fallback when unset or not of its type.
+template <typename T>
+T value(const Key<T> &key);
+// Stores a value and writes it through to the file at once; false when that
 // failed (the value may then be lost when the program ends).
+template <typename T>
+bool setValue(const Key<T> &key, const T &value);
+
+// Every key of a group with its value, from one reading of the file.
+QHash<QString, QVariant> group(const QString &name);
+// Removes keys of a group in one write; false when that failed.
+bool removeFromGroup(const QString &name, const QStringList &keys);
+
+// Where the settings are now, and where they were before.
+QString filePath();
+QString oldFilePath(); // empty where the old ones were not a file (Windows)
+
+} // namespace Settings
+
+// A key by its name: an invalid QVariant when it is not set or the settings
+// cannot be read. Prefer the declared keys above.
+QVariant readUserSetting(const QString &key);
+// Stores a value by its key's name; see Settings::setValue.
 bool writeUserSetting(const QString &key, const QVariant &value);
 
 // Keeps the settings in this INI file instead of the usual place, so tests
-// never touch the real user's settings. Empty: back to the usual place.
+// never touch the real user's settings (nothing is moved from the old file
+// then). Empty: back to the usual place.
 void setUserSettingsFile(const QString &iniPath);
+
+template <typename T>
+T Settings::value(const Key<T> &key)
+{
+    const QVariant stored = readUserSetting(QString::fromLatin1(key.name));
+    if (!stored.isValid() || !stored.canConvert<T>())
+        return key.fallback;
+    return stored.value<T>();
+}
+
+template <typename T>
+bool Settings::setValue(const Key<T> &key, const T &value)
+{
+    return writeUserSetting(QString::fromLatin1(key.name), QVariant::fromValue(value));
+}

@@ -28,7 +28,7 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" -j"$(nproc)"
 
 # Reports go to files as well as failing the process, so a report is seen even
-# where a test's own output is not (a child process, a retried test).
+# where a test's own output is not (a child process).
 reports="$build/sanitizer-reports"
 rm -rf "$reports" && mkdir -p "$reports"
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:log_path=$reports/asan"
@@ -38,11 +38,10 @@ export QT_QPA_PLATFORM=offscreen
 log="$build/sanitize.log"
 : >"$log"
 status=0
-# A test that checks wall-clock time can miss under the sanitizers' slowdown on
-# a busy machine, so the suites run one at a time and a failed one gets one
-# more run; a sanitizer report fails the script all the same, through the
-# report files.
-(cd "$build" && ctest --output-on-failure --repeat until-pass:2) 2>&1 | tee -a "$log" || status=1
+# The suites run one at a time, and a failing suite fails the script: no test
+# waits on the wall clock, so a failure under the sanitizers' slowdown is a
+# fault, not bad luck, and a second try would only hide an intermittent one.
+(cd "$build" && ctest --output-on-failure) 2>&1 | tee -a "$log" || status=1
 
 # The fuzzer's working corpus starts from the committed seeds and the levels
 # the build generated; the fuzzer adds what it finds there, not in the tree.

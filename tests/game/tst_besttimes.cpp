@@ -4,6 +4,7 @@
 #include "game/BestTimes.h"
 #include "platform/UserSettings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -107,6 +108,64 @@ private slots:
         QVERIFY(!BestTimes::best(a));
         QVERIFY(BestTimes::record(a, 7000).newBest);
         QCOMPARE(*BestTimes::best(a), 7000);
+    }
+
+    // A listing's best times come from one reading of the settings, match
+    // what best() says file by file, and the first listing of a run drops the
+    // entries that can never be shown again.
+    void aWholeListingAtOnce()
+    {
+        QDir levels(dir.path());
+        QVERIFY(levels.mkpath(QStringLiteral("levels")));
+        QVERIFY(levels.cd(QStringLiteral("levels")));
+        const auto level = [](char fill) { return QByteArray("\x03\x00\x00", 3) + QByteArray(16, fill); };
+        const auto writeLevel = [&](const QString &name, const QByteArray &bytes) {
+            QFile f(levels.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        writeLevel(QStringLiteral("kept.mzl"), level('\0'));
+        writeLevel(QStringLiteral("edited.mzl"), level('\1'));
+        writeLevel(QStringLiteral("no time.mzl"), level('\0'));
+        QVERIFY(levels.mkpath(QStringLiteral("unreadable.mzl"))); // a folder: cannot be read as a level
+        const QString kept = levels.filePath(QStringLiteral("kept.mzl"));
+        const QString edited = levels.filePath(QStringLiteral("edited.mzl"));
+        const QString unreadable = levels.filePath(QStringLiteral("unreadable.mzl"));
+        const QString noTime = levels.filePath(QStringLiteral("no time.mzl"));
+
+        QVERIFY(BestTimes::record(levelKeyOfFile(kept), 30000).saved);
+        QVERIFY(BestTimes::record(levelKeyOf(QStringLiteral("edited.mzl"), level('\2')), 20000).saved); // before the edit
+        QVERIFY(BestTimes::record(levelKeyOf(QStringLiteral("unreadable.mzl"), level('\0')), 25000).saved);
+        QVERIFY(BestTimes::record(levelKeyOf(QStringLiteral("gone.mzl"), level('\0')), 40000).saved);
+        const auto entries = [&] {
+            QSettings settings(ini(), QSettings::IniFormat);
+            settings.beginGroup(QStringLiteral("BestTimes"));
+            QStringList names;
+            for (const QString &key : settings.childKeys())
+                names << key.section(QLatin1Char(' '), 0, -2);
+            names.sort();
+            return names;
+        };
+        QCOMPARE(entries(), QStringList({"edited.mzl", "gone.mzl", "kept.mzl", "unreadable.mzl"}));
+
+        BestTimes::allowPruningAgain();
+        QVERIFY(BestTimes::bestOfFiles({}).isEmpty());
+        QCOMPARE(entries().size(), 4); // an empty listing (a folder that failed) drops nothing
+
+        const QStringList listing{edited, kept, noTime, unreadable};
+        const QHash<QString, qint64> best = BestTimes::bestOfFiles(listing);
+        QCOMPARE(best, (QHash<QString, qint64>{{kept, 30000}}));
+        for (const QString &path : listing)
+            QCOMPARE(best.value(path, -1), BestTimes::best(levelKeyOfFile(path)).value_or(-1));
+        QCOMPARE(entries(), QStringList({"kept.mzl", "unreadable.mzl"}));
+
+        // Once per run: a level that goes later keeps its entry until the next.
+        QVERIFY(QFile::remove(kept));
+        QVERIFY(BestTimes::bestOfFiles({edited, noTime}).isEmpty());
+        QCOMPARE(entries(), QStringList({"kept.mzl", "unreadable.mzl"}));
+        BestTimes::allowPruningAgain();
+        QVERIFY(BestTimes::bestOfFiles({edited, noTime}).isEmpty());
+        QCOMPARE(entries(), QStringList());
     }
 
     void format_data()

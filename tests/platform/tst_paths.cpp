@@ -129,6 +129,12 @@ private slots:
         QCOMPARE(LevelFolders::pathOf(QStringLiteral("same.mzl")), user + QStringLiteral("/same.mzl"));
         QCOMPARE(LevelFolders::pathOf(QStringLiteral("banks.mzl")), user + QStringLiteral("/banks.mzl"));
         QCOMPARE(LevelFolders::pathOf(QStringLiteral("cellar.mzl")), shipped + QStringLiteral("/cellar.mzl"));
+        // The whole listing at once gives the same paths, name by name.
+        const QStringList names = LevelFolders::list();
+        QStringList oneByOne;
+        for (const QString &name : names)
+            oneByOne << LevelFolders::pathOf(name);
+        QCOMPARE(LevelFolders::pathsOf(names), oneByOne);
         QVERIFY(LevelFolders::isOwn(QStringLiteral("same.mzl")));
         QVERIFY(LevelFolders::isOwn(QStringLiteral("zed.mzl")));
         QVERIFY(!LevelFolders::isOwn(QStringLiteral("Apple.mzl")));

@@ -1,9 +1,13 @@
 #include "platform/Sound.h"
 
 #include "platform/SdlLibrary.h"
+#include "platform/testing/FakeSdlAudio.h"
+#include "platform/testing/ScriptedClock.h"
 #include "platform/testing/WaveFiles.h"
 
-#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
 #include <QtTest>
 #include <SDL.h>
 #if defined(Q_OS_LINUX)
@@ -18,6 +22,19 @@ void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &
     if (type == QtWarningMsg)
         g_warnings << text;
 }
+
+// A window that counts what reaches it.
+class Watched : public QWidget {
+public:
+    int paints = 0;
+    int resizes = 0;
+    QList<int> keys;
+
+protected:
+    void paintEvent(QPaintEvent *) override { ++paints; }
+    void resizeEvent(QResizeEvent *) override { ++resizes; }
+    void keyPressEvent(QKeyEvent *event) override { keys << event->key(); }
+};
 
 // The most memory the process has held so far (Linux); 0 where unknown.
 qint64 peakMemoryKiB()
@@ -46,6 +63,9 @@ class TestSound : public QObject {
     }
 
 private slots:
+    // A device is opened only where one is likely; the dummy driver counts.
+    void initTestCase() { qputenv("SDL_AUDIODRIVER", "dummy"); }
+
     void parsesOnlyPcmOf8Or16Bits_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -72,27 +92,125 @@ private slots:
         }
     }
 
-    // The two ways of playing, against SDL's dummy driver (no sound card).
+    // The two ways of playing, on a device that plays by the scripted clock:
+    // a blocking play waits until the clock has passed the sound's length (and
+    // not much more), an asynchronous one does not wait at all. Each start
+    // stops what is still playing.
     void synchronousHoldsAsynchronousReturns()
+    {
+        ScriptedClock clock;
+        FakeSdlAudio device(clock);
+        int beeps = 0;
+        SdlSoundPlayer player([&] { ++beeps; }, &device.library(), &clock);
+        const QString second = write("second.wav", makeWav(16, 1.0));
+
+        player.play(second, SoundAsync);
+        QCOMPARE(clock.slept(), 0);
+        QVERIFY(device.queued() > 0);
+        player.play(second, SoundSyncNoDefault);
+        QVERIFY2(clock.slept() >= 1000 && clock.slept() <= 1000 + 150, qPrintable(QString::number(clock.slept())));
+        QCOMPARE(device.queued(), 0);
+        QCOMPARE(device.log, QStringList({"open", "clear", "queue 44100", "play", "clear", "queue 44100", "play"}));
+        QCOMPARE(beeps, 0);
+    }
+
+    // A device that stops taking samples holds the caller no longer than the
+    // sound's length and a little slack; a long sound no longer than
+    // MaxHoldMs, and the next sound cuts it off without waiting for its rest.
+    void theHoldIsBounded_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<bool>("stalled");
+        QTest::addColumn<qint64>("atLeastMs");
+        QTest::addColumn<qint64>("atMostMs");
+        QTest::newRow("stalled device") << 0.5 << true << qint64(500) << qint64(500 + 150);
+        QTest::newRow("9 s sound") << 9.0 << false << qint64(SdlSoundPlayer::MaxHoldMs)
+                                   << qint64(SdlSoundPlayer::MaxHoldMs + 5);
+        QTest::newRow("9 s sound, stalled") << 9.0 << true << qint64(SdlSoundPlayer::MaxHoldMs)
+                                            << qint64(SdlSoundPlayer::MaxHoldMs + 5);
+    }
+    void theHoldIsBounded()
+    {
+        QFETCH(double, seconds);
+        QFETCH(bool, stalled);
+        QFETCH(qint64, atLeastMs);
+        QFETCH(qint64, atMostMs);
+        ScriptedClock clock;
+        FakeSdlAudio device(clock);
+        device.stalled = stalled;
+        SdlSoundPlayer player({}, &device.library(), &clock);
+        player.play(write("long.wav", makeWav(16, seconds)), SoundSyncNoDefault);
+        const qint64 held = clock.slept();
+        QVERIFY2(held >= atLeastMs && held <= atMostMs, qPrintable(QString::number(held)));
+        QVERIFY(device.queued() > 0); // the rest plays on behind
+
+        player.play(write("short.wav", makeWav(16, 0.2)), SoundAsync);
+        QCOMPARE(clock.slept(), held);
+        QCOMPARE(device.log.mid(device.log.size() - 3), QStringList({"clear", "queue 8820", "play"}));
+        QCOMPARE(device.queued(), 8820);
+    }
+
+    // While a blocking sound holds the thread, the windows are repainted and
+    // resized, but nothing acts: keys wait until the sound has ended and then
+    // come in the order they were pressed, and no timer fires.
+    void aBlockingSoundKeepsTheWindowsAlive()
+    {
+        ScriptedClock clock;
+        FakeSdlAudio device(clock);
+        SdlSoundPlayer player({}, &device.library(), &clock);
+        Watched window;
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        int ticks = 0;
+        QTimer tick; // due at every turn of the event loop
+        tick.setInterval(0);
+        connect(&tick, &QTimer::timeout, this, [&] { ++ticks; });
+        tick.start();
+
+        struct Seen {
+            int paints = -1, resizes = -1, keys = -1, ticks = -1;
+        } atStart, during;
+        const auto look = [&] { return Seen{window.paints, window.resizes, int(window.keys.size()), ticks}; };
+        int sleeps = 0;
+        clock.onSleep = [&](qint64) {
+            if (++sleeps == 10) { // 50 ms into the sound
+                window.update();
+                window.resize(260, 120);
+                QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
+                QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier));
+            } else if (sleeps == 100) {
+                during = look();
+            }
+        };
+        atStart = look();
+        player.play(write("second.wav", makeWav(16, 1.0)), SoundSyncNoDefault);
+        clock.onSleep = nullptr;
+        QVERIFY2(clock.slept() >= 1000 && sleeps >= 100, qPrintable(QString::number(clock.slept())));
+
+        QVERIFY2(during.paints > atStart.paints, "not repainted during the sound");
+        QVERIFY2(during.resizes > atStart.resizes, "not resized during the sound");
+        QCOMPARE(window.size(), QSize(260, 120));
+        QCOMPARE(during.keys, 0);
+        QCOMPARE(during.ticks, atStart.ticks);
+        QCOMPARE(ticks, atStart.ticks);
+        QTRY_COMPARE(window.keys, (QList<int>{Qt::Key_Right, Qt::Key_P}));
+        QTRY_VERIFY(ticks > atStart.ticks);
+    }
+
+    // Through the real library and SDL's dummy driver (no sound card): the
+    // device opens, a blocking play comes back, no default sound is heard.
+    void playsThroughTheRealLibrary()
     {
         qputenv("SDL_AUDIODRIVER", "dummy");
         int beeps = 0;
         SdlSoundPlayer player([&] { ++beeps; });
-        // A whole second, so "returns at once" and "holds for the sound" stay
-        // far apart even on a loaded machine or under a sanitizer.
-        const QString half = write("second.wav", makeWav(16, 1.0));
-
-        QElapsedTimer clock;
-        clock.start();
-        player.play(half, SoundAsync);
-        const qint64 async = clock.restart();
-        player.play(half, SoundSyncNoDefault);
-        const qint64 sync = clock.elapsed();
+        const QString path = write("tenth.wav", makeWav(16, 0.1));
+        player.play(path, SoundAsync);
+        player.play(path, SoundSyncNoDefault);
         if (SDL_WasInit(SDL_INIT_AUDIO) == 0)
             QSKIP("SDL has no audio driver here, not even the dummy one");
-        QVERIFY2(async < 500, qPrintable(QString::number(async)));
-        // Held for the sound's length, but bounded by it (plus slack).
-        QVERIFY2(sync >= 900 && sync < 2500, qPrintable(QString::number(sync)));
+        QVERIFY(SdlLibrary::instance().loaded());
         QCOMPARE(beeps, 0);
     }
 
@@ -111,13 +229,14 @@ private slots:
         QFETCH(QString, file);
         QFETCH(unsigned, flags);
         write("deep.wav", makeWav(24, 0.2));
+        ScriptedClock clock;
+        FakeSdlAudio device(clock);
         int beeps = 0;
-        SdlSoundPlayer player([&] { ++beeps; });
-        QElapsedTimer clock;
-        clock.start();
+        SdlSoundPlayer player([&] { ++beeps; }, &device.library(), &clock);
         player.play(dir.filePath(file), flags);
-        QVERIFY(clock.elapsed() < 1000); // nothing to wait for
+        QCOMPARE(clock.slept(), 0); // nothing to wait for
         QTEST(beeps, "beeps");
+        QCOMPARE(device.queued(), 0);
     }
 
     // Files the player must refuse, each a real file on disk: named once on
@@ -174,16 +293,15 @@ private slots:
         g_warnings.clear();
         const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
         int beeps = 0;
-        QElapsedTimer clock;
-        clock.start();
+        ScriptedClock clock;
+        FakeSdlAudio device(clock);
         {
-            SdlSoundPlayer player([&] { ++beeps; });
+            SdlSoundPlayer player([&] { ++beeps; }, &device.library(), &clock);
             for (int i = 0; i < 3; ++i) {
                 player.play(path, SoundAsync);
                 player.play(path, SoundSyncNoDefault);
             }
         }
-        const qint64 took = clock.elapsed();
         qInstallMessageHandler(previous);
         QCOMPARE(g_warnings.size(), 1);
         QVERIFY2(g_warnings.at(0).contains(QDir::toNativeSeparators(path)) && g_warnings.at(0).contains("refused"),
@@ -191,7 +309,8 @@ private slots:
         QVERIFY(!g_warnings.at(0).contains(QLatin1Char('\n')));
         QCOMPARE(beeps, 3);
         // Six plays of a file that would hold for seconds if it were played.
-        QVERIFY2(took < 3000, qPrintable(QString::number(took)));
+        QCOMPARE(clock.slept(), 0);
+        QVERIFY(!device.log.join(' ').contains("queue"));
         if (peakBefore > 0)
             QVERIFY2(peakMemoryKiB() - peakBefore < 20 * 1024, "a refused file was read into memory");
     }
@@ -212,51 +331,31 @@ private slots:
     void eachFileIsReadOnceAndPlayedFromMemory()
     {
         const QString path = write("once.wav", makeWav(16, 1.0));
-        SdlSoundPlayer player;
-        QElapsedTimer clock;
-        clock.start();
-        player.play(path, SoundSyncNoDefault);
-        if (SDL_WasInit(SDL_INIT_AUDIO) == 0)
-            QSKIP("SDL has no audio driver here, not even the dummy one");
-        QVERIFY(clock.restart() >= 900);
+        ScriptedClock clock;
+        FakeSdlAudio device(clock);
+        SdlSoundPlayer player({}, &device.library(), &clock);
+        const auto heldFor = [&](SdlSoundPlayer &p) {
+            const qint64 before = clock.slept();
+            p.play(path, SoundSyncNoDefault);
+            return clock.slept() - before;
+        };
+        QVERIFY(heldFor(player) >= 1000);
 
         g_warnings.clear();
         const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
         write(path, "overwritten with text");
-        player.play(path, SoundSyncNoDefault);
-        const qint64 overwritten = clock.restart();
+        const qint64 overwritten = heldFor(player);
         QFile::remove(path);
-        player.play(path, SoundSyncNoDefault);
-        const qint64 removed = clock.restart();
+        const qint64 removed = heldFor(player);
         // A player that has not met the file yet reads what is there now.
         write(path, "overwritten with text");
-        SdlSoundPlayer fresh;
-        fresh.play(path, SoundSyncNoDefault);
-        const qint64 freshMs = clock.elapsed();
+        SdlSoundPlayer fresh({}, &device.library(), &clock);
+        const qint64 freshMs = heldFor(fresh);
         qInstallMessageHandler(previous);
-        QVERIFY2(overwritten >= 900 && removed >= 900,
+        QVERIFY2(overwritten >= 1000 && removed >= 1000,
                  qPrintable(QStringLiteral("%1 %2").arg(overwritten).arg(removed)));
-        QVERIFY2(freshMs < 600, qPrintable(QString::number(freshMs)));
+        QCOMPARE(freshMs, 0);
         QCOMPARE(g_warnings.size(), 1);
-    }
-
-    // A long (but accepted) blocking sound holds the caller for MaxHoldMs at
-    // most; the next sound still starts at once.
-    void longBlockingSoundHoldsAFewSecondsAtMost()
-    {
-        const QString path = write("long.wav", makeWav(16, 9.0));
-        SdlSoundPlayer player;
-        QElapsedTimer clock;
-        clock.start();
-        player.play(path, SoundSyncNoDefault);
-        const qint64 held = clock.restart();
-        if (SDL_WasInit(SDL_INIT_AUDIO) == 0)
-            QSKIP("SDL has no audio driver here, not even the dummy one");
-        // The sound lasts 9 s: anything well short of that is the cap at work.
-        QVERIFY2(held >= SdlSoundPlayer::MaxHoldMs - 100 && held < SdlSoundPlayer::MaxHoldMs + 2000,
-                 qPrintable(QString::number(held)));
-        player.play(write("short.wav", makeWav(16, 0.2)), SoundAsync);
-        QVERIFY(clock.elapsed() < 2000); // the long sound's other 6 s are not waited for
     }
 
     // Without the SDL library: no sound, no wait, one line, no crash.
@@ -267,16 +366,16 @@ private slots:
         SdlSoundPlayer player([&] { ++beeps; }, &missing);
         const QString path = write("half.wav", makeWav(16, 0.5));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("SDL2 library cannot be loaded.*without sound"));
-        QElapsedTimer clock;
-        clock.start();
+        ScriptedClock clock;
+        UseClock programClock(clock);
         player.play(path, SoundSyncNoDefault);
         player.play(path, SoundSyncNoDefault);
         player.play(dir.filePath("nope.wav"), SoundAsync);
-        QVERIFY(clock.elapsed() < 500); // two half-second sounds were not waited for
+        QCOMPARE(clock.slept(), 0); // two half-second sounds were not waited for
         QCOMPARE(beeps, 1);
         QVERIFY(!missing.loaded());
     }
 };
 
-QTEST_GUILESS_MAIN(TestSound)
+QTEST_MAIN(TestSound)
 #include "tst_sound.moc"

@@ -1,7 +1,9 @@
 // Gamepads through the real game window, with SDL's virtual joystick standing
 // in for a controller, so no hardware is needed: the d-pad and the left stick
 // walk the player like the arrow keys, Start pauses like P, and controllers
-// can be plugged in and pulled out while the game runs.
+// can be plugged in and pulled out while the game runs. The repeats are
+// timed on a scripted clock, and the test asks for SDL's news itself, so what
+// is checked is exact and nothing waits for the wall clock.
 
 #include "game/GForm.h"
 #include "game/StretchView.h"
@@ -10,6 +12,7 @@
 #include "platform/SdlLibrary.h"
 #include "platform/testing/RecordingPictures.h"
 #include "platform/testing/RecordingSound.h"
+#include "platform/testing/ScriptedClock.h"
 #include "state/MurkMod.h"
 
 #include <QApplication>
@@ -22,6 +25,7 @@ class TestGamepad : public QObject {
     Q_OBJECT
     RecordingSound sound;
     RecordingPictures pictures;
+    ScriptedClock clock;
     QTemporaryDir dir;
     QPointer<GForm> game;
     SDL_Joystick *pad = nullptr;
@@ -77,12 +81,27 @@ class TestGamepad : public QObject {
         game->PausedL()->hide();
     }
     int playerX() { return murk().Player.X; }
+    // SDL's news now, as the poll timer would read it.
+    static void poll() { Gamepads::instance().poll(); }
+    // Lets time pass on the clock, then looks.
+    void after(qint64 ms)
+    {
+        clock.advance(ms);
+        poll();
+    }
+    // The desktop's keyboard repeat interval, in milliseconds.
+    static int repeatMs()
+    {
+        const int rate = QGuiApplication::styleHints()->keyboardAutoRepeatRate();
+        return std::max(10, 1000 / std::max(rate, 1));
+    }
 
 private slots:
     void initTestCase()
     {
         QApplication::setQuitOnLastWindowClosed(false);
         setAppDir(dir.path());
+        setMonotonicClock(&clock);
         setSoundPlayer(&sound);
         setPictureLoader(&pictures);
 
@@ -105,6 +124,7 @@ private slots:
         delete game;
         setSoundPlayer(nullptr);
         setPictureLoader(nullptr);
+        setMonotonicClock(nullptr);
         setAppDir(QString());
     }
     void init() { layOutCorridor(); }
@@ -115,98 +135,119 @@ private slots:
     {
         sound.calls.clear();
         button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
-        QTRY_COMPARE_WITH_TIMEOUT(playerX(), 2, 1000);
+        poll();
+        QCOMPARE(playerX(), 2);
         button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
-        QTest::qWait(Gamepads::RepeatDelayMs + 300);
+        poll();
+        after(Gamepads::RepeatDelayMs + 300);
         QCOMPARE(playerX(), 2);
         QCOMPARE(murk().maze(2, 1), Byte(Cell::Player));
         QCOMPARE(sound.names(), QStringList{QStringLiteral("step0.wav")}); // one press, one footstep
 
-        // Held: the repeats walk on to the corridor's end, then keep stepping
-        // on the spot, one footstep per repeat at the keyboard's rate.
+        // Held: no repeat before the delay, then one per repeat interval; the
+        // repeats walk on to the corridor's end, then keep stepping on the
+        // spot, one footstep each.
         sound.calls.clear();
-        QElapsedTimer held;
-        held.start();
         button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
-        QTRY_COMPARE_WITH_TIMEOUT(playerX(), 3, 1000);
-        QTest::qWait(100);
-        QCOMPARE(playerX(), 3); // no repeat before the delay
-        QTRY_COMPARE_WITH_TIMEOUT(playerX(), 10, 3000);
-        QTest::qWait(500);
+        poll();
+        QCOMPARE(playerX(), 3);
+        after(Gamepads::RepeatDelayMs - 1);
+        QCOMPARE(playerX(), 3);
+        after(1);
+        QCOMPARE(playerX(), 4);
+        for (int i = 0; i < 20; ++i) {
+            after(repeatMs() - 1);
+            after(1);
+        }
+        QCOMPARE(playerX(), 10);
+        QCOMPARE(int(sound.calls.size()), 1 + 1 + 20);
+        // After a stall (a blocking sound held the game) the missed repeats
+        // are not made up: one press, then the beat goes on.
+        after(10 * repeatMs());
+        QCOMPARE(int(sound.calls.size()), 1 + 1 + 20 + 1);
+        after(repeatMs() / 2 - 1);
+        QCOMPARE(int(sound.calls.size()), 1 + 1 + 20 + 1); // not a second one at once
         button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
-        const qint64 repeatingMs = held.elapsed() - Gamepads::RepeatDelayMs;
-        QTest::qWait(100);
+        poll();
         const int presses = int(sound.calls.size());
-        const int rate = QGuiApplication::styleHints()->keyboardAutoRepeatRate();
-        const int expected = 1 + int(repeatingMs * rate / 1000);
-        QVERIFY2(presses >= expected / 3 && presses <= expected + 3,
-                 qPrintable(QStringLiteral("%1 presses in %2 ms at %3/s").arg(presses).arg(repeatingMs).arg(rate)));
-        QTest::qWait(Gamepads::RepeatDelayMs + 200);
+        after(Gamepads::RepeatDelayMs + 200);
         QCOMPARE(int(sound.calls.size()), presses); // let go, it stops
 
         // A new direction first turns the player, as the arrow keys do.
         button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
-        QTRY_COMPARE_WITH_TIMEOUT(int(murk().Player.Facing), int(Dir::Left), 1000);
+        poll();
+        QCOMPARE(int(murk().Player.Facing), int(Dir::Left));
         button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+        poll();
         QCOMPARE(playerX(), 10);
     }
 
     void leftStickActsAsTheArrows()
     {
         axis(SDL_CONTROLLER_AXIS_LEFTX, 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(playerX(), 2, 1000);
+        poll();
+        QCOMPARE(playerX(), 2);
         axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
-        QTest::qWait(Gamepads::RepeatDelayMs + 200);
+        after(Gamepads::RepeatDelayMs + 200);
         QCOMPARE(playerX(), 2);
         // A light touch is not a push.
         axis(SDL_CONTROLLER_AXIS_LEFTX, 8000);
-        QTest::qWait(200);
+        after(Gamepads::RepeatDelayMs + 200);
         QCOMPARE(playerX(), 2);
         axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
         axis(SDL_CONTROLLER_AXIS_LEFTY, 30000); // down: the player turns
-        QTRY_COMPARE_WITH_TIMEOUT(int(murk().Player.Facing), int(Dir::Down), 1000);
+        poll();
+        QCOMPARE(int(murk().Player.Facing), int(Dir::Down));
         axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+        poll();
     }
 
     // Start pauses and resumes like P; held, it pauses once.
     void startPausesOnceHowLongEverHeld()
     {
         button(SDL_CONTROLLER_BUTTON_START, true);
-        QTRY_VERIFY_WITH_TIMEOUT(!game->MoveT().isActive(), 1000);
+        poll();
+        QVERIFY(!game->MoveT().isActive());
         QVERIFY(game->PausedL()->isVisible());
-        QTest::qWait(Gamepads::RepeatDelayMs + 500);
+        after(Gamepads::RepeatDelayMs + 500);
         QVERIFY(!game->MoveT().isActive());
         QVERIFY(game->PausedL()->isVisible());
         // Paused, the d-pad does not move the player.
         button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
-        QTest::qWait(100);
+        after(100);
         button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+        poll();
         QCOMPARE(playerX(), 1);
         button(SDL_CONTROLLER_BUTTON_START, false);
-        QTest::qWait(100);
+        after(100);
         QVERIFY(!game->MoveT().isActive());
 
         button(SDL_CONTROLLER_BUTTON_START, true);
-        QTRY_VERIFY_WITH_TIMEOUT(game->MoveT().isActive(), 1000);
+        poll();
+        QVERIFY(game->MoveT().isActive());
         QVERIFY(!game->PausedL()->isVisible());
         button(SDL_CONTROLLER_BUTTON_START, false);
+        poll();
     }
 
     // Pulled out mid-push, the push ends; a controller plugged in later works.
     void hotPlugging()
     {
         button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
-        QTRY_COMPARE_WITH_TIMEOUT(playerX(), 2, 1000);
+        poll();
+        QCOMPARE(playerX(), 2);
         pullOut();
         QTRY_COMPARE_WITH_TIMEOUT(Gamepads::instance().count(), 0, 3000);
         const int stopped = playerX();
-        QTest::qWait(Gamepads::RepeatDelayMs + 200);
+        after(Gamepads::RepeatDelayMs + 200);
         QCOMPARE(playerX(), stopped);
 
         plugIn();
         button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
-        QTRY_COMPARE_WITH_TIMEOUT(playerX(), stopped + 1, 1000);
+        poll();
+        QCOMPARE(playerX(), stopped + 1);
         button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+        poll();
     }
 
     // Presses reach the game only while the keyboard would: not from behind a
@@ -218,9 +259,9 @@ private slots:
         modal.show();
         QTRY_VERIFY(QApplication::activeModalWidget() == &modal);
         button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
-        QTest::qWait(200);
+        after(Gamepads::RepeatDelayMs + 200); // the push and a repeat, both behind the dialog
         button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
-        QTest::qWait(50);
+        poll();
         QCOMPARE(playerX(), 1);
         modal.close();
         game->activateWindow();

@@ -1,7 +1,9 @@
 // SIGTERM, SIGINT and SIGHUP sent to real processes: the built program, and
 // this test's own child, which runs the game window with the real SDL sound
 // player (dummy driver) in the situations a signal must cut through: a level
-// running, a blocking sound playing, the designer open.
+// running, a blocking sound playing, the designer open. No bound is put on
+// how long an end takes: where it matters, the blocking sound is one that
+// would hold the child for ever, so ending at all is the proof.
 
 #include "game/GForm.h"
 #include "platform/AppPaths.h"
@@ -9,6 +11,7 @@
 #include "platform/QtMessageBox.h"
 #include "platform/QuitOnSignals.h"
 #include "platform/Sound.h"
+#include "platform/testing/FakeSdlAudio.h"
 #include "platform/testing/RecordingPictures.h"
 #include "platform/testing/WaveFiles.h"
 #include "state/MurkMod.h"
@@ -21,21 +24,57 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <sys/syscall.h>
 
 namespace {
+// A clock that never moves on (its sleeps are real, so a wait on it does not
+// spin): a blocking sound on a device that never drains then holds for ever,
+// unless something else ends the hold. Says "holding" on stdout at the first
+// sleep, so the parent knows the hold has begun.
+class StoppedClock : public MonotonicClock {
+public:
+    qint64 nowMs() override { return 0; }
+    void sleepMs(qint64 ms) override
+    {
+        if (!m_said) {
+            m_said = true;
+            std::printf("holding\n");
+            std::fflush(stdout);
+        }
+        MonotonicClock::sleepMs(ms);
+    }
+
+private:
+    bool m_said = false;
+};
+
 // The child's sound player: the real one, with a line on stdout as each sound
-// starts, so the parent knows when to strike and what was heard.
+// starts, so the parent knows when to strike and what was heard. `stalled`:
+// its device takes the samples and never plays them, on a stopped clock.
 class AnnouncedSound : public SoundPlayer {
 public:
+    explicit AnnouncedSound(bool stalled)
+    {
+        if (stalled) {
+            m_device = std::make_unique<FakeSdlAudio>(m_clock);
+            m_device->stalled = true;
+            m_real = std::make_unique<SdlSoundPlayer>(std::function<void()>(), &m_device->library(), &m_clock);
+        } else {
+            m_real = std::make_unique<SdlSoundPlayer>();
+        }
+    }
     void play(const QString &path, unsigned flags) override
     {
         std::printf("playing %s\n", qPrintable(path.section(QLatin1Char('/'), -1)));
         std::fflush(stdout);
-        m_real.play(path, flags);
+        m_real->play(path, flags);
     }
 
 private:
-    SdlSoundPlayer m_real;
+    StoppedClock m_clock;
+    std::unique_ptr<FakeSdlAudio> m_device;
+    std::unique_ptr<SdlSoundPlayer> m_real;
 };
 
 // A window that asks before it closes (as an editor with unsaved work does)
@@ -60,7 +99,7 @@ int runChild(int argc, char **argv)
     RecordingPictures pictures; // the pictures are not what is tested here
     setPictureLoader(&pictures);
     setMessageHandler([](const MessageRequest &) { return MsgResult::Ok; });
-    AnnouncedSound sound;
+    AnnouncedSound sound(scenario == QLatin1String("held level"));
     setSoundPlayer(&sound);
 
     GForm *game = GForm::open();
@@ -77,7 +116,7 @@ int runChild(int argc, char **argv)
             asking.show();
         } else if (scenario == QLatin1String("designer")) {
             game->fileMenu()->actions().at(2)->trigger(); // Level Designer: the game window goes
-        } else {
+        } else { // a level, its start sound held or not
             MurkMod::instance().CreateLevel(12, 0);
             game->startLevel(); // its start sound holds the window
         }
@@ -104,6 +143,40 @@ bool hasLoaded(qint64 pid, const char *library)
     QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
 }
+
+// The system call the process's main thread is in now, by number (Linux; -1
+// where that cannot be read).
+int mainThreadSyscall(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/syscall").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    bool ok = false;
+    const int number = file.readAll().split(' ').value(0).trimmed().toInt(&ok);
+    return ok ? number : -1;
+}
+
+// True once the process has used no processor time between two looks, each
+// call being one look: it has settled (painted, decoded, waiting for events).
+class Settled {
+public:
+    explicit Settled(qint64 pid) : m_pid(pid) {}
+    bool operator()()
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(m_pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true; // nothing to go by
+        const QList<QByteArray> fields = stat.readAll().split(')').value(1).split(' ');
+        const qint64 ticks = fields.value(12).toLongLong() + fields.value(13).toLongLong(); // utime + stime
+        const bool same = ticks == m_ticks;
+        m_ticks = ticks;
+        return same;
+    }
+
+private:
+    qint64 m_pid;
+    qint64 m_ticks = -1;
+};
 
 // Whether the process has its own handler for the signal now (Linux).
 bool catches(qint64 pid, int signal)
@@ -138,19 +211,16 @@ void startHeadless(QProcess &process, const QString &program, const QStringList 
 class TestSignals : public QObject {
     Q_OBJECT
 
-    // Sends the signal and waits: the process must be gone within the time,
-    // ended by its own hand with status 0, not killed.
-    static void expectCleanEnd(QProcess &process, int signal, int withinMs)
+    // Sends the signal and waits: the process must end, by its own hand with
+    // status 0, not killed. (The 10 s only keep a hung child from hanging the
+    // test.)
+    static void expectCleanEnd(QProcess &process, int signal)
     {
-        QElapsedTimer clock;
-        clock.start();
         QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
         const bool ended = process.waitForFinished(10000);
-        const qint64 took = clock.elapsed();
         if (!ended)
             process.kill();
         QVERIFY2(ended, "still running 10 s after the signal");
-        QVERIFY2(took < withinMs, qPrintable(QStringLiteral("took %1 ms").arg(took)));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
     }
@@ -175,15 +245,17 @@ private slots:
         QProcess process;
         startHeadless(process, program, {});
         QTRY_VERIFY_WITH_TIMEOUT(catches(process.processId(), signal), 10000);
-        QTest::qWait(1500); // painted, pictures decoded: the idle game
+        Settled settled(process.processId());
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000); // painted, pictures decoded: the idle game
 
         QVERIFY2(!hasLoaded(process.processId(), "libSDL2"), "SDL is loaded before any sound or level");
-        expectCleanEnd(process, signal, 2000);
+        expectCleanEnd(process, signal);
     }
 
     // The built program playing a level from its command line, struck during
     // the level's start sound, which holds the window (8 s long here, so held
-    // for SdlSoundPlayer::MaxHoldMs without the signal).
+    // for SdlSoundPlayer::MaxHoldMs without the signal): while the hold
+    // sleeps between its looks at the device.
     void theProgramEndsDuringItsStartSound_data() { addSignalRows(); }
     void theProgramEndsDuringItsStartSound()
     {
@@ -219,34 +291,39 @@ private slots:
         startHeadless(process, program, {copy.filePath(QStringLiteral("Resources/Levels/") + levels.first())});
         // SDL comes with the first sound, the level's start sound.
         QTRY_VERIFY_WITH_TIMEOUT(hasLoaded(process.processId(), "libSDL2"), 10000);
-        QTest::qWait(500);
-        expectCleanEnd(process, signal, 1500);
+        const auto sleeping = [&] {
+            const int call = mainThreadSyscall(process.processId());
+            return call == -1 || call == SYS_nanosleep || call == SYS_clock_nanosleep;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(sleeping(), 10000);
+        expectCleanEnd(process, signal);
     }
 
-    // This test's child in each situation, with each signal.
+    // This test's child in each situation, with each signal. "blocking
+    // sound": the level's start sound holds the child on a device that never
+    // plays it out and a clock that never moves on, so only the signal can
+    // end the hold.
     void theGameEndsInEverySituation_data()
     {
         QTest::addColumn<QString>("scenario");
-        QTest::addColumn<double>("startSeconds"); // length of levelstart.wav
         QTest::addColumn<int>("signal");
         const struct {
             const char *name;
             const char *scenario;
-            double start;
         } situations[] = {
-            {"blocking sound", "level", 8.0}, // held for SdlSoundPlayer::MaxHoldMs without the signal
-            {"level running", "level", 0.2},          {"designer open", "designer", 0.2},
-            {"message box open", "message box", 0.2}, {"a window asks before closing", "asks before closing", 0.2},
+            {"blocking sound", "held level"},
+            {"level running", "level"},
+            {"designer open", "designer"},
+            {"message box open", "message box"},
+            {"a window asks before closing", "asks before closing"},
         };
         for (const auto &s : situations)
             for (int signal : {SIGTERM, SIGINT, SIGHUP})
-                QTest::addRow("%s, %s", s.name, strsignal(signal))
-                    << QString::fromLatin1(s.scenario) << s.start << signal;
+                QTest::addRow("%s, %s", s.name, strsignal(signal)) << QString::fromLatin1(s.scenario) << signal;
     }
     void theGameEndsInEverySituation()
     {
         QFETCH(QString, scenario);
-        QFETCH(double, startSeconds);
         QFETCH(int, signal);
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("Resources/Sounds")));
@@ -255,7 +332,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(makeWav(16, seconds));
         };
-        writeSound("levelstart", startSeconds);
+        writeSound("levelstart", 0.2);
         writeSound("exit", 0.2);
 
         QProcess process;
@@ -263,28 +340,27 @@ private slots:
         startHeadless(process, QCoreApplication::applicationFilePath(), {"--child", scenario, folder.path()});
         QByteArray heard;
         const auto waitFor = [&](const QByteArray &line) {
-            QElapsedTimer clock;
-            clock.start();
-            while (!heard.contains(line) && clock.elapsed() < 10000) {
+            for (int i = 0; i < 100 && !heard.contains(line); ++i) {
                 process.waitForReadyRead(100);
                 heard += process.readAllStandardOutput();
             }
             return heard.contains(line);
         };
         const QByteArray playing = scenario == QLatin1String("designer") ? "playing exit.wav"
-                                   : scenario == QLatin1String("level")  ? "playing levelstart.wav"
-                                                                         : "";
+                                   : scenario.endsWith(QLatin1String("level")) ? "playing levelstart.wav"
+                                                                                : "";
         QVERIFY2(waitFor(playing), heard.constData());
-        if (startSeconds > 1)
-            QTest::qWait(500); // well into the sound, the audio device open
-        else
+        if (scenario == QLatin1String("held level")) {
+            QVERIFY2(waitFor("holding"), heard.constData());
+        } else {
             QVERIFY2(waitFor("ready"), heard.constData());
-        QTest::qWait(200);
+            Settled settled(process.processId());
+            QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
+        }
         heard += process.readAllStandardOutput();
         const qsizetype before = heard.size();
 
-        // Far sooner than the blocking sound would have let go.
-        expectCleanEnd(process, signal, 1500);
+        expectCleanEnd(process, signal);
         heard += process.readAllStandardOutput();
         const QByteArray after = heard.mid(before);
         QVERIFY2(!after.contains("playing exit.wav"), after.constData()); // no goodbye

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/SdlLibrary.h"
+
+#include <QStringList>
+
+// An audio device behind SDL's function table, for the sound player's tests:
+// it "plays" its queue at `bytesPerSecond` as a MonotonicClock moves on (or
+// never, when stalled), and logs what the player asks of it. One at a time:
+// SDL's functions are plain C pointers, so they find the device through
+// `current`. Only 16-bit mono 22050 Hz files are played unconverted, as the
+// device is opened with just that format.
+class FakeSdlAudio {
+public:
+    explicit FakeSdlAudio(MonotonicClock &clock) : m_clock(clock), m_library(functions()) { current() = this; }
+    ~FakeSdlAudio() { current() = nullptr; }
+    FakeSdlAudio(const FakeSdlAudio &) = delete;
+    FakeSdlAudio &operator=(const FakeSdlAudio &) = delete;
+
+    SdlLibrary &library() { return m_library; }
+    // What is left to play now, in bytes.
+    qint64 queued() const
+    {
+        if (stalled)
+            return m_bytes;
+        const qint64 played = (m_clock.nowMs() - m_queuedAtMs) * bytesPerSecond / 1000;
+        return std::max<qint64>(0, m_bytes - played);
+    }
+
+    bool stalled = false;
+    qint64 bytesPerSecond = 22050 * 2;
+    // "open", "clear", "queue <bytes>", "play", "close", in order.
+    QStringList log;
+
+private:
+    static FakeSdlAudio *&current()
+    {
+        static FakeSdlAudio *device = nullptr;
+        return device;
+    }
+    static SdlApi functions()
+    {
+        SdlApi api;
+        api.SDL_GetError = [] { return ""; };
+        api.SDL_InitSubSystem = [](Uint32) { return 0; };
+        api.SDL_QuitSubSystem = [](Uint32) {};
+        api.SDL_WasInit = [](Uint32 flags) { return flags; };
+        api.SDL_OpenAudioDevice = [](const char *, int, const SDL_AudioSpec *want, SDL_AudioSpec *have, int) {
+            *have = *want;
+            current()->log << QStringLiteral("open");
+            return SDL_AudioDeviceID(2);
+        };
+        api.SDL_CloseAudioDevice = [](SDL_AudioDeviceID) { current()->log << QStringLiteral("close"); };
+        api.SDL_PauseAudioDevice = [](SDL_AudioDeviceID, int paused) {
+            if (!paused)
+                current()->log << QStringLiteral("play");
+        };
+        api.SDL_QueueAudio = [](SDL_AudioDeviceID, const void *, Uint32 length) {
+            FakeSdlAudio *self = current();
+            self->m_bytes = self->queued() + length;
+            self->m_queuedAtMs = self->m_clock.nowMs();
+            self->log << QStringLiteral("queue %1").arg(length);
+            return 0;
+        };
+        api.SDL_ClearQueuedAudio = [](SDL_AudioDeviceID) {
+            current()->m_bytes = 0;
+            current()->log << QStringLiteral("clear");
+        };
+        api.SDL_GetQueuedAudioSize = [](SDL_AudioDeviceID) { return Uint32(current()->queued()); };
+        api.SDL_BuildAudioCVT = [](SDL_AudioCVT *cvt, SDL_AudioFormat from, Uint8 fromChannels, int fromRate,
+                                   SDL_AudioFormat to, Uint8 toChannels, int toRate) {
+            *cvt = SDL_AudioCVT{};
+            cvt->len_mult = 1;
+            cvt->needed = from != to || fromChannels != toChannels || fromRate != toRate;
+            return cvt->needed ? -1 : 0; // no converter here
+        };
+        api.SDL_ConvertAudio = [](SDL_AudioCVT *) { return -1; };
+        return api;
+    }
+
+    MonotonicClock &m_clock;
+    SdlLibrary m_library;
+    qint64 m_bytes = 0;
+    qint64 m_queuedAtMs = 0;
+};
