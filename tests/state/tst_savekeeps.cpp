@@ -175,6 +175,52 @@ private slots:
         QCOMPARE(entries(folder), QStringList{QStringLiteral("keep.mzl")});
     }
 
+    void inPlaceOnAFailingDisk_data()
+    {
+        QTest::addColumn<QString>("disk");
+        QTest::addColumn<int>("newSize");
+        // The copy of the old level fits; the new, larger level does not, so
+        // the old bytes must be put back over the half-written new ones.
+        QTest::newRow("file size limit, new level too large") << "limit" << 180;
+        QTest::newRow("full tmpfs, no room for the copy") << "tmpfs" << 20;
+    }
+    // A hard-linked file is written in place; when the disk fails half-way,
+    // both names still show the old level, and nothing else is left.
+    void inPlaceOnAFailingDisk()
+    {
+        QFETCH(QString, disk);
+        QFETCH(int, newSize);
+        QString mounted;
+        if (disk == QLatin1String("tmpfs")) {
+            QString why;
+            if (!FailingDisk::isRoot() || !FailingDisk::mountTmpfs(folder, 64 * 1024, &why))
+                QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: ") + why));
+            mounted = folder;
+        }
+        const QString p = path(QStringLiteral("keep.mzl"));
+        const QString second = path(QStringLiteral("second.mzl"));
+        const QByteArray old = levelBytes(30, Cell::Bone);
+        QVERIFY(writeBytes(p, old));
+        QVERIFY(FailingDisk::hardLink(p, second));
+        if (!mounted.isEmpty())
+            QVERIFY(FailingDisk::fillDisk(path(QStringLiteral("filler"))) > 0);
+        const QStringList before = entries(folder);
+
+        makeLevel(newSize, Cell::Wall);
+        const int outcome = FailingDisk::runInChild({disk == QLatin1String("limit") ? 16384 : -1, false}, [&] {
+            LevelFileError why = LevelFileError::None;
+            return m.SaveLevelFile(p, &why) ? 0 : 10 + int(why);
+        });
+        const QByteArray nowFirst = fileBytes(p), nowSecond = fileBytes(second);
+        const QStringList after = entries(folder);
+        if (!mounted.isEmpty())
+            FailingDisk::unmount(mounted);
+        QCOMPARE(outcome, failedWith(LevelFileError::DiskFull));
+        QCOMPARE(nowFirst, old);
+        QCOMPARE(nowSecond, old);
+        QCOMPARE(after, before);
+    }
+
     void links_data()
     {
         QTest::addColumn<QString>("kind");
