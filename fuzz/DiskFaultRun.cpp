@@ -142,6 +142,7 @@ struct Facts {
         return exists == o.exists && mode == o.mode && uid == o.uid && gid == o.gid && links == o.links
                && attribute == o.attribute;
     }
+    bool operator!=(const Facts &o) const { return !(*this == o); }
 };
 
 Facts factsOf(const QByteArray &path)
@@ -312,6 +313,12 @@ void run(const QString &folderPath, const QByteArray &input)
     if (plan.faultOp >= 0 && plan.faultOp != int(DiskFileStore::Op::SyncFolder) && calls[plan.faultOp] > plan.faultAt
         && saved)
         fail("a save went on after a failing call");
+
+    const bool faultFired = plan.faultOp >= 0 && calls[plan.faultOp] > plan.faultAt;
+    const bool refused = plan.target == Target::LinkLoop || (plan.target == Target::PlantedLink && root)
+                         || (plan.target == Target::ReadOnly && !root);
+    if (!saved && !faultFired && !refused)
+        fail("a save failed on a disk that did not fail:", qPrintable(LevelFile::reasonText(why)));
 
     const auto now = readFile(real);
     if (!saved) {
