@@ -100,8 +100,9 @@ void checkNoTemporaryFiles(const QByteArray &folder)
         return;
     while (const dirent *e = ::readdir(dir)) {
         if (isTemporaryFileName(DiskIo::fromNativeName(e->d_name))) {
+            const QByteArray name(e->d_name);
             ::closedir(dir);
-            fail("a temporary file was left behind:", e->d_name);
+            fail("a temporary file was left behind:", name.constData());
         }
     }
     ::closedir(dir);
