@@ -206,11 +206,15 @@ void SaveLevelForm::saveLevel()
                   MsgButtons::SaveAnywayCancel)
                != MsgResult::Save)
         return;
-    if (fileStore().exists(path)
-        && MsgBox(QStringLiteral("A level named ") + name + QStringLiteral(" already exists. Replace it?"),
-                  QStringLiteral("Replace Level?"), MsgIcon::Question, MsgButtons::OkCancel)
-               != MsgResult::Ok)
+    if (LevelFile::changedOnDisk(path)) {
+        if (!overwriteChangedLevel(name))
+            return;
+    } else if (fileStore().exists(path)
+               && MsgBox(QStringLiteral("A level named ") + name + QStringLiteral(" already exists. Replace it?"),
+                         QStringLiteral("Replace Level?"), MsgIcon::Question, MsgButtons::OkCancel)
+                      != MsgResult::Ok) {
         return;
+    }
     // The user's levels folder is made at the first save; if it cannot be,
     // the save below fails and says so.
     LevelFolders::makeSaveFolder();
@@ -228,6 +232,15 @@ void SaveLevelForm::saveLevel()
             QTimer::singleShot(0, qApp, std::move(after));
     }
     close();
+}
+
+// Another program (another copy of this one, say) wrote the file since this
+// one loaded or saved it: saving would silently drop that program's work.
+bool SaveLevelForm::overwriteChangedLevel(const QString &name)
+{
+    return MsgBox(tr("%1 was changed by another program since it was opened. Overwrite it?").arg(name),
+                  tr("Level changed on disk"), MsgIcon::Question, MsgButtons::OverwriteCancel)
+           == MsgResult::Overwrite;
 }
 
 void SaveLevelForm::loadLevel()

@@ -54,6 +54,7 @@ protected:
 private:
     SaveLevelForm();
     void saveLevel();
+    static bool overwriteChangedLevel(const QString &name);
     void loadLevel();
     void deleteLevel();
     void File1_Click();

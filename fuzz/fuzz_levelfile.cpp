@@ -2,7 +2,11 @@
 // files: the decoder must never crash or read past the end, whatever it accepts
 // must survive a save and a load, LoadLevelFile must agree with the decoder,
 // and SaveLevelFile over an older file must leave exactly the new records over
-// the old bytes.
+// the old bytes. The input's last bytes then plan a save onto a disk that
+// fails (fuzz/DiskFaultRun.h), and its first bytes name a file that the
+// folder listing must show and give back by its real bytes.
+#include "fuzz/DiskFaultRun.h"
+#include "platform/DiskIo.h"
 #include "platform/FileStore.h"
 #include "state/LevelFile.h"
 #include "state/MurkMod.h"
@@ -13,6 +17,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -100,6 +106,32 @@ void throughFiles(const QByteArray &bytes)
         fail("the level loaded back is not the one saved");
 }
 
+// Any bytes but '/' and NUL make a file name; the listing shows it (bytes that
+// are not UTF-8 as marks) and the name it shows finds the same file again.
+void names(const QByteArray &bytes)
+{
+    if (DiskIo::nativeName(DiskIo::fromNativeName(bytes)) != bytes)
+        fail("a name's bytes do not survive the way through a QString");
+    QByteArray name = "n" + bytes.left(60) + ".mzl";
+    name.replace('/', '_');
+    name.replace('\0', '_');
+    const QString dir = folder() + QStringLiteral("/names");
+    QDir().mkpath(dir);
+    const QByteArray full = QFile::encodeName(dir) + '/' + name;
+    const int fd = ::open(full.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        fail("cannot make a file of that name");
+    ::close(fd);
+    const QStringList listed = fileStore().list(dir, QStringLiteral("*.mzl"));
+    if (listed.size() != 1 || DiskIo::nativeName(listed.first()) != name)
+        fail("the listing does not give the file's name back");
+    const QString path = dir + QLatin1Char('/') + listed.first();
+    if (!fileStore().exists(path) || !fileStore().stamp(path) || !fileStore().readAll(path))
+        fail("the listed name does not find the file");
+    if (!DeleteFileAt(path) || ::access(full.constData(), F_OK) == 0)
+        fail("the listed name does not delete the file");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
@@ -107,5 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     inMemory(bytes);
     throughFiles(bytes);
+    names(bytes);
+    DiskFaultRun::run(folder(), bytes);
     return 0;
 }

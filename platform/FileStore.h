@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 // Why a file could not be read or written, in the terms a user can act on.
@@ -12,9 +13,28 @@ enum class FileError {
     NoSuchFolder,      // the folder the file belongs in is missing
     NotAFile,          // a folder, pipe or device stands at the path
     NoReadPermission,
-    NoWritePermission, // also a read-only disk
+    NoWritePermission, // the file itself may not be written, also a read-only disk
     DiskFull,          // also over a quota or the largest file size allowed
     DiskError,         // anything else the system reports (an I/O error)
+    FolderNotWritable, // the file may be written, but its folder (where the
+                       // new copy goes) may not; also a link into such a folder
+    StickyFolder,      // the folder lets only a file's owner replace it
+    LinkNotFollowed,   // root meets a link planted by someone else
+};
+
+// What a file looked like at one moment: enough to tell that another program
+// changed it since. The hash covers the first HashedBytes bytes; the length
+// and the modification time cover the rest.
+struct FileStamp {
+    static constexpr qint64 HashedBytes = 1 << 20;
+    qint64 size = 0;
+    qint64 modifiedNs = 0; // since the epoch, as precise as the file system keeps it
+    QByteArray hash;
+    bool operator==(const FileStamp &o) const
+    {
+        return size == o.size && modifiedNs == o.modifiedNs && hash == o.hash;
+    }
+    bool operator!=(const FileStamp &o) const { return !(*this == o); }
 };
 
 // Every touch of the disk goes through a FileStore, so that tests can count
@@ -23,6 +43,10 @@ enum class FileError {
 //
 // Every function that takes an error pointer sets it, when not null, to the
 // reason of a failure, and leaves it alone on success.
+//
+// Paths are QStrings; on Unix a file name whose bytes are not UTF-8 comes out
+// of list() with each stray byte as a lone surrogate (U+DC80 to U+DCFF), and
+// every call here turns such a name back into its real bytes.
 class FileStore {
 public:
     virtual ~FileStore() = default;
@@ -35,6 +59,8 @@ public:
     virtual std::optional<QByteArray> readHead(const QString &path, qint64 maxBytes, FileError *error = nullptr) = 0;
     // Replaces the file's content as one step: on failure the old file, if any,
     // is left exactly as it was, and true means every byte is in the file.
+    // An existing file keeps its other names (hard links), owner, group, mode
+    // and extended attributes; a link keeps pointing where it did.
     virtual bool replaceAll(const QString &path, const QByteArray &bytes, FileError *error = nullptr) = 0;
     // Like replaceAll, but only the first head.size() bytes change: the old
     // file's bytes past them are kept (a file is never shortened). Creates the
@@ -43,8 +69,10 @@ public:
     virtual bool remove(const QString &path) = 0;
     virtual bool exists(const QString &path) = 0;
     // File names (not paths) in a folder matching a wildcard such as "*.mzl",
-    // sorted case-insensitively.
+    // sorted case-insensitively. Hidden files (a leading dot) are never listed.
     virtual QStringList list(const QString &folder, const QString &pattern) = 0;
+    // The file's stamp now; nullopt when no regular file can be read there.
+    virtual std::optional<FileStamp> stamp(const QString &path) = 0;
 };
 
 class DiskFileStore : public FileStore {
@@ -56,6 +84,26 @@ public:
     bool remove(const QString &path) override;
     bool exists(const QString &path) override;
     QStringList list(const QString &folder, const QString &pattern) override;
+    std::optional<FileStamp> stamp(const QString &path) override;
+
+    // The system calls of a save that tests and the fuzzer make fail.
+    enum class Op { CreateTemporary, Write, Truncate, Sync, SyncFolder, Rename };
+    // Called before each such call of a save: 0 lets it run, anything else is
+    // the errno it fails with instead. For Write, lowering *bytes makes the
+    // call write only that many (a short write). Tests and the fuzzer only.
+    using FaultHook = std::function<int(Op op, qint64 *bytes)>;
+    void setFaultHook(FaultHook hook) { m_faults = std::move(hook); }
+
+    // How the last save that succeeded went: a new file renamed over the old
+    // one, or the old file written in place (to keep its links, owner or
+    // attributes) with a copy of its bytes kept beside it until the end.
+    enum class Route { None, Renamed, InPlace };
+    Route lastRoute() const { return m_lastRoute; }
+
+private:
+    bool save(const QString &path, const QByteArray &head, bool keepTail, FileError *error);
+    FaultHook m_faults;
+    Route m_lastRoute = Route::None;
 };
 
 FileStore &fileStore();
@@ -65,3 +113,15 @@ void setFileStore(FileStore *store);
 // Deletes a file by its full path; false when nothing was deleted. (Not
 // "DeleteFile": windows.h defines that name as a macro.)
 bool DeleteFileAt(const QString &path);
+
+// Saves killed half-way (a crash, kill -9, a power cut) leave hidden files of
+// a fixed pattern in the folder of the file they were saving. This removes
+// those older than this program's start (younger ones may belong to a save in
+// progress in another copy of the program); where one is the kept copy of a
+// file written in place, its bytes are first put back into that file, so the
+// file is as it was before the interrupted save. Returns how many were found.
+// olderThanNs (since the epoch) replaces the program's start, for tests that
+// play the next start of the program.
+int removeStaleTemporaryFiles(const QString &folder, std::optional<qint64> olderThanNs = std::nullopt);
+// Whether a file name is one of those hidden save files.
+bool isTemporaryFileName(const QString &name);

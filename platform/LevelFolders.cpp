@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 namespace LevelFolders {
 namespace {
@@ -42,13 +43,28 @@ bool makeSaveFolder()
     return QFileInfo(folder).isDir() || QDir().mkpath(folder);
 }
 
+namespace {
+// The first time a folder is listed, what saves killed half-way left there
+// is cleared up (and a file caught half-written in place is put back), so
+// the list shows whole files only.
+QStringList listFolder(const QString &folder)
+{
+    static QSet<QString> cleaned;
+    if (!cleaned.contains(folder)) {
+        cleaned.insert(folder);
+        removeStaleTemporaryFiles(folder);
+    }
+    return fileStore().list(folder, Pattern);
+}
+} // namespace
+
 QStringList list()
 {
-    QStringList names = fileStore().list(ResourcePaths::levels(), Pattern);
+    QStringList names = listFolder(ResourcePaths::levels());
     const QString user = userFolder();
     if (user.isEmpty())
         return names;
-    const QStringList own = fileStore().list(user, Pattern);
+    const QStringList own = listFolder(user);
     for (const QString &name : own)
         if (!names.contains(name))
             names << name;

@@ -5,9 +5,10 @@
 
 enum class MsgIcon { None, Exclamation, Question };
 // SaveDiscardCancel answers Save, Discard or Cancel; SaveAnywayCancel
-// answers Save ("Save anyway") or Cancel.
-enum class MsgButtons { Ok, OkCancel, SaveDiscardCancel, SaveAnywayCancel };
-enum class MsgResult { Ok, Cancel, Save, Discard };
+// answers Save ("Save anyway") or Cancel; OverwriteCancel answers Overwrite
+// or Cancel.
+enum class MsgButtons { Ok, OkCancel, SaveDiscardCancel, SaveAnywayCancel, OverwriteCancel };
+enum class MsgResult { Ok, Cancel, Save, Discard, Overwrite };
 
 struct MessageRequest {
     QString text;

@@ -1,6 +1,7 @@
 #include "platform/QtMessageBox.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -15,6 +16,7 @@ MsgResult showQtMessageBox(const MessageRequest &request)
     case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
     }
     QAbstractButton *saveAnyway = nullptr;
+    QAbstractButton *overwrite = nullptr;
     switch (request.buttons) {
     case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case MsgButtons::OkCancel:
@@ -32,10 +34,17 @@ MsgResult showQtMessageBox(const MessageRequest &request)
         box.setEscapeButton(box.addButton(QMessageBox::Cancel));
         box.setDefaultButton(QMessageBox::Cancel);
         break;
+    case MsgButtons::OverwriteCancel:
+        overwrite = box.addButton(QCoreApplication::translate("MessageBox", "Overwrite"), QMessageBox::AcceptRole);
+        box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+        box.setDefaultButton(QMessageBox::Cancel);
+        break;
     }
     const int answer = box.exec();
     if (saveAnyway)
         return box.clickedButton() == saveAnyway ? MsgResult::Save : MsgResult::Cancel;
+    if (overwrite)
+        return box.clickedButton() == overwrite ? MsgResult::Overwrite : MsgResult::Cancel;
     switch (answer) {
     case QMessageBox::Ok: return MsgResult::Ok;
     case QMessageBox::Save: return MsgResult::Save;

@@ -3,6 +3,10 @@
 #include "platform/RecordFile.h"
 #include "state/MurkMod.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHash>
+
 namespace LevelFile {
 
 Integer cellRecord(Byte s, Integer x, Integer y)
@@ -97,6 +101,12 @@ LevelFileError fromFileError(FileError error)
         return LevelFileError::NoWritePermission;
     case FileError::DiskFull:
         return LevelFileError::DiskFull;
+    case FileError::FolderNotWritable:
+        return LevelFileError::FolderNotWritable;
+    case FileError::StickyFolder:
+        return LevelFileError::StickyFolder;
+    case FileError::LinkNotFollowed:
+        return LevelFileError::LinkNotFollowed;
     case FileError::DiskError:
         break;
     }
@@ -109,25 +119,32 @@ QString reasonText(LevelFileError why)
     case LevelFileError::None:
         return {};
     case LevelFileError::NoSuchFile:
-        return QStringLiteral("There is no such file.");
+        return QCoreApplication::translate("LevelFile", "There is no such file.");
     case LevelFileError::NoSuchFolder:
-        return QStringLiteral("The folder for level files does not exist.");
+        return QCoreApplication::translate("LevelFile", "The folder for level files does not exist.");
     case LevelFileError::NotALevelFile:
-        return QStringLiteral("It is not a level file.");
+        return QCoreApplication::translate("LevelFile", "It is not a level file.");
     case LevelFileError::TooShort:
-        return QStringLiteral("The file is shorter than its level size needs.");
+        return QCoreApplication::translate("LevelFile", "The file is shorter than its level size needs.");
     case LevelFileError::TooLarge:
-        return QStringLiteral("The level is larger than 180 cells, which the file format cannot hold.");
+        return QCoreApplication::translate("LevelFile", "The level is larger than 180 cells, which the file format cannot hold.");
     case LevelFileError::NoReadPermission:
-        return QStringLiteral("There is no permission to read the file.");
+        return QCoreApplication::translate("LevelFile", "There is no permission to read the file.");
     case LevelFileError::NoWritePermission:
-        return QStringLiteral("There is no permission to write the file.");
+        return QCoreApplication::translate("LevelFile", "There is no permission to write the file.");
     case LevelFileError::DiskFull:
-        return QStringLiteral("The disk is full.");
+        return QCoreApplication::translate("LevelFile", "The disk is full.");
     case LevelFileError::DiskError:
-        return QStringLiteral("The disk reported an error.");
+        return QCoreApplication::translate("LevelFile", "The disk reported an error.");
     case LevelFileError::NoLevel:
-        return QStringLiteral("There is no level to save.");
+        return QCoreApplication::translate("LevelFile", "There is no level to save.");
+    case LevelFileError::FolderNotWritable:
+        return QCoreApplication::translate("LevelFile", "The file may be written, but the folder it is in may not.");
+    case LevelFileError::StickyFolder:
+        return QCoreApplication::translate("LevelFile", "The folder lets only the file's owner replace it.");
+    case LevelFileError::LinkNotFollowed:
+        return QCoreApplication::translate("LevelFile",
+                                           "The name is a link made by another user, which is not followed.");
     }
     return {};
 }
@@ -136,6 +153,43 @@ QString withReason(const QString &text, LevelFileError why)
 {
     const QString reason = reasonText(why);
     return reason.isEmpty() ? text : text + QLatin1Char('\n') + reason;
+}
+
+namespace {
+// By absolute path, so the chooser's and the dialog's spelling of one path
+// meet.
+QHash<QString, FileStamp> &seenFiles()
+{
+    static QHash<QString, FileStamp> stamps;
+    return stamps;
+}
+
+QString key(const QString &path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+} // namespace
+
+void rememberFile(const QString &path)
+{
+    if (const auto now = fileStore().stamp(path))
+        seenFiles().insert(key(path), *now);
+    else
+        seenFiles().remove(key(path));
+}
+
+bool changedOnDisk(const QString &path)
+{
+    const auto seen = seenFiles().constFind(key(path));
+    if (seen == seenFiles().cend())
+        return false;
+    const auto now = fileStore().stamp(path);
+    return now && *now != *seen;
+}
+
+void forgetFiles()
+{
+    seenFiles().clear();
 }
 
 } // namespace LevelFile
@@ -171,6 +225,7 @@ bool MurkMod::SaveLevelFile(const QString &Path, LevelFileError *why)
     LoopJ = Integer(MazeSize + 1);
     if (!file->close(&error))
         return failed(why, LevelFile::fromFileError(error));
+    LevelFile::rememberFile(Path);
     return true;
 }
 
@@ -206,5 +261,6 @@ bool MurkMod::LoadLevelFile(const QString &Path, LevelFileError *why)
     Maze = std::move(level->maze);
     LoopI = Integer(MazeSize + 1);
     LoopJ = Integer(MazeSize + 1);
+    LevelFile::rememberFile(Path);
     return true;
 }

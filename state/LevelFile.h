@@ -38,6 +38,9 @@ enum class LevelFileError {
     DiskFull,
     DiskError,
     NoLevel,           // nothing to save: the grid does not match the size
+    FolderNotWritable, // the file may be written, its folder may not
+    StickyFolder,      // the folder lets only the file's owner replace it
+    LinkNotFollowed,   // a link planted by another user, met as root
 };
 
 namespace LevelFile {
@@ -70,5 +73,15 @@ LevelFileError fromFileError(FileError error);
 QString reasonText(LevelFileError why);
 // A message's text with the cause on a second line (the text alone for None).
 QString withReason(const QString &text, LevelFileError why);
+
+// What each level file looked like when this program last loaded or saved
+// it, so that a save can tell that another program wrote the file since.
+// LoadLevelFile and SaveLevelFile remember on success.
+void rememberFile(const QString &path);
+// True when the file was loaded or saved here and what is on disk now is not
+// what was then (other bytes, another length or modification time). A file
+// that was never seen here, or is gone, has not "changed".
+bool changedOnDisk(const QString &path);
+void forgetFiles();
 
 } // namespace LevelFile

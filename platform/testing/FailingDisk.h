@@ -21,13 +21,18 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace FailingDisk {
 
+// Who the child becomes when dropRoot is set: "nobody" unless told otherwise.
+constexpr unsigned NobodyId = 65534;
+
 struct ChildLimits {
     long long fileSizeLimit = -1; // bytes; -1 leaves it alone
-    bool dropRoot = false;        // become "nobody" (uid and gid 65534) when root
+    bool dropRoot = false;        // become dropTo (uid and gid) when root
+    unsigned dropTo = NobodyId;
 };
 
 constexpr int ChildSetupFailed = 125;
@@ -50,7 +55,8 @@ inline int runInChild(const ChildLimits &limits, const std::function<int()> &bod
                 ::_exit(ChildSetupFailed);
         }
         if (limits.dropRoot && ::geteuid() == 0) {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            if (::setgroups(0, nullptr) != 0 || ::setgid(gid_t(limits.dropTo)) != 0
+                || ::setuid(uid_t(limits.dropTo)) != 0)
                 ::_exit(ChildSetupFailed);
         }
         ::_exit(body());
@@ -64,6 +70,82 @@ inline int runInChild(const ChildLimits &limits, const std::function<int()> &bod
 }
 
 inline bool isRoot() { return ::geteuid() == 0; }
+
+// Starts body in a forked child and returns its pid at once; wait for it with
+// waitChild. For tests that kill a child in the middle of its work.
+inline pid_t startChild(const std::function<int()> &body)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(body());
+    return pid;
+}
+
+inline int waitChild(pid_t pid)
+{
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status);
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+}
+
+inline QByteArray native(const QString &path) { return QFile::encodeName(path); }
+
+// Owner and group of the file itself (a link is not followed).
+inline bool setOwner(const QString &path, unsigned uid, unsigned gid)
+{
+    return ::lchown(native(path).constData(), uid_t(uid), gid_t(gid)) == 0;
+}
+
+struct FileFacts {
+    bool exists = false;
+    bool isLink = false;
+    unsigned mode = 0; // permission bits
+    unsigned uid = 0, gid = 0;
+    unsigned long long inode = 0;
+    unsigned long links = 0;
+};
+
+inline FileFacts facts(const QString &path)
+{
+    struct stat st {};
+    FileFacts f;
+    if (::lstat(native(path).constData(), &st) != 0)
+        return f;
+    f.exists = true;
+    f.isLink = S_ISLNK(st.st_mode);
+    f.mode = st.st_mode & 07777;
+    f.uid = st.st_uid;
+    f.gid = st.st_gid;
+    f.inode = st.st_ino;
+    f.links = st.st_nlink;
+    return f;
+}
+
+// Extended attributes; false (errno ENOTSUP) where the file system has none.
+inline bool setAttribute(const QString &path, const char *name, const QByteArray &value)
+{
+    return ::setxattr(native(path).constData(), name, value.constData(), size_t(value.size()), 0) == 0;
+}
+
+inline QByteArray attribute(const QString &path, const char *name)
+{
+    char buffer[4096];
+    const ssize_t n = ::getxattr(native(path).constData(), name, buffer, sizeof buffer);
+    return n < 0 ? QByteArray() : QByteArray(buffer, int(n));
+}
+
+inline bool hardLink(const QString &from, const QString &to)
+{
+    return ::link(native(from).constData(), native(to).constData()) == 0;
+}
+
+inline bool symLink(const QString &target, const QString &link)
+{
+    return ::symlink(native(target).constData(), native(link).constData()) == 0;
+}
 
 // Mounts a tmpfs of the given size on an existing folder; false (with the
 // system's reason) where mounting is not allowed, as in most containers

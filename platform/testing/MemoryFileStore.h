@@ -2,6 +2,7 @@
 
 #include "platform/FileStore.h"
 
+#include <QCryptographicHash>
 #include <QMap>
 #include <QRegularExpression>
 
@@ -46,6 +47,15 @@ public:
         return files.remove(path) > 0;
     }
     bool exists(const QString &path) override { return files.contains(path); }
+    // Every write counts as a new modification time, so a change always shows.
+    std::optional<FileStamp> stamp(const QString &path) override
+    {
+        if (!files.contains(path))
+            return std::nullopt;
+        const QByteArray &bytes = files[path];
+        return FileStamp{bytes.size(), writes,
+                         QCryptographicHash::hash(bytes.left(FileStamp::HashedBytes), QCryptographicHash::Sha256)};
+    }
     QStringList list(const QString &folder, const QString &pattern) override
     {
         const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),

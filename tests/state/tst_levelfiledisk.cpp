@@ -177,15 +177,19 @@ private slots:
     void noPermission_data()
     {
         QTest::addColumn<QString>("what");
-        QTest::newRow("read-only file") << "file";
-        QTest::newRow("read-only folder") << "folder";
-        QTest::newRow("read-only disk") << "mount";
+        QTest::addColumn<int>("reason");
+        // A writable file in a folder that refuses the new copy names the
+        // folder as the cause: the file's own mode is not what is wrong.
+        QTest::newRow("read-only file") << "file" << int(LevelFileError::NoWritePermission);
+        QTest::newRow("read-only folder") << "folder" << int(LevelFileError::FolderNotWritable);
+        QTest::newRow("read-only disk") << "mount" << int(LevelFileError::NoWritePermission);
     }
     // Root ignores file modes, so as root the save runs in a child that has
     // become "nobody"; the read-only mount refuses root as well.
     void noPermission()
     {
         QFETCH(QString, what);
+        QFETCH(int, reason);
         const QString p = path(QStringLiteral("keep.mzl"));
         if (what == QLatin1String("mount")) {
             QString why;
@@ -209,7 +213,7 @@ private slots:
         if (outcome == FailingDisk::ChildSetupFailed)
             QSKIP("cannot drop root's rights in a child here");
         FailingDisk::setMode(folder, 0777);
-        QCOMPARE(outcome, failedWith(LevelFileError::NoWritePermission));
+        QCOMPARE(outcome, failedWith(LevelFileError(reason)));
         QCOMPARE(fileBytes(p), old);
         QCOMPARE(folderEntries(), QStringList{QStringLiteral("keep.mzl")});
     }

@@ -1,0 +1,348 @@
+#include "fuzz/DiskFaultRun.h"
+
+#include "platform/DiskIo.h"
+#include "platform/FileStore.h"
+#include "state/LevelFile.h"
+#include "state/MurkMod.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace DiskFaultRun {
+namespace {
+
+[[noreturn]] void fail(const char *what, const char *detail = "")
+{
+    std::fprintf(stderr, "fuzz_levelfile (failing disk): %s %s\n", what, detail);
+    std::abort();
+}
+
+// What stands at the level's name before the save.
+enum class Target {
+    Plain,         // a level file
+    New,           // nothing yet
+    HardLinked,    // a level file with a second name in the other folder
+    Attributed,    // a level file with a user. attribute
+    ReadOnly,      // mode 0444 (root may write it all the same)
+    OtherOwner,    // someone else's file (root keeps the owner)
+    Link,          // a link to a level file in the other folder
+    DanglingLink,  // a link to a file not there yet
+    PlantedLink,   // as root: a link another user made: refused
+    LinkLoop,      // a link to itself
+    Sticky,        // a level file in a sticky folder
+    Count
+};
+
+constexpr int Errnos[] = {ENOSPC, EIO, EDQUOT, EFBIG, EACCES, EPERM, EROFS};
+constexpr int OpCount = 6; // DiskFileStore::Op
+
+struct Plan {
+    Target target = Target::Plain;
+    int faultOp = -1;       // DiskFileStore::Op, or -1 for none
+    int faultAt = 0;        // which call of that op fails (0: the first)
+    int code = ENOSPC;
+    qint64 shortWrite = 0;  // the writes before the fault write this much at most
+    bool replaceAll = false;
+    qint64 oldTail = 0;     // bytes of the old file past its level
+    bool sparseOld = false; // the old file has a hole and a last byte at 256 KiB
+    bool leftovers = false; // a killed save's files wait in the folder
+};
+
+Plan planFrom(const QByteArray &input)
+{
+    Plan plan;
+    if (input.size() < PlanBytes)
+        return plan;
+    const auto *p = reinterpret_cast<const std::uint8_t *>(input.constData() + input.size() - PlanBytes);
+    plan.target = Target(p[0] % int(Target::Count));
+    plan.faultOp = int(p[1] % (OpCount + 1)) - 1;
+    plan.faultAt = p[2] % 8;
+    plan.code = Errnos[p[3] % std::size(Errnos)];
+    plan.shortWrite = p[4] % 16 == 0 ? 0 : p[4];
+    plan.replaceAll = p[5] & 1;
+    plan.leftovers = p[5] & 2;
+    plan.oldTail = (p[6] & 0x7f) * 37;
+    plan.sparseOld = p[6] & 0x80;
+    return plan;
+}
+
+QByteArray native(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+void emptyFolder(const QByteArray &folder)
+{
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        fail("cannot open the folder", folder.constData());
+    while (const dirent *e = ::readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+            ::unlinkat(::dirfd(dir), e->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+void checkNoTemporaryFiles(const QByteArray &folder)
+{
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    while (const dirent *e = ::readdir(dir)) {
+        if (isTemporaryFileName(DiskIo::fromNativeName(e->d_name))) {
+            const QByteArray name(e->d_name);
+            ::closedir(dir);
+            fail("a temporary file was left behind:", name.constData());
+        }
+    }
+    ::closedir(dir);
+}
+
+bool writeFile(const QByteArray &path, const QByteArray &bytes, bool sparse)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    bool ok = ::pwrite(fd, bytes.constData(), size_t(bytes.size()), 0) == bytes.size();
+    if (sparse)
+        ok = ok && ::pwrite(fd, "Z", 1, 1 << 18) == 1;
+    ::close(fd);
+    return ok;
+}
+
+std::optional<QByteArray> readFile(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    auto bytes = DiskIo::readUpTo(fd, 4 << 20, nullptr);
+    ::close(fd);
+    return bytes;
+}
+
+// What a save must keep of the file besides its bytes.
+struct Facts {
+    bool exists = false;
+    mode_t mode = 0;
+    uid_t uid = 0;
+    gid_t gid = 0;
+    nlink_t links = 0;
+    QByteArray attribute;
+    bool operator==(const Facts &o) const
+    {
+        return exists == o.exists && mode == o.mode && uid == o.uid && gid == o.gid && links == o.links
+               && attribute == o.attribute;
+    }
+    bool operator!=(const Facts &o) const { return !(*this == o); }
+};
+
+Facts factsOf(const QByteArray &path)
+{
+    Facts f;
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0)
+        return f;
+    f.exists = true;
+    f.mode = st.st_mode & 07777;
+    f.uid = st.st_uid;
+    f.gid = st.st_gid;
+    f.links = st.st_nlink;
+    char value[64];
+    const ssize_t n = ::getxattr(path.constData(), "user.murk", value, sizeof value);
+    if (n > 0)
+        f.attribute = QByteArray(value, int(n));
+    return f;
+}
+
+// The level the input makes: its own when it decodes, else a small one.
+LevelFile::Level levelFrom(const QByteArray &input)
+{
+    if (auto level = LevelFile::decode(input); level && level->size <= 40)
+        return *level;
+    LevelFile::Level level;
+    level.size = Byte(input.isEmpty() ? 3 : std::uint8_t(input[0]) % 24);
+    level.wallType = input.size() > 1 ? Byte(input[1]) : Byte(0);
+    level.maze.make(level.size);
+    for (qsizetype i = 2; i < input.size() && i < 2 + qsizetype(level.size) * level.size; ++i)
+        level.maze.set(int((i - 2) / qMax<int>(level.size, 1)), int((i - 2) % qMax<int>(level.size, 1)),
+                       Byte(input[i]));
+    return level;
+}
+
+qint64 nowNs()
+{
+    timespec t {};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+} // namespace
+
+void run(const QString &folderPath, const QByteArray &input)
+{
+    const Plan plan = planFrom(input);
+    const bool root = ::geteuid() == 0;
+    const QByteArray levels = native(folderPath) + "/levels";
+    const QByteArray other = native(folderPath) + "/other";
+    for (const QByteArray &dir : {levels, other}) {
+        ::mkdir(dir.constData(), 0777);
+        ::chmod(dir.constData(), 0777);
+        emptyFolder(dir);
+    }
+    if (plan.target == Target::Sticky)
+        ::chmod(levels.constData(), 01777);
+    const QByteArray name = levels + "/level.mzl";
+    // The file the save must write: the level's name, or where its link leads.
+    QByteArray real = name;
+    const LevelFile::Level level = levelFrom(input);
+    QByteArray old = *LevelFile::encode(levelFrom(input.left(input.size() / 2)));
+    old += QByteArray(plan.oldTail, 'T');
+
+    bool hasOld = true;
+    switch (plan.target) {
+    case Target::New:
+        hasOld = false;
+        break;
+    case Target::Link:
+    case Target::PlantedLink:
+        real = other + "/elsewhere.conf";
+        if (::symlink(real.constData(), name.constData()) != 0)
+            fail("cannot make a link");
+        if (plan.target == Target::PlantedLink && root && ::lchown(name.constData(), 4242, 4242) != 0)
+            fail("cannot give the link away");
+        break;
+    case Target::DanglingLink:
+        real = other + "/not-yet.mzl";
+        hasOld = false;
+        if (::symlink(real.constData(), name.constData()) != 0)
+            fail("cannot make a link");
+        break;
+    case Target::LinkLoop:
+        hasOld = false;
+        if (::symlink(name.constData(), name.constData()) != 0)
+            fail("cannot make a link");
+        break;
+    default:
+        break;
+    }
+    if (hasOld) {
+        if (!writeFile(real, old, plan.sparseOld))
+            fail("cannot write the old file");
+        if (plan.sparseOld)
+            old = *readFile(real);
+    }
+    if (plan.target == Target::HardLinked && ::link(real.constData(), (other + "/second.mzl").constData()) != 0)
+        fail("cannot make a hard link");
+    if (plan.target == Target::Attributed)
+        ::setxattr(real.constData(), "user.murk", "kept", 4, 0); // where there are none, a plain file
+    if (plan.target == Target::ReadOnly)
+        ::chmod(real.constData(), 0444);
+    if (plan.target == Target::OtherOwner && root)
+        ::chown(real.constData(), 4242, 4243);
+    if (plan.leftovers) {
+        // A killed save's new copy, and the kept copy of a save killed while
+        // writing in place, over whose half-written file it must be put back.
+        writeFile(levels + "/.murk-Ab12Cd", "half a level", false);
+        struct stat st {};
+        if (hasOld && ::stat(real.constData(), &st) == 0 && ::strncmp(real.constData(), levels.constData(), size_t(levels.size())) == 0) {
+            char copy[64];
+            std::snprintf(copy, sizeof copy, "/.murk~%016llx", static_cast<unsigned long long>(st.st_ino));
+            writeFile(levels + copy, old, false);
+            const int fd = ::open(real.constData(), O_WRONLY | O_CLOEXEC);
+            if (fd >= 0) {
+                (void)!::pwrite(fd, "garbled", 7, 0);
+                ::close(fd);
+            }
+        }
+        removeStaleTemporaryFiles(QFile::decodeName(levels), nowNs() + 1);
+        checkNoTemporaryFiles(levels);
+        if (hasOld && readFile(real) != old)
+            fail("a kept copy was not put back at start-up");
+    }
+    const Facts before = factsOf(real);
+
+    DiskFileStore disk;
+    int calls[OpCount] = {};
+    disk.setFaultHook([&](DiskFileStore::Op op, qint64 *bytes) {
+        const int n = calls[int(op)]++;
+        if (int(op) != plan.faultOp)
+            return 0;
+        if (n == plan.faultAt)
+            return plan.code;
+        if (op == DiskFileStore::Op::Write && plan.shortWrite > 0 && *bytes > plan.shortWrite)
+            *bytes = plan.shortWrite;
+        return 0;
+    });
+    setFileStore(&disk);
+    MurkMod &m = MurkMod::instance();
+    m.setLevel(level);
+    const QByteArray newBytes = *LevelFile::encode(level);
+    LevelFileError why = LevelFileError::None;
+    bool saved;
+    if (plan.replaceAll) {
+        FileError error = FileError::None;
+        saved = fileStore().replaceAll(QFile::decodeName(name), newBytes, &error);
+        why = LevelFile::fromFileError(error);
+    } else {
+        saved = m.SaveLevelFile(QFile::decodeName(name), &why);
+    }
+    setFileStore(nullptr);
+    if (saved != (why == LevelFileError::None))
+        fail("the result and the reason disagree");
+
+    checkNoTemporaryFiles(levels);
+    checkNoTemporaryFiles(other);
+    struct stat link {};
+    if (plan.target == Target::Link || plan.target == Target::PlantedLink || plan.target == Target::DanglingLink
+        || plan.target == Target::LinkLoop)
+        if (::lstat(name.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
+            fail("the link was replaced by a file");
+    if (plan.target == Target::PlantedLink && root && saved)
+        fail("root followed a link another user planted");
+    if (plan.target == Target::LinkLoop && saved)
+        fail("a save through a link loop succeeded");
+    if (plan.faultOp >= 0 && plan.faultOp != int(DiskFileStore::Op::SyncFolder) && calls[plan.faultOp] > plan.faultAt
+        && saved)
+        fail("a save went on after a failing call");
+
+    const bool faultFired = plan.faultOp >= 0 && calls[plan.faultOp] > plan.faultAt;
+    const bool refused = plan.target == Target::LinkLoop || (plan.target == Target::PlantedLink && root)
+                         || (plan.target == Target::ReadOnly && !root);
+    if (!saved && !faultFired && !refused)
+        fail("a save failed on a disk that did not fail:", qPrintable(LevelFile::reasonText(why)));
+
+    const auto now = readFile(real);
+    if (!saved) {
+        if (hasOld ? now != old : now.has_value())
+            fail("a failed save changed the old file");
+        if (factsOf(real) != before)
+            fail("a failed save changed what the file had");
+        return;
+    }
+    const QByteArray expected = plan.replaceAll ? newBytes : *LevelFile::encode(level, hasOld ? old : QByteArray());
+    if (now != expected)
+        fail("the saved file is not the new level over the old bytes");
+    const Facts after = factsOf(real);
+    if (hasOld && after != before)
+        fail("a save lost the file's mode, owner, links or attributes");
+    if (plan.target == Target::HardLinked && readFile(other + "/second.mzl") != expected)
+        fail("the file's other name kept the old level");
+    if (!hasOld) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        if (after.mode != (0666 & ~mask))
+            fail("a new file has another mode than a new file gets");
+    }
+}
+
+} // namespace DiskFaultRun

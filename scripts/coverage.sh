@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Line and branch coverage of the disk store and the level file code when the
+# level file fuzzer replays its corpus (no new inputs are made): builds the
+# fuzzer with clang's source-based coverage into build-cov/, runs every input
+# of fuzz/corpus and the generated levels once, and prints llvm-cov's report
+# for the files below. Fails when one of them covers fewer lines than
+# MIN_LINES percent (90 by default).
+#
+#   scripts/coverage.sh
+#   MIN_LINES=0 scripts/coverage.sh      # report only
+#   CORPUS=dir scripts/coverage.sh       # another corpus (a fuzz run's)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build-cov"
+min_lines="${MIN_LINES:-90}"
+files=(platform/FileStore.cpp platform/FileStoreUnix.cpp platform/DiskIo.cpp platform/RecordFile.cpp
+  state/LevelFile.cpp)
+"$root/scripts/deps.sh"
+
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
+fi
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
+  -DCMAKE_CXX_FLAGS="-fprofile-instr-generate -fcoverage-mapping" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fprofile-instr-generate" \
+  -DMURK_BUILD_TESTS=OFF -DMURK_BUILD_BENCH=OFF -DMURK_BUILD_FUZZ=ON >/dev/null
+cmake --build "$build" -j"$(nproc)" --target fuzz_levelfile murk_resources
+
+corpus=("$root/fuzz/corpus")
+if [ -n "${CORPUS:-}" ]; then
+  corpus=("$CORPUS")
+fi
+levels="$build/Resources/Levels"
+[ -d "$levels" ] && corpus+=("$levels")
+
+profiles="$build/coverage"
+rm -rf "$profiles" && mkdir -p "$profiles"
+# Saves fsync every file: a tmpfs keeps that cheap.
+work="$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+# -runs=0 runs each input once and makes no new ones.
+LLVM_PROFILE_FILE="$profiles/fuzz-%p.profraw" TMPDIR="$work" ASAN_OPTIONS=detect_leaks=0 \
+  "$build/fuzz_levelfile" -runs=0 -max_len=33000 "${corpus[@]}" 2>&1 | grep -E '^(INFO: seed|#[0-9]+ +(INITED|DONE))' || true
+
+profdata="$(command -v llvm-profdata-14 || command -v llvm-profdata)"
+cov="$(command -v llvm-cov-14 || command -v llvm-cov)"
+"$profdata" merge -sparse "$profiles"/*.profraw -o "$profiles/fuzz.profdata"
+sources=()
+for f in "${files[@]}"; do sources+=("$root/$f"); done
+"$cov" report "$build/fuzz_levelfile" -instr-profile="$profiles/fuzz.profdata" "${sources[@]}" | tee "$profiles/report.txt"
+
+# Columns of llvm-cov 14's report: the file, then regions, functions, lines
+# and branches, each as total, missed, percent.
+status=0
+while read -r name _ _ _ _ _ _ _ _ line_pct _; do
+  case "$name" in
+    */platform/*|*/state/*) ;;
+    *) continue ;;
+  esac
+  pct="${line_pct%\%}"
+  if awk -v p="$pct" -v m="$min_lines" 'BEGIN { exit !(p < m) }'; then
+    echo "coverage.sh: ${name#"$root"/} covers ${pct}% of its lines, under ${min_lines}%" >&2
+    status=1
+  fi
+done <"$profiles/report.txt"
+exit "$status"
