@@ -3,7 +3,7 @@
 // drag edit, one drag preview update and one undo step, each of which must
 // stay inside half a 60 Hz frame (8 ms) so editing feels immediate; and the
 // memory 1,000 undo steps take (under 50 MB).
-#include "designer/DForm.h"
+#include "designer/DFormAccess.h"
 #include "designer/RoughView.h"
 #include "platform/AppPaths.h"
 #include "platform/MessageBox.h"
@@ -34,7 +34,7 @@ DForm &designer200()
         // A maximised window on a full HD screen: the client below the menu.
         form->resize(1920, 1080 - 60);
         QApplication::processEvents();
-        form->CreateBorderedMaze(200, 0);
+        DFormAccess::CreateBorderedMaze(form, 200, 0);
         return form;
     }();
     return *d;
@@ -42,14 +42,14 @@ DForm &designer200()
 
 QPointF centre(const DForm &d, int x, int y)
 {
-    const CellEdges ex = d.VPB()->edgesX(), ey = d.VPB()->edgesY();
+    const CellEdges ex = DFormAccess::VPB(&d)->edgesX(), ey = DFormAccess::VPB(&d)->edgesY();
     return QPointF((ex.edge(x) + ex.edge(x + 1)) / 2.0, (ey.edge(y) + ey.edge(y + 1)) / 2.0);
 }
 
 void reportViewSize(benchmark::State &state, const DForm &d)
 {
-    state.counters["view_w"] = d.VPB()->width();
-    state.counters["view_h"] = d.VPB()->height();
+    state.counters["view_w"] = DFormAccess::VPB(&d)->width();
+    state.counters["view_h"] = DFormAccess::VPB(&d)->height();
 }
 } // namespace
 
@@ -57,8 +57,8 @@ static void BM_DrawRoughMaze200(benchmark::State &state)
 {
     DForm &d = designer200();
     for (auto _ : state) {
-        d.DrawRoughMaze();
-        benchmark::DoNotOptimize(d.VPB()->rendered().constBits());
+        DFormAccess::DrawRoughMaze(&d);
+        benchmark::DoNotOptimize(DFormAccess::VPB(&d)->rendered().constBits());
     }
     reportViewSize(state, d);
 }
@@ -72,8 +72,8 @@ static void BM_DragEdit200(benchmark::State &state)
     DForm &d = designer200();
     const QPointF from = centre(d, 5, 5), to = centre(d, 190, 180);
     for (auto _ : state) {
-        d.VPB_MouseDown(from);
-        d.VPB_MouseUp(to);
+        DFormAccess::VPB_MouseDown(&d, from);
+        DFormAccess::VPB_MouseUp(&d, to);
         benchmark::DoNotOptimize(MurkMod::instance().Maze.at(5, 5));
     }
 }
@@ -84,17 +84,17 @@ BENCHMARK(BM_DragEdit200)->Unit(benchmark::kMillisecond);
 static void BM_DragPreview200(benchmark::State &state)
 {
     DForm &d = designer200();
-    QImage target(d.VPB()->size(), QImage::Format_RGB32);
-    d.VPB_MouseDown(centre(d, 5, 5));
+    QImage target(DFormAccess::VPB(&d)->size(), QImage::Format_RGB32);
+    DFormAccess::VPB_MouseDown(&d, centre(d, 5, 5));
     int i = 0;
     for (auto _ : state) {
-        d.VPB_MouseMove(centre(d, 150 + (i & 31), 120 + (i & 15)));
+        DFormAccess::VPB_MouseMove(&d, centre(d, 150 + (i & 31), 120 + (i & 15)));
         ++i;
         QPainter painter(&target);
-        d.VPB()->render(&painter);
+        DFormAccess::VPB(&d)->render(&painter);
         benchmark::DoNotOptimize(target.constBits());
     }
-    d.VPB_MouseUp(centre(d, 5, 5)); // ends the drag (a one-cell toggle)
+    DFormAccess::VPB_MouseUp(&d, centre(d, 5, 5)); // ends the drag (a one-cell toggle)
     reportViewSize(state, d);
 }
 BENCHMARK(BM_DragPreview200)->Unit(benchmark::kMillisecond);
@@ -103,14 +103,14 @@ BENCHMARK(BM_DragPreview200)->Unit(benchmark::kMillisecond);
 static void BM_UndoStep200(benchmark::State &state)
 {
     DForm &d = designer200();
-    d.VPB_MouseDown(centre(d, 3, 3));
-    d.VPB_MouseUp(centre(d, 196, 196));
+    DFormAccess::VPB_MouseDown(&d, centre(d, 3, 3));
+    DFormAccess::VPB_MouseUp(&d, centre(d, 196, 196));
     bool undo = true;
     for (auto _ : state) {
         if (undo)
-            d.undo();
+            DFormAccess::undo(&d);
         else
-            d.redo();
+            DFormAccess::redo(&d);
         undo = !undo;
         benchmark::DoNotOptimize(MurkMod::instance().Maze.at(3, 3));
     }
@@ -124,17 +124,17 @@ static void BM_UndoMemory1000(benchmark::State &state)
     DForm &d = designer200();
     for (auto _ : state) {
         state.PauseTiming();
-        d.CreateBorderedMaze(200, 0);
+        DFormAccess::CreateBorderedMaze(&d, 200, 0);
         state.ResumeTiming();
         for (int i = 0; i < 1000; ++i) {
             const int x1 = (i * 37) % 180, y1 = (i * 53) % 180;
             const int x2 = std::min(199, x1 + 10 + (i * 29) % 190), y2 = std::min(199, y1 + 10 + (i * 17) % 190);
-            d.VPB_MouseDown(centre(d, x1, y1));
-            d.VPB_MouseUp(centre(d, x2, y2));
+            DFormAccess::VPB_MouseDown(&d, centre(d, x1, y1));
+            DFormAccess::VPB_MouseUp(&d, centre(d, x2, y2));
         }
     }
-    state.counters["steps"] = double(d.history().steps());
-    state.counters["history_MB"] = double(d.history().bytesUsed()) / (1024.0 * 1024.0);
+    state.counters["steps"] = double(DFormAccess::history(&d).steps());
+    state.counters["history_MB"] = double(DFormAccess::history(&d).bytesUsed()) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_UndoMemory1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

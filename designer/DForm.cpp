@@ -1,21 +1,25 @@
 #include "designer/DForm.h"
 
+#include "designer/LevelChecks.h"
 #include "designer/NewLevelForm.h"
 #include "designer/RoughView.h"
 #include "designer/SaveLevelForm.h"
 #include "game/GForm.h"
 #include "platform/Pictures.h"
 #include "platform/ResourcePaths.h"
+#include "platform/Signals.h"
 #include "state/MurkMod.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolBar>
 #include <algorithm>
 #include <cmath>
 
@@ -47,11 +51,20 @@ QRect cellSpan(QPoint a, QPoint b)
                  QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
-// A release cell is a byte: co-ordinates beyond it are clipped to 0 to 255,
-// which the edit then clips to the maze like any release outside the view.
-Byte clipToByte(long long v)
+// Floor the player's largest area does not reach, tinted on a copy of the
+// maze image (PB itself stays white and black).
+const QColor UnreachableColour(0x70, 0x30, 0x00);
+QImage withUnreachableTinted(const QImage &pb, const MazeGrid &maze, int size)
 {
-    return Byte(std::clamp<long long>(v, 0, 255));
+    const std::vector<bool> cut = unreachableFloor(maze, size);
+    if (std::find(cut.begin(), cut.end(), true) == cut.end())
+        return pb;
+    QImage tinted = pb.convertToFormat(QImage::Format_RGB32);
+    for (int x = 0; x < size && x < tinted.width(); ++x)
+        for (int y = 0; y < size && y < tinted.height(); ++y)
+            if (cut[size_t(x) * size_t(size) + size_t(y)])
+                tinted.setPixel(x, y, UnreachableColour.rgb());
+    return tinted;
 }
 
 QImage pictureOrEmpty(const QString &path)
@@ -63,9 +76,13 @@ QImage pictureOrEmpty(const QString &path)
 // any number).
 QString noPictureText(Byte type)
 {
-    return QStringLiteral("type %1 has no picture").arg(type);
+    return QCoreApplication::translate("DForm", "type %1 has no picture").arg(type);
 }
 } // namespace
+
+// Unsaved work is copied this long after the last edit (and at once when
+// the program is told to end).
+constexpr int RecoveryDelayMs = 3000;
 
 const QString DForm::Caption = QStringLiteral("Twigfolk 2 Maze Designer");
 
@@ -109,23 +126,23 @@ DForm::DForm()
     small.setPixelSize(11);
     client->setFont(small);
 
-    m_wallF = new QGroupBox(QStringLiteral("Wall Type"), client);
+    m_wallF = new QGroupBox(tr("Wall Type"), client);
     m_wallF->setObjectName(QStringLiteral("WallF"));
     m_wallF->setGeometry(8, 0, 121, 137);
     m_wallPic = new PictureBox(m_wallF);
     m_wallPic->setObjectName(QStringLiteral("WallPic"));
     m_wallPic->setGeometry(16, 16, 89, 89);
-    m_cmdChangeWall = new QPushButton(QStringLiteral("Change Wall Type"), m_wallF);
+    m_cmdChangeWall = new QPushButton(tr("Change Wall Type"), m_wallF);
     m_cmdChangeWall->setObjectName(QStringLiteral("cmdChangeWall"));
     m_cmdChangeWall->setGeometry(8, 112, 105, 17);
 
-    m_floorF = new QGroupBox(QStringLiteral("Floor Type"), client);
+    m_floorF = new QGroupBox(tr("Floor Type"), client);
     m_floorF->setObjectName(QStringLiteral("FloorF"));
     m_floorF->setGeometry(8, 136, 121, 137);
     m_floorPic = new PictureBox(m_floorF);
     m_floorPic->setObjectName(QStringLiteral("FloorPic"));
     m_floorPic->setGeometry(16, 16, 89, 89);
-    m_cmdChangeFloor = new QPushButton(QStringLiteral("Change Floor Type"), m_floorF);
+    m_cmdChangeFloor = new QPushButton(tr("Change Floor Type"), m_floorF);
     m_cmdChangeFloor->setObjectName(QStringLiteral("cmdChangeFloor"));
     m_cmdChangeFloor->setGeometry(8, 112, 105, 17);
 
@@ -135,7 +152,7 @@ DForm::DForm()
     m_box = new CursorBox(m_vpb);
     m_box->setObjectName(QStringLiteral("Box"));
 
-    m_coOrdL = new QLabel(QStringLiteral("Co-Ords : 0,0"), client);
+    m_coOrdL = new QLabel(tr("Co-Ords : 0,0"), client);
     m_coOrdL->setObjectName(QStringLiteral("CoOrdL"));
     m_coOrdL->setGeometry(136, 256, 257, 21);
     m_coOrdL->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -143,64 +160,109 @@ DForm::DForm()
     // top so its outer grid line and its last pixel row take the mouse.
     m_vpb->raise();
 
-    m_vpb->onPress = [this](QPointF p) { VPB_MouseDown(p); };
+    m_vpb->onPress = [this](QPointF p, Qt::MouseButton b) { VPB_MouseDown(p, b); };
     m_vpb->onMove = [this](QPointF p) { VPB_MouseMove(p); };
-    m_vpb->onRelease = [this](QPointF p) { VPB_MouseUp(p); };
-    m_vpb->onViewChanged = [this] { MoveCursor(m_cursorX, m_cursorY); };
+    m_vpb->onRelease = [this](QPointF p, Qt::MouseButton b) { VPB_MouseUp(p, b); };
+    m_vpb->onLeave = [this] { m_lastMouse.reset(); };
+    m_vpb->onViewChanged = [this] {
+        MoveCursor(m_cursorX, m_cursorY);
+        // The cells moved under a still pointer (wheel, scroll bar, zoom):
+        // the label and the outline follow what is under it now.
+        if (m_lastMouse)
+            VPB_MouseMove(*m_lastMouse);
+    };
+    m_recoveryTimer.setSingleShot(true);
+    m_recoveryTimer.setInterval(RecoveryDelayMs);
+    connect(&m_recoveryTimer, &QTimer::timeout, this, &DForm::writeRecovery);
+    // A desktop logout asks first; the work is kept before the answer.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] {
+        if (hasUnsavedChanges())
+            writeRecovery();
+    });
     connect(m_cmdChangeWall, &QPushButton::clicked, this, &DForm::cmdChangeWall_Click);
     connect(m_cmdChangeFloor, &QPushButton::clicked, this, &DForm::cmdChangeFloor_Click);
 
+    m_vpb->onKey = [this](QKeyEvent *e) { return viewKey(e); };
+
     buildMenus();
-    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    buildTools();
+    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height() + m_toolBar->sizeHint().height());
 }
 
 DForm::~DForm() = default;
 
 void DForm::buildMenus()
 {
-    m_fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    m_fileMenu = menuBar()->addMenu(tr("&File"));
     m_fileMenu->setObjectName(QStringLiteral("File"));
-    m_fileMenu->addAction(QStringLiteral("&New Level"), this, [] { NewLevelForm::showSingle(); })
-        ->setObjectName(QStringLiteral("NewMaze"));
-    m_fileMenu->addAction(QStringLiteral("&Save Level"), this, [] { SaveLevelForm::showMode(SaveLevelForm::Save); })
-        ->setObjectName(QStringLiteral("SaveMaze"));
-    m_fileMenu->addAction(QStringLiteral("&Load Level"), this, [] { SaveLevelForm::showMode(SaveLevelForm::Load); })
-        ->setObjectName(QStringLiteral("LoadMaze"));
-    m_fileMenu->addAction(QStringLiteral("&Delete Level"), this,
-                          [] { SaveLevelForm::showMode(SaveLevelForm::Delete); })
+    QAction *newLevel = m_fileMenu->addAction(tr("&New Level"), this, &DForm::showNewLevelDialog);
+    newLevel->setObjectName(QStringLiteral("NewMaze"));
+    newLevel->setShortcut(QKeySequence::New);
+    // With a current file Save writes it back at once; without one it opens
+    // the dialog, as Save As always does.
+    QAction *save = m_fileMenu->addAction(tr("&Save Level"), this, &DForm::saveLevel);
+    save->setObjectName(QStringLiteral("SaveMaze"));
+    save->setShortcut(QKeySequence::Save);
+    QAction *saveAs = m_fileMenu->addAction(tr("Save Level &As..."), this,
+                                            [this] { showLevelFileDialog(SaveLevelForm::Save); });
+    saveAs->setObjectName(QStringLiteral("SaveMazeAs"));
+    saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QAction *loadLevel = m_fileMenu->addAction(tr("&Load Level"), this,
+                                               [this] { showLevelFileDialog(SaveLevelForm::Load); });
+    loadLevel->setObjectName(QStringLiteral("LoadMaze"));
+    loadLevel->setShortcut(QKeySequence::Open);
+    m_fileMenu->addAction(tr("&Delete Level"), this, [this] { showLevelFileDialog(SaveLevelForm::Delete); })
         ->setObjectName(QStringLiteral("DeleteLevel"));
-    m_fileMenu->addAction(QStringLiteral("E&xit"), this, &QWidget::close)->setObjectName(QStringLiteral("Xit"));
+    m_recentMenu = m_fileMenu->addMenu(tr("&Recent Levels"));
+    m_recentMenu->setObjectName(QStringLiteral("RecentLevels"));
+    fillRecentMenu();
+    m_fileMenu->addAction(tr("E&xit"), this, &QWidget::close)->setObjectName(QStringLiteral("Xit"));
 
-    m_editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
+    m_editMenu = menuBar()->addMenu(tr("&Edit"));
     m_editMenu->setObjectName(QStringLiteral("Edit"));
-    m_undo = m_editMenu->addAction(QStringLiteral("&Undo"), this, &DForm::undo);
+    m_undo = m_editMenu->addAction(tr("&Undo"), this, &DForm::undo);
     m_undo->setObjectName(QStringLiteral("Undo"));
     m_undo->setShortcut(QKeySequence::Undo);
-    m_redo = m_editMenu->addAction(QStringLiteral("&Redo"), this, &DForm::redo);
+    m_redo = m_editMenu->addAction(tr("&Redo"), this, &DForm::redo);
     m_redo->setObjectName(QStringLiteral("Redo"));
     m_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     m_editMenu->addSeparator();
-    m_editMenu->addAction(QStringLiteral("&Generate Maze"), this, qOverload<>(&DForm::generateMaze))
+    m_editMenu->addAction(tr("&Generate Maze"), this, qOverload<>(&DForm::generateMaze))
         ->setObjectName(QStringLiteral("GenerateMaze"));
     m_editMenu->addSeparator();
-    QAction *play = m_editMenu->addAction(QStringLiteral("&Play this maze"), this, &DForm::playTest);
+    QAction *play = m_editMenu->addAction(tr("&Play this maze"), this, &DForm::playTest);
     play->setObjectName(QStringLiteral("PlayTest"));
     play->setShortcut(Qt::Key_F5);
+    // Escape drops a drag under way; it is no menu entry.
+    QAction *cancel = new QAction(tr("Cancel the drag"), this);
+    cancel->setObjectName(QStringLiteral("CancelDrag"));
+    cancel->setShortcut(Qt::Key_Escape);
+    connect(cancel, &QAction::triggered, this, &DForm::cancelDrag);
+    addAction(cancel);
 
-    m_viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
+    m_viewMenu = menuBar()->addMenu(tr("&View"));
     m_viewMenu->setObjectName(QStringLiteral("View"));
     const auto centre = [this] {
         return QPointF(m_vpb->viewportSize().width() / 2.0, m_vpb->viewportSize().height() / 2.0);
     };
-    QAction *zoomIn = m_viewMenu->addAction(QStringLiteral("Zoom &In"), this, [this, centre] { m_vpb->zoomIn(centre()); });
+    QAction *zoomIn = m_viewMenu->addAction(tr("Zoom &In"), this, [this, centre] { m_vpb->zoomIn(centre()); });
     zoomIn->setObjectName(QStringLiteral("ZoomIn"));
     zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction *zoomOut = m_viewMenu->addAction(QStringLiteral("Zoom &Out"), this, [this, centre] { m_vpb->zoomOut(centre()); });
+    QAction *zoomOut = m_viewMenu->addAction(tr("Zoom &Out"), this, [this, centre] { m_vpb->zoomOut(centre()); });
     zoomOut->setObjectName(QStringLiteral("ZoomOut"));
     zoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    QAction *fit = m_viewMenu->addAction(QStringLiteral("&Whole Maze"), this, [this] { m_vpb->setZoom(0); });
+    QAction *fit = m_viewMenu->addAction(tr("&Whole Maze"), this, [this] { m_vpb->setZoom(0); });
     fit->setObjectName(QStringLiteral("ZoomFit"));
     fit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    m_viewMenu->addSeparator();
+    QAction *unreachable = m_viewMenu->addAction(tr("Show &Unreachable Floor"));
+    unreachable->setObjectName(QStringLiteral("ShowUnreachable"));
+    unreachable->setCheckable(true);
+    unreachable->setChecked(m_showUnreachable);
+    connect(unreachable, &QAction::toggled, this, [this](bool on) {
+        m_showUnreachable = on;
+        DrawRoughMaze();
+    });
     historyChanged();
 }
 
@@ -218,9 +280,26 @@ void DForm::layoutClient()
 
 bool DForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == centralWidget() && event->type() == QEvent::Resize)
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        // The cells move under the pointer: the outline would no longer be
+        // what a release toggles.
+        cancelDrag();
         layoutClient();
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void DForm::hideEvent(QHideEvent *event)
+{
+    cancelDrag();
+    QMainWindow::hideEvent(event);
+}
+
+void DForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        cancelDrag();
+    QMainWindow::changeEvent(event);
 }
 
 void DForm::centreOnScreen()
@@ -233,36 +312,47 @@ void DForm::centreOnScreen()
 }
 
 // Whatever level the game had is dropped: the designer always starts on a
-// fresh 20-cell maze with wall and floor type 0.
+// fresh 20-cell maze with wall and floor type 0, unless the user takes back
+// work a killed designer left.
 void DForm::load()
 {
     CreateBorderedMaze(20, 0);
-    centreOnScreen();
     show();
-    DrawRoughMaze();
+    // The menu and tool bars take what they need; the client keeps its size.
+    resize(size() + QSize(ClientWidth, ClientHeight) - centralWidget()->size());
+    centreOnScreen();
     MurkMod &m = MurkMod::instance();
     m.LevelWallType = 0;
     m.LevelFloorType = 0;
-    loadWallPic();
-    loadFloorPic();
+    showLevel();
+    offerRecovery();
 }
 
 // Open dialogs go with the designer; the game window comes back before this
 // one goes, so the program never runs out of windows in between.
 void DForm::closeEvent(QCloseEvent *event)
 {
-    // The question comes only once: after a save from it the close goes on.
-    if (!m_closeAgreed
-        && askAboutUnsaved(QStringLiteral("closing the designer"),
-                           [self = QPointer<DForm>(this)] {
-                               if (self) {
-                                   self->m_closeAgreed = true;
-                                   self->close();
-                               }
-                           })
-               != Unsaved::Proceed) {
+    cancelDrag();
+    if (QuitSignals::quitting()) {
+        // Told to end (SIGTERM, a logout): no question can be answered now,
+        // so the work is kept for the next start.
+        if (hasUnsavedChanges())
+            writeRecovery();
+    } else if (!m_closeAgreed
+               && askAboutUnsaved(tr("closing the designer"),
+                                  [self = QPointer<DForm>(this)] {
+                                      if (self) {
+                                          self->m_closeAgreed = true;
+                                          self->close();
+                                      }
+                                  })
+                      != Unsaved::Proceed) {
         event->ignore();
         return;
+    } else {
+        // Saved, or let go on purpose.
+        m_recoveryTimer.stop();
+        dropRecovery();
     }
     if (!GForm::current() || !GForm::current()->isVisible())
         GForm::open();
@@ -282,7 +372,7 @@ void DForm::DrawRoughMaze()
             m_pb.setPixel(m.LoopI, m.LoopJ,
                           m.Maze.valueOr(m.LoopI, m.LoopJ, Cell::Floor) == Cell::Wall ? WallColour : FloorColour);
     m_pb.keepAsBackground();
-    m_vpb->showMaze(m_pb.image(), s);
+    m_vpb->showMaze(m_showUnreachable ? withUnreachableTinted(m_pb.image(), m.Maze, s) : m_pb.image(), s);
     // The cursor is held in cells: a new scale moves it along.
     MoveCursor(m_cursorX, m_cursorY);
 }
@@ -323,14 +413,26 @@ void DForm::CreateBorderedMaze(Byte Size, Byte WallType)
     if (Size == 0)
         m.Maze.set(0, 0, Cell::Floor); // no ring fits: one floor cell
     DrawRoughMaze();
-    resetCoOrds();
-    m_history.clear();
+    levelReplaced(QString());
+}
+
+void DForm::showLevel()
+{
+    DrawRoughMaze();
+    showPictures();
     historyChanged();
 }
 
-void DForm::resetCoOrds()
+void DForm::levelReplaced(const QString &path)
 {
-    m_coOrdL->setText(QStringLiteral("Co-Ords : 0,0"));
+    cancelDrag();
+    m_history.clear();
+    m_currentPath = path;
+    MoveCursor(0, 0);
+    // A new file may carry the same type numbers: its pictures load afresh.
+    m_shownWall = m_shownFloor = -1;
+    showLevel();
+    m_coOrdL->setText(tr("Co-Ords : 0,0"));
 }
 
 void DForm::cmdChangeWall_Click()
@@ -341,8 +443,9 @@ void DForm::cmdChangeWall_Click()
     step.wallBefore = m.LevelWallType;
     m.LevelWallType = nextType(m.LevelWallType, WallWrap);
     step.wallAfter = m.LevelWallType;
-    loadWallPic();
     m_history.push(std::move(step));
+    // The view shows cells, not pictures: only the picture and the caption.
+    loadWallPic();
     historyChanged();
 }
 
@@ -354,8 +457,8 @@ void DForm::cmdChangeFloor_Click()
     step.floorBefore = m.LevelFloorType;
     m.LevelFloorType = nextType(m.LevelFloorType, FloorWrap);
     step.floorAfter = m.LevelFloorType;
-    loadFloorPic();
     m_history.push(std::move(step));
+    loadFloorPic();
     historyChanged();
 }
 
@@ -363,43 +466,23 @@ void DForm::loadWallPic()
 {
     const Byte type = MurkMod::instance().LevelWallType;
     m_wallPic->setPicture(pictureOrEmpty(ResourcePaths::wall(type)), noPictureText(type));
+    m_shownWall = type;
 }
 
 void DForm::loadFloorPic()
 {
     const Byte type = MurkMod::instance().LevelFloorType;
     m_floorPic->setPicture(pictureOrEmpty(ResourcePaths::floor(type)), noPictureText(type));
+    m_shownFloor = type;
 }
 
-std::pair<long long, long long> DForm::cellAt(QPointF pos) const
+void DForm::showPictures()
 {
-    // Clamped well inside long long; the screen is far smaller anyway.
-    const auto whole = [](double units) { return (long long)std::clamp(std::floor(units), -1e15, 1e15); };
-    return {whole(m_vpb->edgesX().toUnits(pos.x())), whole(m_vpb->edgesY().toUnits(pos.y()))};
-}
-
-void DForm::VPB_MouseDown(QPointF pos)
-{
-    const auto [x, y] = cellAt(pos);
-    // A press lies inside the view, so its cell is a byte; clipping only
-    // guards against a stray position.
-    m_pressX = Integer(clipToByte(x));
-    m_pressY = Integer(clipToByte(y));
-    MoveCursor(Byte(m_pressX), Byte(m_pressY));
-    m_buttonHeld = true;
-    m_vpb->setPreview(QRect(m_pressX, m_pressY, 1, 1));
-}
-
-void DForm::VPB_MouseMove(QPointF pos)
-{
-    const auto [x, y] = cellAt(pos);
-    m_coOrdL->setText(QStringLiteral("Co-Ords : %1,%2").arg(x).arg(y));
-    if (m_buttonHeld) {
-        // The rectangle a release here would outline, its cell clipped as the
-        // release clips it.
-        const QPoint release(clipToByte(x), clipToByte(y));
-        m_vpb->setPreview(cellSpan(QPoint(m_pressX, m_pressY), release));
-    }
+    const MurkMod &m = MurkMod::instance();
+    if (m_shownWall != m.LevelWallType)
+        loadWallPic();
+    if (m_shownFloor != m.LevelFloorType)
+        loadFloorPic();
 }
 
 // The edit is worked out on PB, where pixel (x, y) stands for cell (x, y):
@@ -407,14 +490,8 @@ void DForm::VPB_MouseMove(QPointF pos)
 // marks the cells to toggle. A straight drag is a one-cell-thin rectangle, so
 // it toggles the whole segment; a larger rectangle toggles its outline only,
 // which draws a room. Whatever falls outside PB (beyond the shown maze) is lost.
-void DForm::VPB_MouseUp(QPointF pos)
+void DForm::toggleByPB(Byte rx, Byte ry)
 {
-    const auto [cx, cy] = cellAt(pos);
-    const Byte rx = clipToByte(cx), ry = clipToByte(cy);
-    m_buttonHeld = false;
-    m_vpb->setPreview(QRect());
-    MoveCursor(rx, ry);
-
     MurkMod &m = MurkMod::instance();
     m_pb.clear();
     m_pb.drawRect(m_pressX, m_pressY, rx, ry, EditColour);
@@ -433,7 +510,6 @@ void DForm::VPB_MouseUp(QPointF pos)
                 m.Maze.set(m.LoopI, m.LoopJ, after);
                 step.cells.push_back({Byte(m.LoopI), Byte(m.LoopJ), before, after});
             }
-    DrawRoughMaze();
     m_history.push(std::move(step));
-    historyChanged();
+    showLevel();
 }

@@ -1,22 +1,30 @@
 #pragma once
 
 #include "designer/EditHistory.h"
+#include "designer/EditTools.h"
+#include "designer/SaveLevelForm.h"
 #include "platform/Surface.h"
+#include "state/Level.h"
 #include "state/MazeGrid.h"
 #include "state/Numbers.h"
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
+#include <optional>
 
 class CursorBox;
 class PictureBox;
 class QAction;
 class QGroupBox;
+class QKeyEvent;
+class QToolBar;
 class QLabel;
 class QMenu;
 class QPushButton;
 class RoughView;
+struct DFormAccess;
 
 // The level designer window. It works directly on the shared level of
 // MurkMod: what it shows is what a save writes. It replaces the game window
@@ -24,7 +32,13 @@ class RoughView;
 //
 // Beyond the documented window it grows with its frame (the view takes the
 // room right of the controls), zooms, keeps an undo history, guards unsaved
-// work, generates mazes and play-tests the maze being edited.
+// work (and keeps a recovery copy of it), remembers the file the level came
+// from, generates mazes and play-tests the maze being edited.
+//
+// Every path that changes the level ends in showLevel(), so the view, the
+// pictures, the caption and the undo state never show another level than the
+// one in memory. The dialogs only ask, through their signals; the designer
+// does the work.
 class DForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -35,14 +49,55 @@ public:
 
     ~DForm() override;
 
+    // Loads a level file from any folder into the designer (after asking
+    // about unsaved work); it becomes the current file, so a save writes it
+    // back there. No note when it worked (the caption names it); false when
+    // it was not loaded now (the user was told why, or a save comes first).
+    bool openLevelFile(const QString &path);
+
+    // Plays the maze being edited in a game window without saving it; the
+    // designer hides meanwhile and comes back with the same level, pictures
+    // and history when the level ends or the game window closes.
+    void playTest();
+    bool playTesting() const { return m_playTesting; }
+
+    static constexpr int ClientWidth = 397;
+    static constexpr int ClientHeight = 281;
+    static const QString Caption;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    friend struct DFormAccess;
+
+    DForm();
+    void load();
+    void buildMenus();
+    void centreOnScreen();
+    void layoutClient();
+
     // Rebuilds PB from Maze and MazeSize and shows it in the view.
     void DrawRoughMaze();
     // Puts the cursor on cell (x, y), one cell in size.
     void MoveCursor(Byte x, Byte y);
     // A new level of Size with walls along columns and rows 0 and Size - 1,
     // then a redraw. Size should be at least 1; for 0 the level is one floor
-    // cell. A new level starts a fresh undo history and counts as saved.
+    // cell. A new level starts a fresh undo history, counts as saved and has
+    // no file.
     void CreateBorderedMaze(Byte Size, Byte WallType);
+
+    // The one refresh after any change of the level: view, both pictures,
+    // caption and undo state. (The co-ordinates follow the pointer and the
+    // view's moves; a level replaced as a whole puts them back at 0,0.)
+    void showLevel();
+    // The level was replaced as a whole (new, load, restore): a fresh
+    // history, the cursor and co-ordinates back at 0,0, and `path` as the
+    // current file (empty: none).
+    void levelReplaced(const QString &path);
 
     void cmdChangeWall_Click();
     void cmdChangeFloor_Click();
@@ -50,27 +105,58 @@ public:
     // file shows a "type N has no picture" placeholder.
     void loadWallPic();
     void loadFloorPic();
+    // Loads each picture only when its type is not the one shown already.
+    void showPictures();
+    // A position in view pixels as a whole cell, towards minus infinity.
+    std::pair<long long, long long> cellAt(QPointF pos) const;
 
     // Mouse handlers of the view, positions in view pixels.
-    void VPB_MouseDown(QPointF pos);
+    void VPB_MouseDown(QPointF pos, Qt::MouseButton button = Qt::LeftButton);
     void VPB_MouseMove(QPointF pos);
-    void VPB_MouseUp(QPointF pos);
+    void VPB_MouseUp(QPointF pos, Qt::MouseButton button = Qt::LeftButton);
+    // Drops a drag under way (and a keyboard stretch or a paste waiting
+    // for its place): nothing is edited and no step is recorded (Escape, a
+    // play-test, a resize, the window losing the focus).
+    void cancelDrag();
+    // The co-ordinates label for a view position.
+    void showCoOrds(QPointF pos);
+    // The documented edit: the rectangle's outline from the press cell to
+    // the release cell toggled, worked out on PB. One undo step.
+    void toggleByPB(Byte rx, Byte ry);
+
+    // Tools and selection (DFormTools.cpp).
+    void buildTools();
+    void setTool(EditTools::Tool tool);
+    static QString toolName(EditTools::Tool tool);
+    void showDragPreview(QPoint from, QPoint to);
+    // The current tool from `press` to `release`; `opposite`: the right
+    // button (walls and floor swapped).
+    void applyTool(QPoint press, QPoint release, bool opposite);
+    // Applies a worked-out edit as one undo step; an empty one is no step.
+    void applyStep(EditStep step);
+    void setSelection(const QRect &cells);
+    void copySelection();
+    void cutSelection();
+    void deleteSelection();
+    void flipHorizontally();
+    void flipVertically();
+    void startPaste();
+    void stopPaste();
+    void pasteAt(QPoint cell);
+    // Arrows, Shift + arrows and Space in the view; false for other keys.
+    bool viewKey(QKeyEvent *event);
 
     // Undo and redo one step (a click or drag, a type button, a generated maze).
     void undo();
     void redo();
-    const EditHistory &history() const { return m_history; }
+    void showStep(const EditStep *step);
+    void historyChanged();
     bool hasUnsavedChanges() const { return !m_history.isClean(); }
-    // The level in the shared state was just saved / loaded (whether the load
-    // worked or not, the level it replaced is gone): the caption loses its
-    // mark; a load also starts a fresh history.
-    void levelSaved();
-    void levelLoaded();
 
     // Before an action that replaces the level (`what` names it): nothing
-    // unsaved, or the user answers Discard, gives Proceed; Save opens the
-    // save dialog and gives Later (`afterSave` runs once a save there worked);
-    // Cancel gives Cancel.
+    // unsaved, or the user answers Discard, gives Proceed; Save saves (to the
+    // current file, or through the save dialog) and gives Later (`afterSave`
+    // runs once a save worked); Cancel gives Cancel.
     enum class Unsaved { Proceed, Later, Cancel };
     Unsaved askAboutUnsaved(const QString &what, std::function<void()> afterSave);
     // The same, running `proceed` at once on Proceed.
@@ -81,51 +167,32 @@ public:
     void generateMaze(unsigned seed);
     void generateMaze();
 
-    // Plays the maze being edited in a game window without saving it; the
-    // designer hides meanwhile and comes back with the same level, pictures
-    // and history when the level ends or the game window closes.
-    void playTest();
-    bool playTesting() const { return m_playTesting; }
+    void endPlayTest();
 
+    // The dialogs, shown beside the designer and wired to it.
+    SaveLevelForm *showLevelFileDialog(SaveLevelForm::Mode mode);
+    void showNewLevelDialog();
+    void newLevelChosen(Byte size);
+    void levelFileChosen(const QString &path, const QString &name);
+    void levelSavedAs(const QString &path);
     // Places a dialog beside the designer (right of it where the screen has
     // room, else below, left, above; else in the screen's bottom-left corner),
     // so it does not cover the maze.
     void placeBeside(QWidget *dialog) const;
 
-    RoughView *VPB() const { return m_vpb; }
-    CursorBox *Box() const { return m_box; }
-    QLabel *CoOrdL() const { return m_coOrdL; }
-    PictureBox *WallPic() const { return m_wallPic; }
-    PictureBox *FloorPic() const { return m_floorPic; }
-    QPushButton *cmdChangeWall() const { return m_cmdChangeWall; }
-    QPushButton *cmdChangeFloor() const { return m_cmdChangeFloor; }
-    QMenu *fileMenu() const { return m_fileMenu; }
-    QMenu *editMenu() const { return m_editMenu; }
-    QMenu *viewMenu() const { return m_viewMenu; }
-    const Surface &PB() const { return m_pb; }
-    Integer PressX() const { return m_pressX; }
-    Integer PressY() const { return m_pressY; }
-
-    static constexpr int ClientWidth = 397;
-    static constexpr int ClientHeight = 281;
-    static const QString Caption;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    DForm();
-    void load();
-    void buildMenus();
-    void centreOnScreen();
-    void layoutClient();
-    // A position in view pixels as a whole cell, towards minus infinity.
-    std::pair<long long, long long> cellAt(QPointF pos) const;
-    void resetCoOrds();
-    void showStep(const EditStep *step);
-    void historyChanged();
-    void endPlayTest();
+    // Files (DFormFiles.cpp): the current file, Save, recent files, recovery.
+    void saveLevel();
+    bool saveToCurrentFile();
+    // Loads with the dialog's messages (a success note only unless quiet).
+    bool loadFile(const QString &path, const QString &name, bool quiet = false);
+    void setCurrentFile(const QString &path);
+    QString currentName() const;
+    void rememberRecent(const QString &path);
+    void fillRecentMenu();
+    void scheduleRecovery();
+    void writeRecovery();
+    void dropRecovery();
+    void offerRecovery();
 
     Surface m_pb;
     Integer m_pressX = 0;
@@ -133,10 +200,33 @@ private:
     Byte m_cursorX = 0;
     Byte m_cursorY = 0;
     bool m_buttonHeld = false;
+    Qt::MouseButton m_dragButton = Qt::NoButton;
+    EditTools::Tool m_tool = EditTools::Tool::Toggle;
+    QRect m_selection;
+    EditTools::Clip m_clip;
+    bool m_pasting = false;
+    // Where a Shift + arrow stretch began.
+    std::optional<QPoint> m_keyAnchor;
+    QToolBar *m_toolBar = nullptr;
+    // Floor cut off from the largest area is tinted in the view (View menu).
+    bool m_showUnreachable = true;
+    // The picture types WallPic and FloorPic show; -1: none yet.
+    int m_shownWall = -1;
+    int m_shownFloor = -1;
+    // The last mouse position over the view (view pixels), so the label can
+    // follow a scroll or zoom under a still pointer.
+    std::optional<QPointF> m_lastMouse;
     EditHistory m_history;
     // Set once the user agreed to lose the unsaved changes, so the close
     // that follows goes through.
     bool m_closeAgreed = false;
+    // The file the level was last loaded from or saved to; empty for a new
+    // level.
+    QString m_currentPath;
+    // Writes the recovery copy a little after the last edit.
+    QTimer m_recoveryTimer;
+    // Whether this designer wrote (or restored) the recovery copy now on disk.
+    bool m_recoveryWritten = false;
 
     // The level as it was when the play-test began.
     struct LevelSnapshot {
@@ -159,6 +249,7 @@ private:
     QMenu *m_fileMenu = nullptr;
     QMenu *m_editMenu = nullptr;
     QMenu *m_viewMenu = nullptr;
+    QMenu *m_recentMenu = nullptr;
     QAction *m_undo = nullptr;
     QAction *m_redo = nullptr;
 };

@@ -2,6 +2,7 @@
 // on unsaved changes, generated mazes, play-testing and where its dialogs go.
 #include "designer/DForm.h"
 
+#include "designer/LevelChecks.h"
 #include "designer/NewLevelForm.h"
 #include "designer/RoughView.h"
 #include "designer/SaveLevelForm.h"
@@ -28,54 +29,46 @@ void DForm::redo()
 
 void DForm::showStep(const EditStep *step)
 {
-    if (!step)
-        return;
-    if (!step->cells.empty())
-        DrawRoughMaze();
-    if (step->wallChanged)
-        loadWallPic();
-    if (step->floorChanged)
-        loadFloorPic();
-    historyChanged();
+    if (step)
+        showLevel();
 }
 
-// The caption carries a mark while there is something to lose.
+// The caption names the current file and carries a mark while there is
+// something to lose; unsaved work is copied for recovery a little later.
 void DForm::historyChanged()
 {
-    setWindowTitle(m_history.isClean() ? Caption : Caption + QStringLiteral(" *"));
+    const QString name = currentName();
+    const QString caption = name.isEmpty() ? Caption : tr("%1 - %2").arg(name, Caption);
+    setWindowTitle(m_history.isClean() ? caption : caption + QStringLiteral(" *"));
     if (m_undo) {
         m_undo->setEnabled(m_history.canUndo());
         m_redo->setEnabled(m_history.canRedo());
     }
-}
-
-void DForm::levelSaved()
-{
-    m_history.markClean();
-    historyChanged();
-}
-
-void DForm::levelLoaded()
-{
-    m_history.clear();
-    resetCoOrds();
-    historyChanged();
+    if (m_history.isClean()) {
+        m_recoveryTimer.stop();
+        dropRecovery();
+    } else {
+        scheduleRecovery();
+    }
 }
 
 DForm::Unsaved DForm::askAboutUnsaved(const QString &what, std::function<void()> afterSave)
 {
     if (!hasUnsavedChanges())
         return Unsaved::Proceed;
-    const MsgResult answer = MsgBox(QStringLiteral("This maze has changes that are not saved. Save them before %1?").arg(what),
-                                    QStringLiteral("Unsaved changes"), MsgIcon::Question, MsgButtons::SaveDiscardCancel);
+    const MsgResult answer = MsgBox(tr("This maze has changes that are not saved. Save them before %1?").arg(what),
+                                    tr("Unsaved changes"), MsgIcon::Question, MsgButtons::SaveDiscardCancel);
     if (answer == MsgResult::Discard)
         return Unsaved::Proceed;
     if (answer != MsgResult::Save)
         return Unsaved::Cancel;
+    // A level with a file goes back into it; the action follows at once.
+    if (!m_currentPath.isEmpty())
+        return saveToCurrentFile() ? Unsaved::Proceed : Unsaved::Cancel;
     // A name picked to load or delete is not the name to save under.
     SaveLevelForm *open = SaveLevelForm::current();
     const bool otherMode = open && open->mode() != SaveLevelForm::Save;
-    SaveLevelForm *dialog = SaveLevelForm::showMode(SaveLevelForm::Save);
+    SaveLevelForm *dialog = showLevelFileDialog(SaveLevelForm::Save);
     if (otherMode)
         dialog->clearName();
     dialog->setAfterSave(std::move(afterSave));
@@ -112,22 +105,28 @@ void DForm::generateMaze(unsigned seed)
             m.Maze.set(x, y, after);
             step.cells.push_back({Byte(x), Byte(y), before, after});
         }
-    DrawRoughMaze();
     m_history.push(std::move(step));
-    historyChanged();
+    showLevel();
 }
 
 void DForm::playTest()
 {
     if (m_playTesting)
         return;
+    cancelDrag();
     MurkMod &m = MurkMod::instance();
     if (!m.Maze.exists() || !m.hasRoomForObjects()) {
-        MsgBox(QStringLiteral("This maze has too little floor for its bones, ghosts and player, so it cannot be "
-                              "played. Clear some walls first."),
-               QStringLiteral("Maze too small to play"), MsgIcon::Exclamation);
+        MsgBox(tr("This maze has too little floor for its bones, ghosts and player, so it cannot be played. Clear "
+                  "some walls first."),
+               tr("Maze too small to play"), MsgIcon::Exclamation);
         return;
     }
+    // The player could walk off the shown maze: say where first.
+    if (const auto edge = unseenEdgeOpening(m.Maze, m.MazeSize, false))
+        if (MsgBox(edgeWarning(*edge) + QStringLiteral("\n\n") + tr("Play it anyway?"), tr("Check the maze"),
+                   MsgIcon::Exclamation, MsgButtons::OkCancel)
+            != MsgResult::Ok)
+            return;
     m_beforePlay = {m.Maze, m.MazeSize, m.LevelWallType, m.LevelFloorType};
     m_playTesting = true;
     m_hiddenDialogs.clear();

@@ -53,6 +53,8 @@ public:
 
     // The level now is the one last saved or loaded.
     void markClean();
+    // No step leads back to the saved level (restored work of a lost session).
+    void markUnsaved() { m_clean = -1; }
     bool isClean() const { return m_clean == long(m_position); }
 
     std::size_t steps() const { return m_steps.size(); }

@@ -1,17 +1,21 @@
 #pragma once
 
 #include "dialogs/FixedDialog.h"
+#include "state/Numbers.h"
+
+#include <functional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// Asks for the size of a new level and has the designer make it. Modeless;
-// one at a time; closes with the designer.
+// Asks for the size of a new level; the designer makes it (sizeChosen) and
+// closes the dialog. Modeless; one at a time; closes with the designer.
 class NewLevelForm : public FixedDialog {
     Q_OBJECT
 public:
-    static NewLevelForm *showSingle();
+    // A dialog made afresh is first handed to `placeFresh` (else centred).
+    static NewLevelForm *showSingle(const std::function<void(QWidget *)> &placeFresh = {});
     static NewLevelForm *current();
     static void closeIfOpen();
 
@@ -20,6 +24,10 @@ public:
     QPushButton *cmdCancel() const { return m_cmdCancel; }
 
     void cmdOK_Click();
+
+signals:
+    // OK with an accepted size.
+    void sizeChosen(Byte size);
 
 private:
     NewLevelForm();

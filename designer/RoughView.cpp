@@ -139,6 +139,8 @@ RoughView::RoughView(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Moves without a button held update the co-ordinates too.
     setMouseTracking(true);
+    // Tab reaches the view, and the arrows then move the cell cursor.
+    setFocusPolicy(Qt::StrongFocus);
     m_hbar = new QScrollBar(Qt::Horizontal, this);
     m_vbar = new QScrollBar(Qt::Vertical, this);
     m_hbar->setObjectName(QStringLiteral("hbar"));
@@ -267,12 +269,21 @@ void RoughView::zoomOut(QPointF anchor)
     setZoom(nextZoomLevel(m_ex.cellPixels(), -1), anchor);
 }
 
-void RoughView::setPreview(const QRect &cells)
+void RoughView::setPreview(const QRect &cells, bool filled)
 {
-    if (cells == m_preview)
+    if (cells == m_preview && filled == m_previewFilled)
         return;
     update(previewBounds(m_preview) | previewBounds(cells));
     m_preview = cells;
+    m_previewFilled = filled;
+}
+
+void RoughView::setSelection(const QRect &cells)
+{
+    if (cells == m_selection)
+        return;
+    update(previewBounds(m_selection) | previewBounds(cells));
+    m_selection = cells;
 }
 
 QRect RoughView::previewBounds(const QRect &cells) const
@@ -304,20 +315,29 @@ void RoughView::paintEvent(QPaintEvent *)
     renderIfStale();
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_rendered);
-    if (m_preview.isNull() || m_units <= 0)
+    if ((m_preview.isNull() && m_selection.isNull()) || m_units <= 0)
         return;
     // The cells a release would toggle: the outline ring of the rectangle,
     // as far as it lies on the maze.
     const QRect maze(QPoint(m_ex.edge(0), m_ey.edge(0)), QPoint(m_ex.edge(m_units) - 1, m_ey.edge(m_units) - 1));
     painter.setClipRect(maze & QRect(QPoint(0, 0), m_viewport));
-    const QRect &c = m_preview;
     const auto pixels = [this](int l, int t, int r, int b) {
         return QRectF(QPointF(m_ex.edge(l), m_ey.edge(t)), QPointF(m_ex.edge(r + 1), m_ey.edge(b + 1)));
     };
+    if (!m_selection.isNull()) {
+        const QRect &s = m_selection;
+        QPen dashes(QColor(0xFF, 0xE0, 0x40), 2, Qt::DashLine);
+        painter.setPen(dashes);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(pixels(s.left(), s.top(), s.right(), s.bottom()));
+    }
+    if (m_preview.isNull())
+        return;
+    const QRect &c = m_preview;
     QPainterPath ring;
     ring.setFillRule(Qt::OddEvenFill);
     ring.addRect(pixels(c.left(), c.top(), c.right(), c.bottom()));
-    if (c.width() >= 3 && c.height() >= 3)
+    if (!m_previewFilled && c.width() >= 3 && c.height() >= 3)
         ring.addRect(pixels(c.left() + 1, c.top() + 1, c.right() - 1, c.bottom() - 1));
     painter.fillPath(ring, QColor(0xFF, 0x40, 0x40, 110));
     QPen pen(QColor(0xFF, 0, 0), 2);
@@ -331,7 +351,7 @@ void RoughView::paintEvent(QPaintEvent *)
 void RoughView::mousePressEvent(QMouseEvent *event)
 {
     if (onPress)
-        onPress(event->position());
+        onPress(event->position(), event->button());
 }
 
 void RoughView::mouseMoveEvent(QMouseEvent *event)
@@ -343,7 +363,7 @@ void RoughView::mouseMoveEvent(QMouseEvent *event)
 void RoughView::mouseReleaseEvent(QMouseEvent *event)
 {
     if (onRelease)
-        onRelease(event->position());
+        onRelease(event->position(), event->button());
 }
 
 // Ctrl + wheel zooms about the pointer; the wheel alone scrolls a maze larger
@@ -364,6 +384,21 @@ void RoughView::wheelEvent(QWheelEvent *event)
     if (bar->isVisible())
         bar->setValue(bar->value() - delta * bar->singleStep() * 3 / 120);
     event->accept();
+}
+
+void RoughView::keyPressEvent(QKeyEvent *event)
+{
+    if (onKey && onKey(event))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void RoughView::leaveEvent(QEvent *event)
+{
+    if (onLeave)
+        onLeave();
+    QWidget::leaveEvent(event);
 }
 
 CursorBox::CursorBox(QWidget *parent) : QWidget(parent)

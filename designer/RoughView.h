@@ -102,10 +102,19 @@ public:
     // The cells from the press cell to the cell under the mouse, both corners
     // included, whose outline a release would toggle; outlined over the view
     // as far as it lies on the maze. A null rectangle hides it.
-    void setPreview(const QRect &cells);
+    // Filled: every cell of it is marked (a filled rectangle, a paste).
+    void setPreview(const QRect &cells, bool filled = false);
     QRect preview() const { return m_preview; }
+    // The selected cells, outlined with a dashed line; a null rectangle hides it.
+    void setSelection(const QRect &cells);
+    QRect selection() const { return m_selection; }
 
-    std::function<void(QPointF)> onPress, onMove, onRelease;
+    std::function<void(QPointF, Qt::MouseButton)> onPress, onRelease;
+    std::function<void(QPointF)> onMove;
+    // A key pressed while the view has the focus; true when it was used.
+    std::function<bool(QKeyEvent *)> onKey;
+    // The pointer left the view with no button held.
+    std::function<void()> onLeave;
     // The cells moved on screen (zoom, scroll, size): overlays follow.
     std::function<void()> onViewChanged;
 
@@ -116,6 +125,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void relayout();
@@ -131,6 +142,8 @@ private:
     QScrollBar *m_vbar = nullptr;
     bool m_relayingOut = false;
     QRect m_preview;
+    bool m_previewFilled = false;
+    QRect m_selection;
     mutable QImage m_rendered;
     mutable bool m_stale = true;
 };

@@ -1,6 +1,5 @@
 #include "designer/SaveLevelForm.h"
 
-#include "designer/DForm.h"
 #include "designer/LevelChecks.h"
 #include "platform/FileStore.h"
 #include "platform/LevelFolders.h"
@@ -22,22 +21,22 @@ namespace {
 QPointer<SaveLevelForm> g_levelFile;
 
 const QString Extension = QStringLiteral(".mzl");
+// 255 bytes of a file name, less ".mzl" and the temporary file's 7.
+constexpr int MaxNameBytes = 244;
 }
 
-SaveLevelForm *SaveLevelForm::showMode(Mode mode)
+SaveLevelForm *SaveLevelForm::showMode(Mode mode, const std::function<void(QWidget *)> &placeFresh)
 {
     const bool fresh = !g_levelFile || !g_levelFile->isVisible();
     SaveLevelForm *dialog = singleDialog(g_levelFile, [] { return new SaveLevelForm(); });
     dialog->setMode(mode);
-    // Beside the designer, not over the maze a click was aimed at.
-    if (fresh)
-        if (DForm *designer = DForm::current())
-            designer->placeBeside(dialog);
+    if (fresh && placeFresh)
+        placeFresh(dialog);
     dialog->showOnTop();
     // A maze over 180 cells cannot be stored: say so before a name is typed.
     if (mode == Save && !LevelFile::storable(MurkMod::instance().MazeSize))
-        MsgBox(LevelFile::withReason(QStringLiteral("This level cannot be saved."), LevelFileError::TooLarge),
-               QStringLiteral("Level too large to save"), MsgIcon::Exclamation);
+        MsgBox(LevelFile::withReason(tr("This level cannot be saved."), LevelFileError::TooLarge),
+               tr("Level too large to save"), MsgIcon::Exclamation);
     return dialog;
 }
 
@@ -52,7 +51,7 @@ void SaveLevelForm::closeIfOpen()
         g_levelFile->close();
 }
 
-SaveLevelForm::SaveLevelForm() : FixedDialog(QStringLiteral("Save Level"), QSize(202, 272))
+SaveLevelForm::SaveLevelForm() : FixedDialog(tr("Save Level"), QSize(202, 272))
 {
     setObjectName(QStringLiteral("SaveLevelForm"));
     // The designer's small captions, so texts fit the laid-out boxes.
@@ -63,16 +62,16 @@ SaveLevelForm::SaveLevelForm() : FixedDialog(QStringLiteral("Save Level"), QSize
     m_file1 = new QListWidget(this);
     m_file1->setObjectName(QStringLiteral("File1"));
     m_file1->setGeometry(8, 8, 185, 175);
-    m_label1 = new QLabel(QStringLiteral("Filename :"), this);
+    m_label1 = new QLabel(tr("Filename :"), this);
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setGeometry(8, 192, 185, 17);
     m_fileNameT = new QLineEdit(this);
     m_fileNameT->setObjectName(QStringLiteral("FileNameT"));
     m_fileNameT->setGeometry(8, 208, 185, 19);
-    m_cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cmdCancel = new QPushButton(tr("Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     m_cmdCancel->setGeometry(8, 232, 89, 33);
-    m_cmdSave = new QPushButton(QStringLiteral("Save"), this);
+    m_cmdSave = new QPushButton(tr("Save"), this);
     m_cmdSave->setObjectName(QStringLiteral("cmdSave"));
     m_cmdSave->setGeometry(104, 232, 89, 33);
     m_cmdSave->setDefault(true);
@@ -87,21 +86,21 @@ SaveLevelForm::SaveLevelForm() : FixedDialog(QStringLiteral("Save Level"), QSize
             File1_Click();
     });
     connect(m_fileNameT, &QLineEdit::textChanged, this,
-            [this](const QString &text) { m_label1->setText(QStringLiteral("File name : ") + text); });
+            [this](const QString &text) { m_label1->setText(tr("File name : ") + text); });
 
     refreshList();
 }
 
 void SaveLevelForm::setMode(Mode mode)
 {
-    static const char *const captions[] = {"Save Level", "Load Level", "Delete Level"};
-    static const char *const actions[] = {"Save", "Load", "Delete"};
+    const QString captions[] = {tr("Save Level"), tr("Load Level"), tr("Delete Level")};
+    const QString actions[] = {tr("Save"), tr("Load"), tr("Delete")};
     if (mode != Save)
         m_afterSave = nullptr;
     m_mode = mode;
-    setWindowTitle(QLatin1String(captions[mode]));
+    setWindowTitle(captions[mode]);
     m_fileNameT->setVisible(mode == Save);
-    m_cmdSave->setText(QLatin1String(actions[mode]));
+    m_cmdSave->setText(actions[mode]);
     // The list starts without the focus, so no row looks picked before one is.
     if (mode == Save)
         m_fileNameT->setFocus();
@@ -131,6 +130,12 @@ void SaveLevelForm::clearName()
     m_fileNameT->clear();
 }
 
+void SaveLevelForm::suggestName(const QString &name)
+{
+    if (m_fileNameT->text().isEmpty() && !name.isEmpty())
+        m_fileNameT->setText(name);
+}
+
 QString SaveLevelForm::selectedFile() const
 {
     const QListWidgetItem *item = m_file1->currentItem();
@@ -148,17 +153,17 @@ void SaveLevelForm::cmdSave_Click()
 {
     // The mode is the button's caption, compared exactly.
     const QString action = m_cmdSave->text();
-    if (action == QLatin1String("Load"))
+    if (action == tr("Load"))
         loadLevel();
-    else if (action == QLatin1String("Save"))
+    else if (action == tr("Save"))
         saveLevel();
-    else if (action == QLatin1String("Delete"))
+    else if (action == tr("Delete"))
         deleteLevel();
 }
 
 QString SaveLevelForm::unsafeNameReason(const QString &name)
 {
-    const QString reason = QStringLiteral("A level name cannot contain / \\ : or control characters, nor be . or ..");
+    const QString reason = tr("A level name cannot contain / \\ : or control characters, nor be . or ..");
     if (name == QLatin1String(".") || name == QLatin1String(".."))
         return reason;
     for (QChar c : name)
@@ -166,52 +171,58 @@ QString SaveLevelForm::unsafeNameReason(const QString &name)
             return reason;
     for (QChar c : name)
         if (QStringLiteral("<>\"|?*").contains(c))
-            return QStringLiteral("A level name cannot contain < > \" | ? or *");
+            return tr("A level name cannot contain < > \" | ? or *");
     // The list never shows hidden files.
     if (name.startsWith(QLatin1Char('.')))
-        return QStringLiteral("A level name cannot start with a dot: the level would be hidden from the list");
+        return tr("A level name cannot start with a dot: the level would be hidden from the list");
     if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
-        return QStringLiteral("A level name cannot end with a dot or a space");
+        return tr("A level name cannot end with a dot or a space");
     // Windows opens a device for these, whatever the extension (CON.mzl,
     // aux.old.mzl), and ignores spaces before the first dot.
     static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9]) *(\\..*)?$"),
                                            QRegularExpression::CaseInsensitiveOption);
     if (device.match(name).hasMatch())
-        return QStringLiteral("A level name cannot be a device name: CON, PRN, AUX, NUL, COM1 to COM9 or LPT1 to LPT9");
+        return tr("A level name cannot be a device name: CON, PRN, AUX, NUL, COM1 to COM9 or LPT1 to LPT9");
+    // A file name holds at most 255 bytes on the usual disks; the save's
+    // temporary file adds 7 to the name and ".mzl".
+    if (name.toUtf8().size() > MaxNameBytes)
+        return tr("A level name can be at most %1 letters long (fewer with accents or other scripts); this one "
+                  "is too long for a file name")
+            .arg(MaxNameBytes);
     return {};
+}
+
+QString SaveLevelForm::levelName(const QString &typed)
+{
+    if (typed.size() > Extension.size() && typed.endsWith(Extension, Qt::CaseInsensitive))
+        return typed.chopped(Extension.size());
+    return typed;
 }
 
 void SaveLevelForm::saveLevel()
 {
-    const QString name = m_fileNameT->text();
-    if (name.isEmpty()) {
-        MsgBox(QStringLiteral("Please type in a file name first"), QStringLiteral("Cannot save without a file name"),
-               MsgIcon::Exclamation);
+    if (m_fileNameT->text().isEmpty()) {
+        MsgBox(tr("Please type in a file name first"), tr("Cannot save without a file name"), MsgIcon::Exclamation);
         return;
     }
+    const QString name = levelName(m_fileNameT->text());
     // A name that would write outside the level folder is refused before
     // anything is written; the dialog stays open to put it right.
     const QString unsafe = unsafeNameReason(name);
     if (!unsafe.isEmpty()) {
-        MsgBox(unsafe, QStringLiteral("Cannot save with that name"), MsgIcon::Exclamation);
+        MsgBox(unsafe, tr("Cannot save with that name"), MsgIcon::Exclamation);
         return;
     }
-    // The name as typed: a typed extension stays, and ".mzl" follows it.
     const QString path = m_folder + QDir::separator() + name + Extension;
     // Warnings about the maze itself: the author may save anyway.
-    MurkMod &m = MurkMod::instance();
-    const QString warning = floorWarning(checkFloor(m.Maze, m.MazeSize));
-    if (!warning.isEmpty()
-        && MsgBox(warning + QStringLiteral("\n\nSave it anyway?"), QStringLiteral("Check the maze"), MsgIcon::Exclamation,
-                  MsgButtons::SaveAnywayCancel)
-               != MsgResult::Save)
+    if (!confirmMazeWarnings(MurkMod::instance().level()))
         return;
     if (LevelFile::changedOnDisk(path)) {
         if (!overwriteChangedLevel(name))
             return;
     } else if (fileStore().exists(path)
-               && MsgBox(QStringLiteral("A level named ") + name + QStringLiteral(" already exists. Replace it?"),
-                         QStringLiteral("Replace Level?"), MsgIcon::Question, MsgButtons::OkCancel)
+               && MsgBox(tr("A level named %1 already exists. Replace it?").arg(name), tr("Replace Level?"),
+                         MsgIcon::Question, MsgButtons::OkCancel)
                       != MsgResult::Ok) {
         return;
     }
@@ -219,18 +230,22 @@ void SaveLevelForm::saveLevel()
     // the save below fails and says so.
     LevelFolders::makeSaveFolder();
     LevelFileError why{};
-    const bool saved = m.SaveLevelFile(path, &why);
-    if (saved)
-        MsgBox(QStringLiteral("Saved ") + name + QStringLiteral(" OK"), name + QStringLiteral(" OK"));
-    else
-        MsgBox(LevelFile::withReason(QStringLiteral("There was an error when attempting to save ") + name, why),
-               QStringLiteral("Error - level not saved!!!"), MsgIcon::Exclamation);
-    if (saved) {
-        if (DForm *designer = DForm::current())
-            designer->levelSaved();
-        if (auto after = std::exchange(m_afterSave, nullptr))
-            QTimer::singleShot(0, qApp, std::move(after));
+    if (!MurkMod::instance().SaveLevelFile(path, &why)) {
+        // The dialog stays, with the name, so the author can put the cause
+        // right and try again, or pick another name.
+        MsgBox(LevelFile::withReason(tr("There was an error when attempting to save ") + name, why),
+               tr("Error - level not saved!!!"), MsgIcon::Exclamation);
+        return;
     }
+    QString saved = tr("Saved ") + name + tr(" OK");
+    // A copy that may not write its own levels folder saves into the user's:
+    // say where the file went, so it can be found.
+    if (!LevelFolders::shippedWritable())
+        saved += QLatin1Char('\n') + tr("It is in %1, your own levels folder.").arg(QDir::toNativeSeparators(m_folder));
+    MsgBox(saved, name + tr(" OK"));
+    emit savedAs(path);
+    if (auto after = std::exchange(m_afterSave, nullptr))
+        QTimer::singleShot(0, qApp, std::move(after));
     close();
 }
 
@@ -247,79 +262,32 @@ void SaveLevelForm::loadLevel()
 {
     const QString file = selectedFile();
     if (file.isEmpty()) {
-        MsgBox(QStringLiteral("Please select a file first"), QStringLiteral("Cannot save without a file name"),
-               MsgIcon::Exclamation);
+        MsgBox(tr("Please select a file first"), tr("Cannot save without a file name"), MsgIcon::Exclamation);
         return;
     }
-    const QString name = m_fileNameT->text();
-    const QString path = LevelFolders::pathOf(file);
-    const auto load = [path, name] {
-        loadInto(path, name);
-        if (SaveLevelForm *dialog = SaveLevelForm::current())
-            dialog->close();
-    };
-    if (DForm *designer = DForm::current())
-        designer->whenSaved(QStringLiteral("loading ") + name, load);
-    else
-        load();
-}
-
-void SaveLevelForm::loadInto(const QString &path, const QString &name)
-{
-    // A file deleted behind the list's back reads as no level: the load fails
-    // and the level stays as it was.
-    MurkMod &m = MurkMod::instance();
-    const MazeGrid mazeBefore = m.Maze;
-    const Byte sizeBefore = m.MazeSize, wallBefore = m.LevelWallType, floorBefore = m.LevelFloorType;
-    LevelFileError why{};
-    const bool loaded = m.LoadLevelFile(path, &why);
-    if (loaded)
-        MsgBox(QStringLiteral("Loaded ") + name + QStringLiteral(" OK"), name + QStringLiteral(" Loaded OK"));
-    else
-        MsgBox(LevelFile::withReason(QStringLiteral("There was an error when attempting to load ") + name, why),
-               QStringLiteral("Error - level not loaded!!!"), MsgIcon::Exclamation);
-    if (DForm *designer = DForm::current()) {
-        designer->loadWallPic();
-        designer->loadFloorPic();
-        // A load that failed and left the level as it was leaves its history
-        // and its unsaved mark too.
-        const bool unchanged = m.Maze == mazeBefore && m.MazeSize == sizeBefore && m.LevelWallType == wallBefore
-                               && m.LevelFloorType == floorBefore;
-        if (loaded || !unchanged)
-            designer->levelLoaded();
-    }
+    emit loadChosen(LevelFolders::pathOf(file), m_fileNameT->text());
 }
 
 void SaveLevelForm::deleteLevel()
 {
     const QString file = selectedFile();
     if (file.isEmpty()) {
-        MsgBox(QStringLiteral("Please select a file first"), QStringLiteral("Cannot delete without a file name"),
-               MsgIcon::Exclamation);
+        MsgBox(tr("Please select a file first"), tr("Cannot delete without a file name"), MsgIcon::Exclamation);
         return;
     }
     QString name = file;
     name.chop(4);
     if (!LevelFolders::isOwn(file)) {
-        MsgBox(name + QStringLiteral(" comes with the game and cannot be deleted. Only the levels you saved yourself "
-                                     "can be deleted."),
-               QStringLiteral("Level not deleted"), MsgIcon::Exclamation);
+        MsgBox(tr("%1 comes with the game and cannot be deleted. Only the levels you saved yourself can be deleted.")
+                   .arg(name),
+               tr("Level not deleted"), MsgIcon::Exclamation);
         return;
     }
-    if (MsgBox(QStringLiteral("Are you sure you want to delete ") + name + QStringLiteral("?"),
-               QStringLiteral("Delete Level?"), MsgIcon::Question, MsgButtons::OkCancel)
+    if (MsgBox(tr("Are you sure you want to delete ") + name + QStringLiteral("?"), tr("Delete Level?"),
+               MsgIcon::Question, MsgButtons::OkCancel)
         != MsgResult::Ok)
         return;
     DeleteFileAt(LevelFolders::pathOf(file)); // a failure is silent
     // The list shows what is left at once, so a deleted name cannot be picked.
     refreshList();
-}
-
-// Every way out (Cancel, the close box, Escape, the end of a save or load)
-// passes here.
-void SaveLevelForm::done(int result)
-{
-    if (DForm *designer = DForm::current())
-        designer->DrawRoughMaze();
-    QDialog::done(result);
 }

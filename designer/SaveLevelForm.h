@@ -11,15 +11,17 @@ class QPushButton;
 
 // The designer's one dialog for level files: save, load or delete, as its
 // action button's caption says. Modeless; one at a time; closes with the
-// designer, and every close redraws the designer's view.
+// designer. It saves and deletes by itself; a load it only asks for
+// (loadChosen), since the designer first asks about unsaved work.
 class SaveLevelForm : public FixedDialog {
     Q_OBJECT
 public:
     enum Mode { Save, Load, Delete };
 
     // Shows the dialog in a mode. An open dialog is switched over and keeps
-    // its selection and typed name.
-    static SaveLevelForm *showMode(Mode mode);
+    // its selection and typed name; a dialog that was not showing is first
+    // handed to `placeFresh`.
+    static SaveLevelForm *showMode(Mode mode, const std::function<void(QWidget *)> &placeFresh = {});
     static SaveLevelForm *current();
     static void closeIfOpen();
 
@@ -39,17 +41,24 @@ public:
     // or cancelled save and by a switch to another mode.
     void setAfterSave(std::function<void()> action) { m_afterSave = std::move(action); }
     void clearName();
-    // Loads a level file into the designer's level and says how it went.
-    static void loadInto(const QString &path, const QString &name);
+    // Puts a name into the box when it is empty (the current file's name).
+    void suggestName(const QString &name);
     // Reads the level folder afresh, keeping the selection if it is still there.
     void refreshList();
 
     // Why a typed name cannot be saved under, or empty when it can: a name
     // must not lead out of the level folder or name a device or stream.
     static QString unsafeNameReason(const QString &name);
+    // The name a typed text saves under: the text, less one ".mzl" it ends
+    // with (any case), so "maze.mzl" is not saved as "maze.mzl.mzl".
+    static QString levelName(const QString &typed);
 
-protected:
-    void done(int result) override;
+signals:
+    // Load was pressed on a listed file: `path` is the file, `name` the name
+    // the messages use.
+    void loadChosen(const QString &path, const QString &name);
+    // The shared level was written to `path`.
+    void savedAs(const QString &path);
 
 private:
     SaveLevelForm();

@@ -73,19 +73,6 @@ CommandLine parseCommandLine(const QStringList &arguments)
 }
 
 namespace {
-// The designer's own load: the level, its pictures and the redrawn view, or
-// the designer's load failure message.
-void editLevel(DForm *designer, const QString &path)
-{
-    LevelFileError why{};
-    if (!MurkMod::instance().LoadLevelFile(path, &why))
-        MsgBox(LevelFile::withReason(
-                   QStringLiteral("There was an error when attempting to load ") + QFileInfo(path).completeBaseName(), why),
-               QStringLiteral("Error - level not loaded!!!"), MsgIcon::Exclamation);
-    designer->loadWallPic();
-    designer->loadFloorPic();
-    designer->DrawRoughMaze();
-}
 } // namespace
 
 void openFirstWindow(const CommandLine &command)
@@ -93,7 +80,7 @@ void openFirstWindow(const CommandLine &command)
     if (command.action == CommandLine::Action::Edit) {
         DForm *designer = DForm::open();
         if (!command.level.isEmpty())
-            editLevel(designer, command.level);
+            designer->openLevelFile(command.level);
         return;
     }
     GForm *game = GForm::open();

@@ -1,17 +1,22 @@
 #pragma once
 
 #include "TestSupport.h"
-#include "designer/DForm.h"
+#include "designer/DFormAccess.h"
+#include "designer/NewLevelForm.h"
+#include "designer/Recovery.h"
+#include "designer/SaveLevelForm.h"
 #include "designer/RoughView.h"
 #include "platform/AppPaths.h"
 #include "platform/FileStore.h"
 #include "platform/Pictures.h"
 #include "platform/Sound.h"
+#include "platform/UserSettings.h"
 #include "platform/testing/RecordingMessages.h"
 #include "platform/testing/RecordingPictures.h"
 #include "platform/testing/RecordingSound.h"
 #include "state/MurkMod.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
@@ -35,6 +40,9 @@ struct DesignerFixture {
         QVERIFY(dir->isValid());
         QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("Resources/Levels")));
         setAppDir(dir->path());
+        // Recent files and the recovery copy stay in the test's own folder.
+        setUserSettingsFile(dir->filePath(QStringLiteral("settings.ini")));
+        Recovery::setFolder(dir->filePath(QStringLiteral("Recovery")));
         setFileStore(nullptr);
         pictures = std::make_unique<RecordingPictures>();
         setPictureLoader(pictures.get());
@@ -52,7 +60,31 @@ struct DesignerFixture {
         pictures.reset();
         sound.reset();
         setAppDir(QString());
+        setUserSettingsFile(QString());
+        Recovery::setFolder(QString());
         dir.reset();
+    }
+
+    // The level file dialog and the new-level dialog as the designer's menu
+    // opens them (Save Level As for the save mode: always the dialog).
+    static SaveLevelForm *showFiles(SaveLevelForm::Mode mode)
+    {
+        static const char *const actions[] = {"SaveMazeAs", "LoadMaze", "DeleteLevel"};
+        menuAction(actions[mode])->trigger();
+        return SaveLevelForm::current();
+    }
+    static NewLevelForm *showNewLevel()
+    {
+        menuAction("NewMaze")->trigger();
+        return NewLevelForm::current();
+    }
+    static QAction *menuAction(const char *name)
+    {
+        DForm *d = DForm::current();
+        QAction *action = d ? d->findChild<QAction *>(QLatin1String(name)) : nullptr;
+        if (!action)
+            qFatal("no designer action %s", name);
+        return action;
     }
 
     QString levelsDir() const { return dir->filePath(QStringLiteral("Resources/Levels")); }
@@ -65,7 +97,7 @@ struct DesignerFixture {
     // positions outside it, in the same scale.
     static QPoint cellCentre(const DForm &d, int x, int y)
     {
-        const RoughView *v = d.VPB();
+        const RoughView *v = DFormAccess::VPB(&d);
         const double cw = double(v->width()) / v->units(), ch = double(v->height()) / v->units();
         return QPoint(int(std::floor((x + 0.5) * cw)), int(std::floor((y + 0.5) * ch)));
     }

@@ -1,4 +1,5 @@
 #include "designer/EditHistory.h"
+#include "designer/EditTools.h"
 #include "designer/LevelChecks.h"
 #include "state/MazeCarver.h"
 #include "state/MurkMod.h"
@@ -121,6 +122,209 @@ private slots:
         for (int x = 0; x <= 10; ++x)
             g.set(x, 10, Cell::Wall); // whatever row S held as edited
         QCOMPARE(checkFloor(g, 10).regions, 1);
+    }
+
+    // Where the shown maze opens onto column or row S, which the game lets
+    // the player walk into: the first such unseen cell, as saved.
+    void unseenEdge_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QPoint>("openAt"); // (-1, -1): closed
+        const QString wall(10, QLatin1Char('#'));
+        QStringList room{wall};
+        for (int i = 0; i < 8; ++i)
+            room << QStringLiteral("#........#");
+        room << wall;
+        QTest::newRow("closed ring") << room << QPoint(-1, -1);
+        QStringList right = room;
+        right[5][9] = QLatin1Char('.');
+        QTest::newRow("gap in the right wall") << right << QPoint(10, 5);
+        // Row S comes back from a file as the next column's row 0.
+        QStringList bottom = room;
+        bottom[9][3] = QLatin1Char('.');
+        QTest::newRow("gap in the bottom wall, row 0 closed") << bottom << QPoint(-1, -1);
+        bottom[0][4] = QLatin1Char('.');
+        QTest::newRow("gap in the bottom wall, row 0 open beside") << bottom << QPoint(3, 10);
+        QStringList corner = room;
+        corner[9][9] = QLatin1Char('.');
+        corner[8][9] = QLatin1Char('.');
+        QTest::newRow("open corner: right edge first") << corner << QPoint(10, 8);
+        QStringList inner = room;
+        inner[5][0] = QLatin1Char('.');
+        QTest::newRow("gap on the left: seen, harmless") << inner << QPoint(-1, -1);
+    }
+    void unseenEdge()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QPoint, openAt);
+        MazeGrid g = gridFrom(rows);
+        // gridFrom walls up column and row S; open them, so only the shown
+        // ring decides. Row S comes back as the next column's row 0 (walls).
+        for (int i = 0; i < 10; ++i)
+            g.set(10, i, Cell::Floor);
+        const auto found = unseenEdgeOpening(g, 10);
+        if (openAt.x() < 0) {
+            QVERIFY(!found);
+            QVERIFY(levelWarnings(Level{10, 0, 0, g}).isEmpty());
+        } else {
+            QVERIFY(found);
+            QCOMPARE(*found, openAt);
+            QVERIFY(levelWarnings(Level{10, 0, 0, g}).contains(QStringLiteral("cell %1,%2").arg(openAt.x()).arg(openAt.y())));
+        }
+    }
+    // The same gap is harmless when column S holds a wall beside it. In
+    // memory (what a play-test plays) row S is what it holds, not row 0.
+    void unseenEdgeClosedByColumnS()
+    {
+        QStringList rows(10, QString(10, QLatin1Char('#')));
+        for (int y = 1; y <= 8; ++y)
+            rows[y] = QStringLiteral("#........#");
+        rows[5][9] = QLatin1Char('.');
+        QVERIFY(!unseenEdgeOpening(gridFrom(rows), 10));
+        rows[5][9] = QLatin1Char('#');
+        rows[9][3] = QLatin1Char('.');
+        MazeGrid g = gridFrom(rows);
+        g.set(3, 10, Cell::Floor);
+        QVERIFY(!unseenEdgeOpening(g, 10, true));
+        QCOMPARE(unseenEdgeOpening(g, 10, false), std::optional<QPoint>(QPoint(3, 10)));
+    }
+
+    // Floor the largest area does not reach is marked; walls and the largest
+    // area are not.
+    void unreachableFloor_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QList<QPoint>>("marked");
+        const QString wall(10, QLatin1Char('#'));
+        QStringList room{wall};
+        for (int i = 0; i < 8; ++i)
+            room << QStringLiteral("#........#");
+        room << wall;
+        QTest::newRow("one room") << room << QList<QPoint>{};
+        QStringList island = room;
+        island[3] = QStringLiteral("#..###...#");
+        island[4] = QStringLiteral("#..#.#...#");
+        island[5] = QStringLiteral("#..###...#");
+        QTest::newRow("walled-in cell") << island << QList<QPoint>{{4, 4}};
+        QStringList halves = room;
+        for (int y = 1; y < 9; ++y)
+            halves[y][3] = QLatin1Char('#');
+        QList<QPoint> left;
+        for (int x = 1; x <= 2; ++x)
+            for (int y = 1; y <= 8; ++y)
+                left << QPoint(x, y);
+        QTest::newRow("smaller half") << halves << left;
+        QTest::newRow("all wall") << QStringList(10, wall) << QList<QPoint>{};
+    }
+    void unreachableFloor()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QList<QPoint>, marked);
+        const std::vector<bool> cut = ::unreachableFloor(gridFrom(rows), 10);
+        QCOMPARE(int(cut.size()), 100);
+        for (int x = 0; x < 10; ++x)
+            for (int y = 0; y < 10; ++y)
+                QVERIFY2(cut[size_t(x * 10 + y)] == marked.contains(QPoint(x, y)),
+                         qPrintable(QStringLiteral("cell %1,%2").arg(x).arg(y)));
+    }
+
+    // Each tool's edit, from a 6-cell maze drawn as text ('#' wall, '.'
+    // floor, 'b' a bone from a file), to the maze it leaves.
+    void tools_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QRect>("cells"); // corners, or the start cell
+        QTest::addColumn<QStringList>("after");
+        const QStringList room{"######", "#....#", "#.b..#", "#....#", "#....#", "######"};
+        QTest::newRow("toggle a room outline")
+            << room << "toggle" << QRect(QPoint(1, 1), QPoint(3, 3))
+            << QStringList{"######", "####.#", "##b#.#", "####.#", "#....#", "######"};
+        QTest::newRow("toggle a line over walls and floor")
+            << room << "toggle" << QRect(QPoint(0, 4), QPoint(5, 4))
+            << QStringList{"######", "#....#", "#.b..#", "#....#", ".####.", "######"};
+        QTest::newRow("wall outline keeps walls")
+            << room << "wall" << QRect(QPoint(0, 0), QPoint(2, 2))
+            << QStringList{"######", "#.#..#", "###..#", "#....#", "#....#", "######"};
+        QTest::newRow("floor line, dragged backwards, past the edge")
+            << room << "floor" << QRect(QPoint(8, 5), QPoint(2, 5))
+            << QStringList{"######", "#....#", "#.b..#", "#....#", "#....#", "##...."};
+        QTest::newRow("filled rectangle")
+            << room << "filled" << QRect(QPoint(1, 1), QPoint(3, 2))
+            << QStringList{"######", "####.#", "####.#", "#....#", "#....#", "######"};
+        QTest::newRow("flood floor with wall, bone included")
+            << QStringList{"######", "#..#.#", "#.b#.#", "####.#", "#....#", "######"} << "fill" << QRect(1, 1, 1, 1)
+            << QStringList{"######", "####.#", "####.#", "####.#", "#....#", "######"};
+        QTest::newRow("flood the wall ring with floor")
+            << room << "fillFloor" << QRect(0, 0, 1, 1)
+            << QStringList{"......", "......", "..b...", "......", "......", "......"};
+        QTest::newRow("flip horizontally")
+            << QStringList{"######", "#.#..#", "#.b..#", "#....#", "#....#", "######"} << "flipH"
+            << QRect(QPoint(1, 1), QPoint(4, 2))
+            << QStringList{"######", "#..#.#", "#..b.#", "#....#", "#....#", "######"};
+        QTest::newRow("flip vertically")
+            << QStringList{"######", "#.#..#", "#....#", "#....#", "#....#", "######"} << "flipV"
+            << QRect(QPoint(2, 1), QPoint(2, 4))
+            << QStringList{"######", "#....#", "#....#", "#....#", "#.#..#", "######"};
+        QTest::newRow("copy and paste over the edge")
+            << QStringList{"######", "#.#..#", "#.##.#", "#....#", "#....#", "######"} << "paste"
+            << QRect(QPoint(1, 1), QPoint(3, 2))
+            << QStringList{"######", "#.#..#", "#.##.#", "#....#", "#...#.", "###.##"};
+    }
+    void tools()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, tool);
+        QFETCH(QRect, cells);
+        QFETCH(QStringList, after);
+        const auto grid = [](const QStringList &rows) {
+            MazeGrid g;
+            g.make(6);
+            for (int x = 0; x < 6; ++x)
+                for (int y = 0; y < 6; ++y) {
+                    const QChar c = rows[y][x];
+                    g.set(x, y, c == QLatin1Char('#') ? Cell::Wall : c == QLatin1Char('b') ? Cell::Bone : Cell::Floor);
+                }
+            for (int i = 0; i <= 6; ++i) { // row and column S: never touched
+                g.set(6, i, 7);
+                g.set(i, 6, 7);
+            }
+            return g;
+        };
+        const MazeGrid start = grid(before);
+        EditStep step;
+        using namespace EditTools;
+        if (tool == "toggle")
+            step = outline(start, 6, cells.topLeft(), cells.bottomRight(), std::nullopt);
+        else if (tool == "wall")
+            step = outline(start, 6, cells.topLeft(), cells.bottomRight(), Byte(Cell::Wall));
+        else if (tool == "floor")
+            step = outline(start, 6, cells.topLeft(), cells.bottomRight(), Byte(Cell::Floor));
+        else if (tool == "filled")
+            step = filledRect(start, 6, cells, Cell::Wall);
+        else if (tool == "fill")
+            step = floodFill(start, 6, cells.topLeft(), Cell::Wall);
+        else if (tool == "fillFloor")
+            step = floodFill(start, 6, cells.topLeft(), Cell::Floor);
+        else if (tool == "flipH")
+            step = flip(start, 6, cells, true);
+        else if (tool == "flipV")
+            step = flip(start, 6, cells, false);
+        else if (tool == "paste")
+            step = paste(start, 6, copy(start, 6, cells), QPoint(3, 4));
+        MazeGrid edited = start;
+        apply(edited, step);
+        const MazeGrid expected = grid(after);
+        for (int y = 0; y <= 6; ++y)
+            for (int x = 0; x <= 6; ++x)
+                QVERIFY2(edited.at(x, y) == expected.at(x, y), qPrintable(QStringLiteral("cell %1,%2").arg(x).arg(y)));
+        // Only changed cells are recorded, and undoing them gives the start back.
+        for (const CellChange &c : step.cells)
+            QVERIFY(c.before != c.after);
+        MazeGrid undone = edited;
+        for (const CellChange &c : step.cells)
+            undone.set(c.x, c.y, c.before);
+        QVERIFY(undone == start);
     }
 
     void carvedMazesAreConnected_data()

@@ -60,7 +60,7 @@ class TestDesignerDialogs : public QObject {
     }
     SaveLevelForm *openFiles(SaveLevelForm::Mode mode)
     {
-        SaveLevelForm *dialog = SaveLevelForm::showMode(mode);
+        SaveLevelForm *dialog = DesignerFixture::showFiles(mode);
         dialog->refreshList();
         return dialog;
     }
@@ -106,15 +106,15 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, size);
         // A level that differs from any new one: another size, types, an edit.
-        d->CreateBorderedMaze(12, 0);
+        DFormAccess::CreateBorderedMaze(d, 12, 0);
         m.Maze.set(5, 5, Cell::Wall);
         m.LevelWallType = 4;
         m.LevelFloorType = 7;
-        d->loadWallPic();
+        DFormAccess::loadWallPic(d);
         const MazeGrid before = m.Maze;
-        const QImage viewBefore = d->VPB()->rendered();
+        const QImage viewBefore = DFormAccess::VPB(d)->rendered();
 
-        QPointer<NewLevelForm> dialog = NewLevelForm::showSingle();
+        QPointer<NewLevelForm> dialog = DesignerFixture::showNewLevel();
         QCOMPARE(dialog->size(), QSize(250, 74));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("New Level"));
         QCOMPARE(dialog->Text1()->text(), QStringLiteral("20"));
@@ -132,8 +132,8 @@ private slots:
             QCOMPARE(int(m.MazeSize), 12);
             QCOMPARE(int(m.LevelWallType), 4);
             QCOMPARE(int(m.LevelFloorType), 7);
-            QCOMPARE(d->VPB()->rendered(), viewBefore);
-            QCOMPARE(d->WallPic()->picture(), f.pictureFor(ResourcePaths::wall(4)));
+            QCOMPARE(DFormAccess::VPB(d)->rendered(), viewBefore);
+            QCOMPARE(DFormAccess::WallPic(d)->picture(), f.pictureFor(ResourcePaths::wall(4)));
             return;
         }
         // Above 180 the level is made, and the author hears at once that it
@@ -152,9 +152,9 @@ private slots:
         QCOMPARE(m.Maze.at(size, 1), Cell::Floor);
         QCOMPARE(int(m.LevelWallType), 0);
         QCOMPARE(int(m.LevelFloorType), 7);
-        QCOMPARE(d->WallPic()->picture(), f.pictureFor(ResourcePaths::wall(0)));
-        QCOMPARE(d->PB().width(), size);
-        QCOMPARE(d->Box()->geometry().topLeft(), QPoint(0, 0));
+        QCOMPARE(DFormAccess::WallPic(d)->picture(), f.pictureFor(ResourcePaths::wall(0)));
+        QCOMPARE(DFormAccess::PB(d).width(), size);
+        QCOMPARE(DFormAccess::Box(d)->geometry().topLeft(), QPoint(0, 0));
     }
 
     void newLevelCancelChangesNothing()
@@ -162,7 +162,7 @@ private slots:
         m.LevelWallType = 6;
         m.Maze.set(4, 4, Cell::Wall);
         const MazeGrid before = m.Maze;
-        QPointer<NewLevelForm> dialog = NewLevelForm::showSingle();
+        QPointer<NewLevelForm> dialog = DesignerFixture::showNewLevel();
         dialog->Text1()->setText(QStringLiteral("50"));
         QTest::mouseClick(dialog->cmdCancel(), Qt::LeftButton);
         QVERIFY(!dialog || !dialog->isVisible());
@@ -171,7 +171,7 @@ private slots:
         QVERIFY(f.messages->shown.empty());
         // Opened anew, the box starts at 20 again.
         QTRY_VERIFY(!dialog);
-        QCOMPARE(NewLevelForm::showSingle()->Text1()->text(), QStringLiteral("20"));
+        QCOMPARE(DesignerFixture::showNewLevel()->Text1()->text(), QStringLiteral("20"));
     }
 
     // --- Level files ---
@@ -213,7 +213,21 @@ private slots:
         const QString unsafeTitle = QStringLiteral("Cannot save with that name");
         QTest::newRow("empty") << "" << "" << "Please type in a file name first" << "Cannot save without a file name";
         QTest::newRow("blanks only") << "   " << "" << "A level name cannot end with a dot or a space" << unsafeTitle;
-        QTest::newRow("typed extension kept") << "old.mzl" << "old.mzl.mzl" << "Saved old.mzl OK" << "old.mzl OK";
+        // A typed ".mzl" is the extension the save adds, not part of the name.
+        QTest::newRow("typed extension not doubled") << "old.mzl" << "old.mzl" << "Saved old OK" << "old OK";
+        QTest::newRow("typed extension in capitals") << "Old.MZL" << "Old.mzl" << "Saved Old OK" << "Old OK";
+        QTest::newRow("other extension kept") << "old.lvl" << "old.lvl.mzl" << "Saved old.lvl OK" << "old.lvl OK";
+        QTest::newRow("only the extension") << ".mzl" << "" << "A level name cannot start with a dot: the level "
+                                                                  "would be hidden from the list"
+                                            << unsafeTitle;
+        // Longer than a file name may be: the cause, not a disk error.
+        QTest::newRow("260 letters") << QString(260, QLatin1Char('a')) << ""
+                                     << "A level name can be at most 244 letters long (fewer with accents or other "
+                                        "scripts); this one is too long for a file name"
+                                     << unsafeTitle;
+        QTest::newRow("244 letters fit") << QString(244, QLatin1Char('b')) << QString(244, QLatin1Char('b')) + ".mzl"
+                                         << "Saved " + QString(244, QLatin1Char('b')) + " OK"
+                                         << QString(244, QLatin1Char('b')) + " OK";
         QTest::newRow("up and out") << "../evil" << "" << unsafe << unsafeTitle;
         QTest::newRow("sub folder") << "a/b" << "" << unsafe << unsafeTitle;
         QTest::newRow("backslash") << "a\\b" << "" << unsafe << unsafeTitle;
@@ -259,7 +273,9 @@ private slots:
         checkMessage(0, QStringLiteral("There was an error when attempting to save maze1\nThe disk is full."),
                      QStringLiteral("Error - level not saved!!!"), MsgIcon::Exclamation);
         QVERIFY(store.files.isEmpty());
-        QVERIFY(!dialog || !dialog->isVisible());
+        // The dialog stays with the name, to try again once the cause is mended.
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->FileNameT()->text(), QStringLiteral("maze1"));
     }
 
     void loadLevel()
@@ -278,11 +294,11 @@ private slots:
         checkMessage(0, QStringLiteral("Loaded big OK"), QStringLiteral("big Loaded OK"), MsgIcon::None);
         QCOMPARE(int(m.MazeSize), 30);
         QCOMPARE(m.Maze.at(2, 3), Cell::Wall);
-        QCOMPARE(d->WallPic()->picture(), f.pictureFor(ResourcePaths::wall(3)));
-        QCOMPARE(d->FloorPic()->picture(), f.pictureFor(ResourcePaths::floor(4)));
+        QCOMPARE(DFormAccess::WallPic(d)->picture(), f.pictureFor(ResourcePaths::wall(3)));
+        QCOMPARE(DFormAccess::FloorPic(d)->picture(), f.pictureFor(ResourcePaths::floor(4)));
         // The view shows the loaded level at its size.
-        QCOMPARE(d->PB().width(), 30);
-        QCOMPARE(d->PB().pixel(2, 3), QColor(Qt::white));
+        QCOMPARE(DFormAccess::PB(d).width(), 30);
+        QCOMPARE(DFormAccess::PB(d).pixel(2, 3), QColor(Qt::white));
         QVERIFY(!guard || !guard->isVisible());
     }
 
@@ -459,14 +475,14 @@ private slots:
         QFETCH(int, how);
         SaveLevelForm *dialog = openFiles(SaveLevelForm::Save);
         m.Maze.set(6, 6, Cell::Wall); // changed behind the view's back
-        QCOMPARE(d->PB().pixel(6, 6), QColor(Qt::black));
+        QCOMPARE(DFormAccess::PB(d).pixel(6, 6), QColor(Qt::black));
         if (how == 0)
             QTest::mouseClick(dialog->cmdCancel(), Qt::LeftButton);
         else if (how == 1)
             dialog->close();
         else
             QTest::keyClick(dialog, Qt::Key_Escape);
-        QCOMPARE(d->PB().pixel(6, 6), QColor(Qt::white));
+        QCOMPARE(DFormAccess::PB(d).pixel(6, 6), QColor(Qt::white));
     }
 };
 

@@ -20,14 +20,14 @@ class TestDesignerUndo : public QObject {
 
     QPoint middle(int x, int y) const
     {
-        const CellEdges ex = d->VPB()->edgesX(), ey = d->VPB()->edgesY();
+        const CellEdges ex = DFormAccess::VPB(d)->edgesX(), ey = DFormAccess::VPB(d)->edgesY();
         return QPoint((ex.edge(x) + ex.edge(x + 1)) / 2, (ey.edge(y) + ey.edge(y + 1)) / 2);
     }
     void drag(int x1, int y1, int x2, int y2)
     {
-        QTest::mousePress(d->VPB(), Qt::LeftButton, {}, middle(x1, y1));
-        QTest::mouseMove(d->VPB(), middle(x2, y2));
-        QTest::mouseRelease(d->VPB(), Qt::LeftButton, {}, middle(x2, y2));
+        QTest::mousePress(DFormAccess::VPB(d), Qt::LeftButton, {}, middle(x1, y1));
+        QTest::mouseMove(DFormAccess::VPB(d), middle(x2, y2));
+        QTest::mouseRelease(DFormAccess::VPB(d), Qt::LeftButton, {}, middle(x2, y2));
     }
     // The level as a file holds it.
     QByteArray levelBytes()
@@ -60,12 +60,12 @@ class TestDesignerUndo : public QObject {
             return !designer || !designer->isVisible();
         }
         if (how == QLatin1String("new level")) {
-            NewLevelForm *dialog = NewLevelForm::showSingle();
+            NewLevelForm *dialog = DesignerFixture::showNewLevel();
             dialog->Text1()->setText(QStringLiteral("33"));
             QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
             return m.MazeSize == 33;
         }
-        SaveLevelForm *dialog = SaveLevelForm::showMode(SaveLevelForm::Load);
+        SaveLevelForm *dialog = DesignerFixture::showFiles(SaveLevelForm::Load);
         dialog->refreshList();
         const auto items = dialog->File1()->findItems(QStringLiteral("other.mzl"), Qt::MatchExactly);
         if (items.size() != 1)
@@ -120,17 +120,17 @@ private slots:
         for (const QString &a : actions) {
             const QStringList w = a.split(QLatin1Char(' '));
             if (w[0] == QLatin1String("click"))
-                QTest::mouseClick(d->VPB(), Qt::LeftButton, {}, middle(w[1].toInt(), w[2].toInt()));
+                QTest::mouseClick(DFormAccess::VPB(d), Qt::LeftButton, {}, middle(w[1].toInt(), w[2].toInt()));
             else if (w[0] == QLatin1String("drag"))
                 drag(w[1].toInt(), w[2].toInt(), w[3].toInt(), w[4].toInt());
             else if (w[0] == QLatin1String("wall"))
-                QTest::mouseClick(d->cmdChangeWall(), Qt::LeftButton);
+                QTest::mouseClick(DFormAccess::cmdChangeWall(d), Qt::LeftButton);
             else if (w[0] == QLatin1String("floor"))
-                QTest::mouseClick(d->cmdChangeFloor(), Qt::LeftButton);
+                QTest::mouseClick(DFormAccess::cmdChangeFloor(d), Qt::LeftButton);
             else if (w[0] == QLatin1String("generate"))
-                d->generateMaze(w[1].toUInt());
+                DFormAccess::generateMaze(d, w[1].toUInt());
         }
-        QCOMPARE(int(d->history().steps()), steps);
+        QCOMPARE(int(DFormAccess::history(d).steps()), steps);
         const QByteArray edited = levelBytes();
         QVERIFY(edited != original);
 
@@ -138,8 +138,8 @@ private slots:
             QTest::keyClick(d, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(levelBytes(), original);
         QCOMPARE(m.Maze.at(6, 6), Cell::Bone);
-        QCOMPARE(d->WallPic()->picture(), f.pictureFor(ResourcePaths::wall(0)));
-        QVERIFY(!d->hasUnsavedChanges());
+        QCOMPARE(DFormAccess::WallPic(d)->picture(), f.pictureFor(ResourcePaths::wall(0)));
+        QVERIFY(!DFormAccess::hasUnsavedChanges(d));
         QTest::keyClick(d, Qt::Key_Z, Qt::ControlModifier); // nothing left: no change
         QCOMPARE(levelBytes(), original);
 
@@ -150,9 +150,9 @@ private slots:
         // What the view and the pictures show follows.
         for (int x = 0; x < 20; ++x)
             for (int y = 0; y < 20; ++y)
-                QVERIFY(d->PB().pixel(x, y) == (m.Maze.at(x, y) == Cell::Wall ? QColor(Qt::white) : QColor(Qt::black)));
-        QCOMPARE(d->WallPic()->picture(), f.pictureFor(ResourcePaths::wall(m.LevelWallType)));
-        QCOMPARE(d->FloorPic()->picture(), f.pictureFor(ResourcePaths::floor(m.LevelFloorType)));
+                QVERIFY(DFormAccess::PB(d).pixel(x, y) == (m.Maze.at(x, y) == Cell::Wall ? QColor(Qt::white) : QColor(Qt::black)));
+        QCOMPARE(DFormAccess::WallPic(d)->picture(), f.pictureFor(ResourcePaths::wall(m.LevelWallType)));
+        QCOMPARE(DFormAccess::FloorPic(d)->picture(), f.pictureFor(ResourcePaths::floor(m.LevelFloorType)));
     }
 
     // A drag toggles many cells in one step; a new level and a load start a
@@ -161,17 +161,17 @@ private slots:
     {
         const MazeGrid before = m.Maze;
         drag(3, 3, 3, 10);
-        QCOMPARE(int(d->history().steps()), 1);
-        QCOMPARE(d->history().steps(), size_t(1));
+        QCOMPARE(int(DFormAccess::history(d).steps()), 1);
+        QCOMPARE(DFormAccess::history(d).steps(), size_t(1));
         action("Undo")->trigger();
         QVERIFY(m.Maze == before);
         QVERIFY(!action("Undo")->isEnabled());
         QVERIFY(action("Redo")->isEnabled());
         drag(3, 3, 3, 10);
-        NewLevelForm *dialog = NewLevelForm::showSingle();
+        NewLevelForm *dialog = DesignerFixture::showNewLevel();
         f.messages->answers.push_back(MsgResult::Discard);
         QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
-        QCOMPARE(int(d->history().steps()), 0);
+        QCOMPARE(int(DFormAccess::history(d).steps()), 0);
         QVERIFY(!action("Undo")->isEnabled());
     }
 
@@ -179,8 +179,8 @@ private slots:
     // its unsaved mark: the work is still there to lose.
     void failedLoadKeepsTheHistory()
     {
-        QTest::mouseClick(d->VPB(), Qt::LeftButton, {}, middle(4, 4));
-        SaveLevelForm *dialog = SaveLevelForm::showMode(SaveLevelForm::Load);
+        QTest::mouseClick(DFormAccess::VPB(d), Qt::LeftButton, {}, middle(4, 4));
+        SaveLevelForm *dialog = DesignerFixture::showFiles(SaveLevelForm::Load);
         dialog->refreshList();
         dialog->File1()->setCurrentRow(0);
         QVERIFY(QFile::remove(f.levelsDir() + QStringLiteral("/other.mzl")));
@@ -188,8 +188,8 @@ private slots:
         QTest::mouseClick(dialog->cmdSave(), Qt::LeftButton);
         QVERIFY(f.messages->shown.back().text.startsWith(QStringLiteral("There was an error when attempting to load")));
         QCOMPARE(int(m.MazeSize), 20);
-        QVERIFY(d->hasUnsavedChanges());
-        QCOMPARE(int(d->history().steps()), 1);
+        QVERIFY(DFormAccess::hasUnsavedChanges(d));
+        QCOMPARE(int(DFormAccess::history(d).steps()), 1);
     }
 
     // The question comes exactly when something would be lost; Discard goes
@@ -216,22 +216,22 @@ private slots:
         QFETCH(int, answer);
         QCOMPARE(d->windowTitle(), DForm::Caption);
         if (change == QLatin1String("cell") || change == QLatin1String("undone") || change == QLatin1String("saved"))
-            QTest::mouseClick(d->VPB(), Qt::LeftButton, {}, middle(4, 4));
+            QTest::mouseClick(DFormAccess::VPB(d), Qt::LeftButton, {}, middle(4, 4));
         else if (change == QLatin1String("type"))
-            QTest::mouseClick(d->cmdChangeFloor(), Qt::LeftButton);
+            QTest::mouseClick(DFormAccess::cmdChangeFloor(d), Qt::LeftButton);
         else if (change == QLatin1String("generated"))
-            d->generateMaze(3);
+            DFormAccess::generateMaze(d, 3);
         if (change == QLatin1String("undone"))
             action("Undo")->trigger();
         if (change == QLatin1String("saved")) {
-            SaveLevelForm *files = SaveLevelForm::showMode(SaveLevelForm::Save);
+            SaveLevelForm *files = DesignerFixture::showFiles(SaveLevelForm::Save);
             files->FileNameT()->setText(QStringLiteral("kept"));
             QTest::mouseClick(files->cmdSave(), Qt::LeftButton);
             f.messages->shown.clear();
         }
         const bool unsaved = change == QLatin1String("cell") || change == QLatin1String("type")
                              || change == QLatin1String("generated");
-        QCOMPARE(d->hasUnsavedChanges(), unsaved);
+        QCOMPARE(DFormAccess::hasUnsavedChanges(d), unsaved);
         QCOMPARE(d->windowTitle(), unsaved ? DForm::Caption + QStringLiteral(" *") : DForm::Caption);
         const MazeGrid edited = m.Maze;
 
@@ -282,12 +282,12 @@ private slots:
         QFETCH(bool, complete);
         QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
         drag(2, 2, 10, 9);
-        QTest::mouseClick(d->cmdChangeWall(), Qt::LeftButton);
-        QTest::mouseClick(d->cmdChangeFloor(), Qt::LeftButton);
+        QTest::mouseClick(DFormAccess::cmdChangeWall(d), Qt::LeftButton);
+        QTest::mouseClick(DFormAccess::cmdChangeFloor(d), Qt::LeftButton);
         action("Undo")->trigger(); // a redo step waits too
         const MazeGrid maze = m.Maze;
         const QByteArray bytes = levelBytes();
-        const QImage wallPic = d->WallPic()->picture();
+        const QImage wallPic = DFormAccess::WallPic(d)->picture();
 
         QTest::keyClick(d, Qt::Key_F5);
         QPointer<GForm> game = GForm::current();
@@ -328,9 +328,9 @@ private slots:
         QVERIFY(!d->playTesting());
         QVERIFY(m.Maze == maze);
         QCOMPARE(levelBytes(), bytes);
-        QCOMPARE(d->WallPic()->picture(), wallPic);
-        QCOMPARE(int(d->history().steps()), 3);
-        QCOMPARE(int(d->history().position()), 2);
+        QCOMPARE(DFormAccess::WallPic(d)->picture(), wallPic);
+        QCOMPARE(int(DFormAccess::history(d).steps()), 3);
+        QCOMPARE(int(DFormAccess::history(d).position()), 2);
         QCOMPARE(d->windowTitle(), DForm::Caption + QStringLiteral(" *"));
         QCOMPARE(lastClosed.count(), 0);
         action("Redo")->trigger();
@@ -341,14 +341,14 @@ private slots:
     void generatedMazeIsOneStep()
     {
         const MazeGrid before = m.Maze;
-        d->generateMaze(42);
-        QCOMPARE(int(d->history().steps()), 1);
+        DFormAccess::generateMaze(d, 42);
+        QCOMPARE(int(DFormAccess::history(d).steps()), 1);
         const FloorReport r = checkFloor(m.Maze, m.MazeSize);
         QCOMPARE(r.regions, 1);
         QVERIFY(!r.crowded());
         const MazeGrid generated = m.Maze;
-        d->generateMaze(42); // the same seed: the same maze, nothing to record
-        QCOMPARE(int(d->history().steps()), 1);
+        DFormAccess::generateMaze(d, 42); // the same seed: the same maze, nothing to record
+        QCOMPARE(int(DFormAccess::history(d).steps()), 1);
         action("Undo")->trigger();
         QVERIFY(m.Maze == before);
         QVERIFY(!(generated == before));

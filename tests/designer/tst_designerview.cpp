@@ -21,7 +21,7 @@ class TestDesignerView : public QObject {
     // The view pixel at the middle of a cell, at any zoom and scroll.
     QPointF middle(int x, int y) const
     {
-        const CellEdges ex = d->VPB()->edgesX(), ey = d->VPB()->edgesY();
+        const CellEdges ex = DFormAccess::VPB(d)->edgesX(), ey = DFormAccess::VPB(d)->edgesY();
         return QPointF((ex.edge(x) + ex.edge(x + 1)) / 2.0, (ey.edge(y) + ey.edge(y + 1)) / 2.0);
     }
     void growTo(QSize client)
@@ -44,11 +44,11 @@ private slots:
     void viewGrowsWithTheWindow()
     {
         QVERIFY(d->windowFlags() & Qt::WindowMaximizeButtonHint);
-        d->CreateBorderedMaze(180, 0);
+        DFormAccess::CreateBorderedMaze(d, 180, 0);
         growTo(QSize(940, 700));
-        QCOMPARE(d->VPB()->geometry(), QRect(136, 0, 800, 676));
-        QCOMPARE(d->CoOrdL()->geometry(), QRect(136, 675, 800, 21));
-        const CellEdges ex = d->VPB()->edgesX(), ey = d->VPB()->edgesY();
+        QCOMPARE(DFormAccess::VPB(d)->geometry(), QRect(136, 0, 800, 676));
+        QCOMPARE(DFormAccess::CoOrdL(d)->geometry(), QRect(136, 675, 800, 21));
+        const CellEdges ex = DFormAccess::VPB(d)->edgesX(), ey = DFormAccess::VPB(d)->edgesY();
         QCOMPARE(ex.origin, (800 - 676) / 2);
         QCOMPARE(ey.origin, 0);
         QCOMPARE(ex.edge(180) - ex.edge(0), 676);
@@ -57,15 +57,15 @@ private slots:
             QVERIFY(w == 3 || w == 4);
         }
         // 3.76 pixels a cell: no grid lines, walls show as white cells.
-        QVERIFY(!d->VPB()->gridShown());
-        const QImage &v = d->VPB()->rendered();
+        QVERIFY(!DFormAccess::VPB(d)->gridShown());
+        const QImage &v = DFormAccess::VPB(d)->rendered();
         QCOMPARE(v.pixel(ex.edge(0), ey.edge(50)), qRgb(255, 255, 255)); // the border ring
         QCOMPARE(v.pixel(ex.edge(50) + 1, ey.edge(50) + 1), qRgb(0, 0, 0));
         QCOMPARE(v.pixel(ex.origin - 1, 100), qRgb(0, 0, 0)); // left of the maze
         // Never smaller than laid out.
         d->resize(200, 150);
         QTRY_COMPARE(d->centralWidget()->size(), QSize(397, 281));
-        QCOMPARE(d->VPB()->geometry(), QRect(136, 0, 257, 257));
+        QCOMPARE(DFormAccess::VPB(d)->geometry(), QRect(136, 0, 257, 257));
     }
 
     void gridOnlyFromFourPixels_data()
@@ -80,12 +80,12 @@ private slots:
     {
         QFETCH(int, zoom);
         QFETCH(bool, grid);
-        d->CreateBorderedMaze(40, 0);
+        DFormAccess::CreateBorderedMaze(d, 40, 0);
         growTo(QSize(700, 500));
-        d->VPB()->setZoom(zoom);
-        QCOMPARE(d->VPB()->gridShown(), grid);
-        const QImage &v = d->VPB()->rendered();
-        const CellEdges ex = d->VPB()->edgesX(), ey = d->VPB()->edgesY();
+        DFormAccess::VPB(d)->setZoom(zoom);
+        QCOMPARE(DFormAccess::VPB(d)->gridShown(), grid);
+        const QImage &v = DFormAccess::VPB(d)->rendered();
+        const CellEdges ex = DFormAccess::VPB(d)->edgesX(), ey = DFormAccess::VPB(d)->edgesY();
         const QPoint cellStart(ex.edge(20), ey.edge(20));
         QCOMPARE(v.pixel(cellStart), grid ? qRgb(0, 255, 0) : qRgb(0, 0, 0));
         QCOMPARE(v.pixel(cellStart + QPoint(1, 1)), qRgb(0, 0, 0));
@@ -111,15 +111,15 @@ private slots:
     {
         QFETCH(int, zoom);
         QFETCH(int, scroll);
-        d->CreateBorderedMaze(180, 0);
+        DFormAccess::CreateBorderedMaze(d, 180, 0);
         growTo(QSize(800, 600));
-        d->VPB()->setZoom(zoom);
-        QCOMPARE(d->VPB()->zoom(), zoom);
-        d->VPB()->horizontalBar()->setValue(scroll);
-        d->VPB()->verticalBar()->setValue(scroll);
-        const CellEdges ex = d->VPB()->edgesX(), ey = d->VPB()->edgesY();
+        DFormAccess::VPB(d)->setZoom(zoom);
+        QCOMPARE(DFormAccess::VPB(d)->zoom(), zoom);
+        DFormAccess::VPB(d)->horizontalBar()->setValue(scroll);
+        DFormAccess::VPB(d)->verticalBar()->setValue(scroll);
+        const CellEdges ex = DFormAccess::VPB(d)->edgesX(), ey = DFormAccess::VPB(d)->edgesY();
         QCOMPARE(ex.edge(1) - ex.edge(0), zoom);
-        const QSize port = d->VPB()->viewportSize();
+        const QSize port = DFormAccess::VPB(d)->viewportSize();
         int checked = 0;
         for (int c = 0; c < 180; c += 7) {
             const int left = ex.edge(c), right = ex.edge(c + 1) - 1;
@@ -128,21 +128,21 @@ private slots:
                 continue; // scrolled out of sight
             ++checked;
             const QString caption = QStringLiteral("Co-Ords : %1,%1").arg(c);
-            QTest::mouseMove(d->VPB(), QPoint(left, top));
-            QCOMPARE(d->CoOrdL()->text(), caption);
-            QTest::mouseMove(d->VPB(), QPoint(right, bottom));
-            QCOMPARE(d->CoOrdL()->text(), caption);
-            QTest::mouseMove(d->VPB(), QPoint(left - 1, top));
-            QCOMPARE(d->CoOrdL()->text(), QStringLiteral("Co-Ords : %1,%2").arg(c - 1).arg(c));
+            QTest::mouseMove(DFormAccess::VPB(d), QPoint(left, top));
+            QCOMPARE(DFormAccess::CoOrdL(d)->text(), caption);
+            QTest::mouseMove(DFormAccess::VPB(d), QPoint(right, bottom));
+            QCOMPARE(DFormAccess::CoOrdL(d)->text(), caption);
+            QTest::mouseMove(DFormAccess::VPB(d), QPoint(left - 1, top));
+            QCOMPARE(DFormAccess::CoOrdL(d)->text(), QStringLiteral("Co-Ords : %1,%2").arg(c - 1).arg(c));
 
             const MazeGrid before = m.Maze;
-            QTest::mouseClick(d->VPB(), Qt::LeftButton, {}, QPoint(right, top));
+            QTest::mouseClick(DFormAccess::VPB(d), Qt::LeftButton, {}, QPoint(right, top));
             for (int x = 0; x < 180; ++x)
                 for (int y = 0; y < 180; ++y)
                     QVERIFY(m.Maze.at(x, y) == before.at(x, y) || (x == c && y == c));
             QVERIFY(m.Maze.at(c, c) != before.at(c, c));
             // What is drawn there is that cell.
-            const QRgb shown = d->VPB()->rendered().pixel(right, bottom);
+            const QRgb shown = DFormAccess::VPB(d)->rendered().pixel(right, bottom);
             QCOMPARE(shown, m.Maze.at(c, c) == Cell::Wall ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
         }
         QVERIFY(checked >= 3);
@@ -151,30 +151,30 @@ private slots:
     // Ctrl + wheel zooms about the pointer: the cell under it stays under it.
     void wheelZoomKeepsTheCell()
     {
-        d->CreateBorderedMaze(180, 0);
+        DFormAccess::CreateBorderedMaze(d, 180, 0);
         growTo(QSize(800, 600));
         const QPointF at = middle(120, 40);
-        const QPoint global = d->VPB()->mapToGlobal(at.toPoint());
+        const QPoint global = DFormAccess::VPB(d)->mapToGlobal(at.toPoint());
         for (int step = 0; step < 4; ++step) {
             QWheelEvent wheel(at, global, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
                               Qt::NoScrollPhase, false);
-            QApplication::sendEvent(d->VPB(), &wheel);
+            QApplication::sendEvent(DFormAccess::VPB(d), &wheel);
         }
-        QVERIFY(d->VPB()->zoom() >= 8);
-        QCOMPARE(int(std::floor(d->VPB()->edgesX().toUnits(at.x()))), 120);
-        QCOMPARE(int(std::floor(d->VPB()->edgesY().toUnits(at.y()))), 40);
+        QVERIFY(DFormAccess::VPB(d)->zoom() >= 8);
+        QCOMPARE(int(std::floor(DFormAccess::VPB(d)->edgesX().toUnits(at.x()))), 120);
+        QCOMPARE(int(std::floor(DFormAccess::VPB(d)->edgesY().toUnits(at.y()))), 40);
         // The keys step the zoom too.
-        const int zoomed = d->VPB()->zoom();
+        const int zoomed = DFormAccess::VPB(d)->zoom();
         QTest::keyClick(d, Qt::Key_Minus, Qt::ControlModifier);
-        QVERIFY(d->VPB()->zoom() < zoomed);
+        QVERIFY(DFormAccess::VPB(d)->zoom() < zoomed);
         QTest::keyClick(d, Qt::Key_Equal, Qt::ControlModifier);
-        QCOMPARE(d->VPB()->zoom(), zoomed);
+        QCOMPARE(DFormAccess::VPB(d)->zoom(), zoomed);
         // The menu's zoom steps back and the whole maze shows again.
         d->findChild<QAction *>(QStringLiteral("ZoomOut"))->trigger();
-        QVERIFY(d->VPB()->zoom() >= 4);
+        QVERIFY(DFormAccess::VPB(d)->zoom() >= 4);
         d->findChild<QAction *>(QStringLiteral("ZoomFit"))->trigger();
-        QCOMPARE(d->VPB()->zoom(), 0);
-        QVERIFY(!d->VPB()->horizontalBar()->isVisible());
+        QCOMPARE(DFormAccess::VPB(d)->zoom(), 0);
+        QVERIFY(!DFormAccess::VPB(d)->horizontalBar()->isVisible());
     }
 
     // While a button is held the cells a release would toggle are outlined;
@@ -193,18 +193,18 @@ private slots:
     {
         QFETCH(QPoint, from);
         QFETCH(QPoint, to);
-        QTest::mousePress(d->VPB(), Qt::LeftButton, {}, middle(from.x(), from.y()).toPoint());
-        QCOMPARE(d->VPB()->preview(), QRect(from, from));
-        QTest::mouseMove(d->VPB(), middle(to.x(), to.y()).toPoint());
+        QTest::mousePress(DFormAccess::VPB(d), Qt::LeftButton, {}, middle(from.x(), from.y()).toPoint());
+        QCOMPARE(DFormAccess::VPB(d)->preview(), QRect(from, from));
+        QTest::mouseMove(DFormAccess::VPB(d), middle(to.x(), to.y()).toPoint());
         const QRect rect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
                          QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
-        QCOMPARE(d->VPB()->preview(), rect);
+        QCOMPARE(DFormAccess::VPB(d)->preview(), rect);
 
         // Painted: tinted over the ring, plain inside it and off the maze.
-        const QImage painted = d->VPB()->grab().toImage();
+        const QImage painted = DFormAccess::VPB(d)->grab().toImage();
         const auto tinted = [&](int x, int y) {
             const QPoint p = middle(x, y).toPoint();
-            return painted.pixel(p) != d->VPB()->rendered().pixel(p);
+            return painted.pixel(p) != DFormAccess::VPB(d)->rendered().pixel(p);
         };
         const bool ring = rect.width() >= 3 && rect.height() >= 3;
         const MazeGrid before = m.Maze;
@@ -216,8 +216,8 @@ private slots:
                                         || y == rect.bottom());
                 QVERIFY2(tinted(x, y) == onRing, qPrintable(QStringLiteral("cell %1,%2").arg(x).arg(y)));
             }
-        QTest::mouseRelease(d->VPB(), Qt::LeftButton, {}, middle(to.x(), to.y()).toPoint());
-        QVERIFY(d->VPB()->preview().isNull());
+        QTest::mouseRelease(DFormAccess::VPB(d), Qt::LeftButton, {}, middle(to.x(), to.y()).toPoint());
+        QVERIFY(DFormAccess::VPB(d)->preview().isNull());
         for (int x = 0; x < 20; ++x)
             for (int y = 0; y < 20; ++y) {
                 const bool onRing = rect.contains(x, y)
@@ -232,12 +232,12 @@ private slots:
     {
         d->move(0, 0);
         QTRY_COMPARE(d->pos(), QPoint(0, 0));
-        QPointer<NewLevelForm> newLevel = NewLevelForm::showSingle();
+        QPointer<NewLevelForm> newLevel = DesignerFixture::showNewLevel();
         QVERIFY(QTest::qWaitForWindowExposed(newLevel));
         QVERIFY(!newLevel->frameGeometry().intersects(d->frameGeometry()));
         QVERIFY(newLevel->frameGeometry().left() > d->frameGeometry().right());
         newLevel->close();
-        QPointer<SaveLevelForm> files = SaveLevelForm::showMode(SaveLevelForm::Load);
+        QPointer<SaveLevelForm> files = DesignerFixture::showFiles(SaveLevelForm::Load);
         QVERIFY(QTest::qWaitForWindowExposed(files));
         QVERIFY(!files->frameGeometry().intersects(d->frameGeometry()));
     }
@@ -256,31 +256,31 @@ private slots:
         QVERIFY(m.SaveLevelFile(f.levelsDir() + QStringLiteral("/thirty.mzl")));
         // A row of its own: a move to where the pointer already is sends nothing.
         const int row = load ? 11 : 9;
-        QTest::mouseMove(d->VPB(), middle(7, row).toPoint());
-        QCOMPARE(d->CoOrdL()->text(), QStringLiteral("Co-Ords : 7,%1").arg(row));
+        QTest::mouseMove(DFormAccess::VPB(d), middle(7, row).toPoint());
+        QCOMPARE(DFormAccess::CoOrdL(d)->text(), QStringLiteral("Co-Ords : 7,%1").arg(row));
         if (load) {
-            SaveLevelForm *files = SaveLevelForm::showMode(SaveLevelForm::Load);
+            SaveLevelForm *files = DesignerFixture::showFiles(SaveLevelForm::Load);
             files->refreshList();
             files->File1()->setCurrentRow(0);
             QTest::mouseClick(files->cmdSave(), Qt::LeftButton);
             QCOMPARE(f.messages->shown.back().text, QStringLiteral("Loaded thirty OK"));
         } else {
-            NewLevelForm *dialog = NewLevelForm::showSingle();
+            NewLevelForm *dialog = DesignerFixture::showNewLevel();
             dialog->Text1()->setText(QStringLiteral("30"));
             QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
             QCOMPARE(int(m.MazeSize), 30);
         }
-        QCOMPARE(d->CoOrdL()->text(), QStringLiteral("Co-Ords : 0,0"));
+        QCOMPARE(DFormAccess::CoOrdL(d)->text(), QStringLiteral("Co-Ords : 0,0"));
     }
 
     void typeWithoutPictureSaysSo()
     {
         m.LevelWallType = 40;
         f.pictures->missing.insert(ResourcePaths::wall(40));
-        d->loadWallPic();
-        QVERIFY(d->WallPic()->picture().isNull());
-        QCOMPARE(d->WallPic()->placeholder(), QStringLiteral("type 40 has no picture"));
-        const QImage shown = d->WallPic()->grab().toImage();
+        DFormAccess::loadWallPic(d);
+        QVERIFY(DFormAccess::WallPic(d)->picture().isNull());
+        QCOMPARE(DFormAccess::WallPic(d)->placeholder(), QStringLiteral("type 40 has no picture"));
+        const QImage shown = DFormAccess::WallPic(d)->grab().toImage();
         QSet<QRgb> colours;
         for (int y = 2; y < shown.height() - 2; ++y)
             for (int x = 2; x < shown.width() - 2; ++x)
@@ -300,7 +300,7 @@ private slots:
         for (const char *name : {"a.mzl", "b.mzl"}) {
             QVERIFY(m.SaveLevelFile(f.levelsDir() + QLatin1Char('/') + QLatin1String(name)));
         }
-        SaveLevelForm *dialog = SaveLevelForm::showMode(SaveLevelForm::Mode(mode));
+        SaveLevelForm *dialog = DesignerFixture::showFiles(SaveLevelForm::Mode(mode));
         dialog->refreshList();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         QCOMPARE(dialog->File1()->count(), 2);

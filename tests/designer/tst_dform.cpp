@@ -24,10 +24,10 @@ class TestDForm : public QObject {
 
     void drag(const Drag &cells)
     {
-        QTest::mousePress(d->VPB(), Qt::LeftButton, {}, DesignerFixture::cellCentre(*d, cells.x1(), cells.y1()));
+        QTest::mousePress(DFormAccess::VPB(d), Qt::LeftButton, {}, DesignerFixture::cellCentre(*d, cells.x1(), cells.y1()));
         const QPoint to = DesignerFixture::cellCentre(*d, cells.x2(), cells.y2());
-        QTest::mouseMove(d->VPB(), to);
-        QTest::mouseRelease(d->VPB(), Qt::LeftButton, {}, to);
+        QTest::mouseMove(DFormAccess::VPB(d), to);
+        QTest::mouseRelease(DFormAccess::VPB(d), Qt::LeftButton, {}, to);
     }
 
 private slots:
@@ -42,7 +42,7 @@ private slots:
     void borderedMazeOfSize10()
     {
         m.LevelFloorType = 7;
-        d->CreateBorderedMaze(10, 0);
+        DFormAccess::CreateBorderedMaze(d, 10, 0);
         QCOMPARE(int(m.MazeSize), 10);
         QCOMPARE(m.Maze.side(), 11);
         for (int x = 0; x <= 10; ++x)
@@ -58,10 +58,10 @@ private slots:
         QCOMPARE(int(m.LoopI), 11);
         QCOMPARE(int(m.LoopJ), 11);
         // PB holds the shown part only, pixel for cell.
-        QCOMPARE(d->PB().width(), 10);
-        QCOMPARE(d->PB().height(), 10);
-        QCOMPARE(d->PB().pixel(9, 4), QColor(Qt::white));
-        QCOMPARE(d->PB().pixel(4, 4), QColor(Qt::black));
+        QCOMPARE(DFormAccess::PB(d).width(), 10);
+        QCOMPARE(DFormAccess::PB(d).height(), 10);
+        QCOMPARE(DFormAccess::PB(d).pixel(9, 4), QColor(Qt::white));
+        QCOMPARE(DFormAccess::PB(d).pixel(4, 4), QColor(Qt::black));
     }
 
     // Opening drops the game's level and starts on 20 cells with types 0.
@@ -77,17 +77,18 @@ private slots:
         QCOMPARE(m.Maze.at(10, 10), Cell::Floor);
         QCOMPARE(int(m.LevelWallType), 0);
         QCOMPARE(int(m.LevelFloorType), 0);
-        QCOMPARE(d->WallPic()->picture(), f.pictureFor(ResourcePaths::wall(0)));
-        QCOMPARE(d->FloorPic()->picture(), f.pictureFor(ResourcePaths::floor(0)));
-        QVERIFY(!d->WallPic()->picture().isNull());
+        QCOMPARE(DFormAccess::WallPic(d)->picture(), f.pictureFor(ResourcePaths::wall(0)));
+        QCOMPARE(DFormAccess::FloorPic(d)->picture(), f.pictureFor(ResourcePaths::floor(0)));
+        QVERIFY(!DFormAccess::WallPic(d)->picture().isNull());
         QCOMPARE(d->windowTitle(), QStringLiteral("Twigfolk 2 Maze Designer"));
         QCOMPARE(d->centralWidget()->size(), QSize(397, 281));
-        QCOMPARE(d->CoOrdL()->text(), QStringLiteral("Co-Ords : 0,0"));
-        QCOMPARE(d->Box()->geometry().topLeft(), QPoint(0, 0));
+        QCOMPARE(DFormAccess::CoOrdL(d)->text(), QStringLiteral("Co-Ords : 0,0"));
+        QCOMPARE(DFormAccess::Box(d)->geometry().topLeft(), QPoint(0, 0));
         QStringList entries;
-        for (QAction *a : d->fileMenu()->actions())
+        for (QAction *a : DFormAccess::fileMenu(d)->actions())
             entries << a->text();
-        QCOMPARE(entries, QStringList({"&New Level", "&Save Level", "&Load Level", "&Delete Level", "E&xit"}));
+        QCOMPARE(entries, QStringList({"&New Level", "&Save Level", "Save Level &As...", "&Load Level", "&Delete Level",
+                                       "&Recent Levels", "E&xit"}));
     }
 
     void edits_data()
@@ -145,10 +146,10 @@ private slots:
         // What the view shows follows at once.
         for (int x = 0; x < m.MazeSize; ++x)
             for (int y = 0; y < m.MazeSize; ++y)
-                QVERIFY(d->PB().pixel(x, y) == (m.Maze.at(x, y) == Cell::Wall ? QColor(Qt::white) : QColor(Qt::black)));
+                QVERIFY(DFormAccess::PB(d).pixel(x, y) == (m.Maze.at(x, y) == Cell::Wall ? QColor(Qt::white) : QColor(Qt::black)));
         // The cursor sits on the release cell, seen or not.
-        const CellEdges ex = d->VPB()->edgesX(), ey = d->VPB()->edgesY();
-        QCOMPARE(d->Box()->geometry().topLeft(), QPoint(ex.edge(cursor.x()), ey.edge(cursor.y())));
+        const CellEdges ex = DFormAccess::VPB(d)->edgesX(), ey = DFormAccess::VPB(d)->edgesY();
+        QCOMPARE(DFormAccess::Box(d)->geometry().topLeft(), QPoint(ex.edge(cursor.x()), ey.edge(cursor.y())));
         QCOMPARE(int(m.LoopI), m.MazeSize + 1);
     }
 
@@ -156,8 +157,8 @@ private slots:
     void otherCodesToggleToWall()
     {
         m.Maze.set(7, 7, Cell::Bone);
-        d->DrawRoughMaze();
-        QCOMPARE(d->PB().pixel(7, 7), QColor(Qt::black));
+        DFormAccess::DrawRoughMaze(d);
+        QCOMPARE(DFormAccess::PB(d).pixel(7, 7), QColor(Qt::black));
         drag({7, 7, 7, 7});
         QCOMPARE(m.Maze.at(7, 7), Cell::Wall);
     }
@@ -182,11 +183,11 @@ private slots:
         QFETCH(QPoint, pos);
         QFETCH(QString, caption);
         if (held)
-            QTest::mousePress(d->VPB(), Qt::LeftButton, {}, QPoint(100, 100));
-        QTest::mouseMove(d->VPB(), pos);
-        QCOMPARE(d->CoOrdL()->text(), caption);
+            QTest::mousePress(DFormAccess::VPB(d), Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseMove(DFormAccess::VPB(d), pos);
+        QCOMPARE(DFormAccess::CoOrdL(d)->text(), caption);
         if (held)
-            QTest::mouseRelease(d->VPB(), Qt::LeftButton, {}, QPoint(100, 100));
+            QTest::mouseRelease(DFormAccess::VPB(d), Qt::LeftButton, {}, QPoint(100, 100));
     }
 
     // With 200 cells the view keeps its 257 pixels and column 199 is the
@@ -194,36 +195,36 @@ private slots:
     // lines: every pixel shows its cell, so the border ring stays white.
     void view200Cells()
     {
-        d->CreateBorderedMaze(200, 0);
-        QCOMPARE(d->VPB()->size(), QSize(257, 257));
-        QCOMPARE(d->VPB()->rendered().size(), QSize(257, 257));
-        QTest::mouseMove(d->VPB(), QPoint(256, 255));
-        QCOMPARE(d->CoOrdL()->text(), QStringLiteral("Co-Ords : 199,198"));
-        QVERIFY(!d->VPB()->gridShown());
-        const CellEdges e = d->VPB()->edgesX();
+        DFormAccess::CreateBorderedMaze(d, 200, 0);
+        QCOMPARE(DFormAccess::VPB(d)->size(), QSize(257, 257));
+        QCOMPARE(DFormAccess::VPB(d)->rendered().size(), QSize(257, 257));
+        QTest::mouseMove(DFormAccess::VPB(d), QPoint(256, 255));
+        QCOMPARE(DFormAccess::CoOrdL(d)->text(), QStringLiteral("Co-Ords : 199,198"));
+        QVERIFY(!DFormAccess::VPB(d)->gridShown());
+        const CellEdges e = DFormAccess::VPB(d)->edgesX();
         for (int p = 0; p < 257; ++p) {
             const int c = int(std::floor(e.toUnits(p)));
             const bool wall = c == 0 || c == 199;
             const QRgb expected = wall ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
-            QVERIFY2(d->VPB()->rendered().pixel(p, 100) == expected, qPrintable(QString::number(p)));
-            QVERIFY2(d->VPB()->rendered().pixel(100, p) == expected, qPrintable(QString::number(p)));
+            QVERIFY2(DFormAccess::VPB(d)->rendered().pixel(p, 100) == expected, qPrintable(QString::number(p)));
+            QVERIFY2(DFormAccess::VPB(d)->rendered().pixel(100, p) == expected, qPrintable(QString::number(p)));
         }
         // A 2-pixel cell shows its colour on both.
         int c = 1;
         while (e.edge(c + 1) - e.edge(c) != 2)
             ++c;
         m.Maze.set(c, c, Cell::Wall);
-        d->DrawRoughMaze();
+        DFormAccess::DrawRoughMaze(d);
         for (int dx = 0; dx < 2; ++dx)
             for (int dy = 0; dy < 2; ++dy)
-                QCOMPARE(d->VPB()->rendered().pixel(e.edge(c) + dx, e.edge(c) + dy), qRgb(255, 255, 255));
+                QCOMPARE(DFormAccess::VPB(d)->rendered().pixel(e.edge(c) + dx, e.edge(c) + dy), qRgb(255, 255, 255));
     }
 
     // Every cell shows its colour over its whole square but for its top and
     // left border lines; the cell's square is where the mouse finds it.
     void viewShowsCellsWhereTheMouseFindsThem()
     {
-        const RoughView *v = d->VPB();
+        const RoughView *v = DFormAccess::VPB(d);
         const QImage &img = v->rendered();
         const CellEdges ex = v->edgesX(), ey = v->edgesY();
         for (int px = 0; px < 257; ++px) {
@@ -242,9 +243,9 @@ private slots:
     // land on whole device pixels, nothing is blended.
     void viewAtTwiceThePixels()
     {
-        const QImage v = renderRoughView(d->PB().image(), 20, QSize(257, 257), 2.0);
+        const QImage v = renderRoughView(DFormAccess::PB(d).image(), 20, QSize(257, 257), 2.0);
         QCOMPARE(v.size(), QSize(514, 514));
-        const CellEdges e = d->VPB()->edgesX();
+        const CellEdges e = DFormAccess::VPB(d)->edgesX();
         QSet<QRgb> colours;
         for (int y = 0; y < v.height(); y += 3)
             for (int x = 0; x < v.width(); ++x)
@@ -270,17 +271,17 @@ private slots:
         m.LevelFloorType = 250;
         if (size > 0)
             m.Maze.set(0, 0, Cell::Wall);
-        d->DrawRoughMaze();
-        d->loadWallPic();
-        d->loadFloorPic();
-        QCOMPARE(d->PB().width(), size);
-        QCOMPARE(d->VPB()->rendered().size(), QSize(257, 257));
+        DFormAccess::DrawRoughMaze(d);
+        DFormAccess::loadWallPic(d);
+        DFormAccess::loadFloorPic(d);
+        QCOMPARE(DFormAccess::PB(d).width(), size);
+        QCOMPARE(DFormAccess::VPB(d)->rendered().size(), QSize(257, 257));
         if (size == 0)
-            QCOMPARE(d->VPB()->rendered().pixel(128, 128), qRgb(0, 0, 0));
-        QTest::mouseClick(d->VPB(), Qt::LeftButton, {}, QPoint(3, 3));
+            QCOMPARE(DFormAccess::VPB(d)->rendered().pixel(128, 128), qRgb(0, 0, 0));
+        QTest::mouseClick(DFormAccess::VPB(d), Qt::LeftButton, {}, QPoint(3, 3));
         if (size > 0)
             QCOMPARE(m.Maze.at(0, 0), Cell::Floor);
-        QTest::mouseClick(d->VPB(), Qt::LeftButton, {}, QPoint(250, 250));
+        QTest::mouseClick(DFormAccess::VPB(d), Qt::LeftButton, {}, QPoint(250, 250));
         QCOMPARE(m.Maze.side(), size + 1);
         if (size > 1)
             QCOMPARE(m.Maze.at(size - 1, size - 1), Cell::Wall);
@@ -315,25 +316,25 @@ private slots:
         type = Byte(start);
         const MazeGrid maze = m.Maze;
         for (int i = 0; i < presses; ++i)
-            QTest::mouseClick(wall ? d->cmdChangeWall() : d->cmdChangeFloor(), Qt::LeftButton);
+            QTest::mouseClick(wall ? DFormAccess::cmdChangeWall(d) : DFormAccess::cmdChangeFloor(d), Qt::LeftButton);
         QCOMPARE(int(type), result);
         QCOMPARE(int(wall ? m.LevelFloorType : m.LevelWallType), int(other));
         const QString path = wall ? ResourcePaths::wall(result) : ResourcePaths::floor(result);
         QCOMPARE(f.pictures->loaded.last(), path);
-        QCOMPARE((wall ? d->WallPic() : d->FloorPic())->picture(), f.pictureFor(path));
+        QCOMPARE((wall ? DFormAccess::WallPic(d) : DFormAccess::FloorPic(d))->picture(), f.pictureFor(path));
         QVERIFY(m.Maze == maze);
     }
 
     void missingPictureShowsEmpty()
     {
         f.pictures->missing.insert(ResourcePaths::wall(1));
-        QVERIFY(!d->WallPic()->picture().isNull());
-        QTest::mouseClick(d->cmdChangeWall(), Qt::LeftButton);
+        QVERIFY(!DFormAccess::WallPic(d)->picture().isNull());
+        QTest::mouseClick(DFormAccess::cmdChangeWall(d), Qt::LeftButton);
         QCOMPARE(int(m.LevelWallType), 1);
-        QVERIFY(d->WallPic()->picture().isNull());
-        d->WallPic()->grab(); // paints without failing
-        QTest::mouseClick(d->cmdChangeWall(), Qt::LeftButton);
-        QCOMPARE(d->WallPic()->picture(), f.pictureFor(ResourcePaths::wall(2)));
+        QVERIFY(DFormAccess::WallPic(d)->picture().isNull());
+        DFormAccess::WallPic(d)->grab(); // paints without failing
+        QTest::mouseClick(DFormAccess::cmdChangeWall(d), Qt::LeftButton);
+        QCOMPARE(DFormAccess::WallPic(d)->picture(), f.pictureFor(ResourcePaths::wall(2)));
     }
 
     // The game window's Level Designer swaps the windows; closing the designer
@@ -354,8 +355,8 @@ private slots:
         QCOMPARE(int(m.MazeSize), 20);
 
         QPointer<DForm> designer = DForm::current();
-        QPointer<NewLevelForm> newLevel = NewLevelForm::showSingle();
-        QPointer<SaveLevelForm> files = SaveLevelForm::showMode(SaveLevelForm::Save);
+        QPointer<NewLevelForm> newLevel = DesignerFixture::showNewLevel();
+        QPointer<SaveLevelForm> files = DesignerFixture::showFiles(SaveLevelForm::Save);
         designer->findChild<QAction *>(QStringLiteral("Xit"))->trigger();
         QVERIFY(!designer || !designer->isVisible());
         QVERIFY(!newLevel || !newLevel->isVisible());

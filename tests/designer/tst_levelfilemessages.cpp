@@ -88,7 +88,7 @@ private slots:
         QVERIFY2(reason.contains(refusal), qPrintable(reason));
 
         // Through the dialog: refused before anything is written, dialog open.
-        QPointer<SaveLevelForm> dialog = SaveLevelForm::showMode(SaveLevelForm::Save);
+        QPointer<SaveLevelForm> dialog = DesignerFixture::showFiles(SaveLevelForm::Save);
         dialog->FileNameT()->setText(name);
         clickAction(dialog);
         QCOMPARE(int(f.messages->shown.size()), 1);
@@ -103,7 +103,7 @@ private slots:
     void tooLargeToSaveIsSaidAtOnce()
     {
         m.CreateLevel(181, 0);
-        QPointer<SaveLevelForm> dialog = SaveLevelForm::showMode(SaveLevelForm::Save);
+        QPointer<SaveLevelForm> dialog = DesignerFixture::showFiles(SaveLevelForm::Save);
         QCOMPARE(int(f.messages->shown.size()), 1);
         QCOMPARE(lastMessage().text, QStringLiteral("This level cannot be saved.\nThe level is larger than 180 cells, "
                                                     "which the file format cannot hold."));
@@ -119,9 +119,9 @@ private slots:
         QVERIFY(!QFile::exists(level(QStringLiteral("huge.mzl"))));
 
         // Loading or deleting, or saving a storable size, says nothing of it.
-        SaveLevelForm::showMode(SaveLevelForm::Load);
+        DesignerFixture::showFiles(SaveLevelForm::Load);
         m.CreateLevel(180, 0);
-        SaveLevelForm::showMode(SaveLevelForm::Save);
+        DesignerFixture::showFiles(SaveLevelForm::Save);
         QCOMPARE(int(f.messages->shown.size()), 2);
     }
 
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
         file.close();
-        QPointer<SaveLevelForm> dialog = SaveLevelForm::showMode(SaveLevelForm::Load);
+        QPointer<SaveLevelForm> dialog = DesignerFixture::showFiles(SaveLevelForm::Load);
         dialog->refreshList();
         dialog->File1()->setCurrentRow(0);
         clickAction(dialog);
@@ -168,7 +168,7 @@ private slots:
         QVERIFY(FailingDisk::fillDisk(level(QStringLiteral("filler"))) > 0);
 
         m.CreateLevel(120, 2);
-        QPointer<SaveLevelForm> dialog = SaveLevelForm::showMode(SaveLevelForm::Save);
+        QPointer<SaveLevelForm> dialog = DesignerFixture::showFiles(SaveLevelForm::Save);
         dialog->FileNameT()->setText(QStringLiteral("maze1"));
         clickAction(dialog); // the question before replacing maze1 is answered OK
         QCOMPARE(int(f.messages->shown.size()), 2);

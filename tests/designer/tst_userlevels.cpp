@@ -90,12 +90,19 @@ private slots:
         QVERIFY(QDir(ResourcePaths::userLevels()).removeRecursively()); // a first save makes it
         const qint64 shippedSize = QFileInfo(shipped(QStringLiteral("cellar.mzl"))).size();
         m.CreateLevel(20, 3);
-        SaveLevelForm *dialog = SaveLevelForm::showMode(SaveLevelForm::Save);
+        for (int i = 0; i <= 20; ++i) { // closed at its last shown column and row
+            m.Maze.set(19, i, Cell::Wall);
+            m.Maze.set(i, 19, Cell::Wall);
+        }
+        SaveLevelForm *dialog = DesignerFixture::showFiles(SaveLevelForm::Save);
         QCOMPARE(dialog->folder(), ResourcePaths::userLevels());
         dialog->FileNameT()->setText(QStringLiteral("cellar")); // a shipped name
         dialog->cmdSave_Click();
         QCOMPARE(f.messages->shown.size(), size_t(1));
-        QCOMPARE(f.messages->shown[0].text, QStringLiteral("Saved cellar OK"));
+        // It says where the level went: not where the game's levels lie.
+        QCOMPARE(f.messages->shown[0].text,
+                 QStringLiteral("Saved cellar OK\nIt is in %1, your own levels folder.")
+                     .arg(QDir::toNativeSeparators(ResourcePaths::userLevels())));
         QVERIFY(QFileInfo::exists(own(QStringLiteral("cellar.mzl"))));
         QCOMPARE(QFileInfo(shipped(QStringLiteral("cellar.mzl"))).size(), shippedSize); // untouched
 
@@ -110,7 +117,7 @@ private slots:
 
     void designerLoadsTheUsersCopy()
     {
-        SaveLevelForm *dialog = SaveLevelForm::showMode(SaveLevelForm::Load);
+        SaveLevelForm *dialog = DesignerFixture::showFiles(SaveLevelForm::Load);
         QCOMPARE(names(dialog->File1()), (QStringList{"cellar.mzl", "mine.mzl", "same.mzl"}));
         select(dialog->File1(), QStringLiteral("same.mzl"));
         dialog->cmdSave_Click();
@@ -120,7 +127,7 @@ private slots:
 
     void deleteRefusesShippedLevels()
     {
-        SaveLevelForm *dialog = SaveLevelForm::showMode(SaveLevelForm::Delete);
+        SaveLevelForm *dialog = DesignerFixture::showFiles(SaveLevelForm::Delete);
         select(dialog->File1(), QStringLiteral("cellar.mzl"));
         dialog->cmdSave_Click();
         QCOMPARE(f.messages->shown.size(), size_t(1)); // no question first
@@ -135,7 +142,7 @@ private slots:
 
     void deleteRemovesTheUsersOwn()
     {
-        SaveLevelForm *dialog = SaveLevelForm::showMode(SaveLevelForm::Delete);
+        SaveLevelForm *dialog = DesignerFixture::showFiles(SaveLevelForm::Delete);
         select(dialog->File1(), QStringLiteral("mine.mzl"));
         dialog->cmdSave_Click();
         QCOMPARE(f.messages->shown.at(0).title, QStringLiteral("Delete Level?"));

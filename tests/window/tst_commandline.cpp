@@ -3,7 +3,7 @@
 // chooser's, with the same messages when it cannot be.
 
 #include "TestSupport.h"
-#include "designer/DForm.h"
+#include "designer/DFormAccess.h"
 #include "game/CommandLine.h"
 #include "game/GForm.h"
 #include "platform/AppPaths.h"
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(messages.shown.empty());
         QCOMPARE(int(m.MazeSize), 12);
         QCOMPARE(int(m.LevelWallType), 2);
-        QCOMPARE(DForm::current()->PB().image().width(), 12);
+        QCOMPARE(DFormAccess::PB(DForm::current()).image().width(), 12);
     }
 
     void editOfABrokenFileSaysSoAndKeepsTheDesigner()
