@@ -127,6 +127,8 @@ bool DForm::saveToCurrentFile()
     MurkMod &m = MurkMod::instance();
     if (!confirmMazeWarnings(m.level()))
         return false;
+    if (LevelFile::changedOnDisk(m_currentPath) && !SaveLevelForm::overwriteChangedLevel(currentName()))
+        return false;
     LevelFileError why{};
     if (!m.SaveLevelFile(m_currentPath, &why)) {
         MsgBox(LevelFile::withReason(tr("There was an error when attempting to save ") + currentName(), why),

@@ -52,6 +52,9 @@ public:
     // The name a typed text saves under: the text, less one ".mzl" it ends
     // with (any case), so "maze.mzl" is not saved as "maze.mzl.mzl".
     static QString levelName(const QString &typed);
+    // Asks before a save over a level that another program changed since it
+    // was loaded or last saved here; true: overwrite it.
+    static bool overwriteChangedLevel(const QString &name);
 
 signals:
     // Load was pressed on a listed file: `path` is the file, `name` the name
@@ -63,7 +66,6 @@ signals:
 private:
     SaveLevelForm();
     void saveLevel();
-    static bool overwriteChangedLevel(const QString &name);
     void loadLevel();
     void deleteLevel();
     void File1_Click();
