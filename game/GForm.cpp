@@ -8,26 +8,26 @@
 #include "game/StretchView.h"
 #include "platform/AppPaths.h"
 #include "platform/LevelFolders.h"
-#include "platform/UserSettings.h"
 #include "platform/MessageBox.h"
 #include "platform/Pictures.h"
 #include "platform/Signals.h"
 #include "platform/Sound.h"
+#include "platform/UserSettings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QThread>
-#include <QWindow>
 #include <QRegion>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <utility>
 

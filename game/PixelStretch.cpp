@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 // Blends two premultiplied ARGB pixels: a takes w/256, b the rest.
@@ -18,26 +15,6 @@ inline quint32 blend(quint32 a, quint32 b, int w)
 
 constexpr int BlockW = 20; // the diff works on blocks of the source frame
 constexpr int BlockH = 10;
-
-// Copies one output row. A 4K view is 27 MB, far more than the caches hold:
-// plain stores would first read every line of the destination back in, so the
-// rows go out with streaming stores that write around the cache (the frame is
-// read next by the paint, long after these lines would have left it anyway).
-inline void copyRow(quint32 *dst, const quint32 *src, int count)
-{
-#if defined(__SSE2__)
-    int x = 0;
-    for (; x < count && (reinterpret_cast<quintptr>(dst + x) & 15) != 0; ++x)
-        dst[x] = src[x];
-    for (; x + 4 <= count; x += 4)
-        _mm_stream_si128(reinterpret_cast<__m128i *>(dst + x),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + x)));
-    for (; x < count; ++x)
-        dst[x] = src[x];
-#else
-    std::memcpy(dst, src, size_t(count) * sizeof(quint32));
-#endif
-}
 } // namespace
 
 std::vector<PixelStretch::Tap> PixelStretch::makeTaps(int source, int target)
@@ -105,21 +82,19 @@ QRect PixelStretch::rescale(const QImage &frame, const QRect &sourceRect)
             across[x] = t.weight == 256 ? in[t.index] : blend(in[t.index], in[t.index + 1], t.weight);
         }
     }
+    const size_t bytes = size_t(out.width()) * sizeof(quint32);
     for (int y = out.top(); y <= out.bottom(); ++y) {
         const Tap t = m_rows[size_t(y)];
         auto *dst = reinterpret_cast<quint32 *>(m_output.scanLine(y)) + out.left();
         const auto *a = reinterpret_cast<const quint32 *>(m_across.constScanLine(t.index)) + out.left();
         if (t.weight == 256) {
-            copyRow(dst, a, out.width());
+            std::memcpy(dst, a, bytes);
         } else {
             const auto *b = reinterpret_cast<const quint32 *>(m_across.constScanLine(t.index + 1)) + out.left();
             for (int x = 0; x < out.width(); ++x)
                 dst[x] = blend(a[x], b[x], t.weight);
         }
     }
-#if defined(__SSE2__)
-    _mm_sfence(); // the streamed rows are in memory before anyone reads them
-#endif
     return out;
 }
 

@@ -28,8 +28,7 @@ void PlaySession::levelStarting()
     m_host.setCompletionNote(QString());
 }
 
-template <class Draw>
-void PlaySession::drawBetween(Draw draw)
+template <class Draw> void PlaySession::drawBetween(Draw draw)
 {
     MurkMod &m = MurkMod::instance();
     const Integer i = m.LoopI, j = m.LoopJ;

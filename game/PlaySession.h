@@ -68,8 +68,7 @@ private:
     void levelCleared() override;
     // A frame besides the tick's own: LoopI and LoopJ, which drawing counts
     // with, are left as the rules had them.
-    template <class Draw>
-    void drawBetween(Draw draw);
+    template <class Draw> void drawBetween(Draw draw);
 
     PlayHost &m_host;
     PlayView m_view{m_host};

@@ -8,9 +8,9 @@
 #include "state/MurkMod.h"
 
 #include <QFocusEvent>
-#include <QPainter>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 

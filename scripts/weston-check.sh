@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the game on Wayland: starts a headless Weston compositor, starts the
 # game on it playing a level from its command line, checks that it keeps
-# drawing frames (the game's tick commits a new frame four times a second),
+# drawing frames (the game's tick commits a new frame four times a second)
+# in a full-screen window,
 # then ends it with SIGTERM as a desktop would and checks it ended cleanly.
 # Needs weston and qt6-wayland (scripts/deps.sh installs them) and a build.
 set -euo pipefail
@@ -53,6 +54,12 @@ frames=$((after - before))
 echo "weston-check: the game committed $frames frames in 2 s of play"
 if [ "$frames" -lt 4 ]; then
   echo "weston-check: the game is not drawing its ticks" >&2
+  exit 1
+fi
+# The game window asks the compositor for full screen (its first start, no
+# choice of a window kept).
+if ! grep -q 'xdg_toplevel@[0-9]*\.set_fullscreen' "$work/game.log"; then
+  echo "weston-check: the game window did not ask for full screen" >&2
   exit 1
 fi
 kill -TERM "$game_pid"

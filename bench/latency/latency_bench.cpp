@@ -119,10 +119,15 @@ public:
             if (type == XCB_CREATE_NOTIFY) {
                 const auto *c = reinterpret_cast<xcb_create_notify_event_t *>(event);
                 created.insert(c->window);
+                // Its own map events, also once a window manager has put it
+                // into a frame of its own (whose map the root would report).
+                const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+                xcb_change_window_attributes(m_conn, c->window, XCB_CW_EVENT_MASK, &mask);
+                xcb_flush(m_conn);
             } else if (type == XCB_MAP_NOTIFY) {
                 const auto *mapped = reinterpret_cast<xcb_map_notify_event_t *>(event);
                 // The game's first top-level window that gets mapped; a window
-                // manager's frame (created by another client) is passed over.
+                // manager's frame (no WM_CLASS of the game's) is passed over.
                 if (m_window == XCB_NONE && created.count(mapped->window) && isGames(mapped->window)) {
                     m_window = mapped->window;
                     m_damage = xcb_generate_id(m_conn);
@@ -161,8 +166,8 @@ public:
             xcb_generic_event_t *event = waitForEvent(1000 - int(msSince(start)));
             if (!event)
                 break;
-            if ((event->response_type & 0x7f) == m_damageEvent
-                && reinterpret_cast<xcb_damage_notify_event_t *>(event)->drawable == m_window)
+            if ((event->response_type & 0x7f) == m_damageEvent &&
+                reinterpret_cast<xcb_damage_notify_event_t *>(event)->drawable == m_window)
                 latency = msSince(start);
             free(event);
         }

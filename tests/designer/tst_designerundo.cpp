@@ -296,7 +296,7 @@ private slots:
         QVERIFY(d->playTesting());
         QVERIFY(game->MoveT().isActive());
         QCOMPARE(int(m.LevelWallType), 1); // the level's own pictures in play
-        QCOMPARE(game->play().sprites().WallPic, f.pictureFor(ResourcePaths::wall(1)));
+        QCOMPARE(game->view().sprites().WallPic, f.pictureFor(ResourcePaths::wall(1)));
         int bones = 0;
         for (int x = 0; x < 20; ++x)
             for (int y = 0; y < 20; ++y)
