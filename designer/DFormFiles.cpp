@@ -125,7 +125,7 @@ void DForm::saveLevel()
 bool DForm::saveToCurrentFile()
 {
     MurkMod &m = MurkMod::instance();
-    if (!confirmMazeWarnings(m.level()))
+    if (LevelFile::storable(m.MazeSize) && !confirmMazeWarnings(m.level()))
         return false;
     LevelFileError why{};
     if (!m.SaveLevelFile(m_currentPath, &why)) {
