@@ -1,13 +1,17 @@
 // The designer's costs on the largest maze it makes (200 cells), with the
 // window maximised on a 1920 x 1080 screen: a full redraw of the view, one
-// drag edit, one drag preview update and one undo step, each of which must
-// stay inside half a 60 Hz frame (8 ms) so editing feels immediate; and the
-// memory 1,000 undo steps take (under 50 MB).
+// drag edit, one drag preview update, one undo step and one use of each
+// drawing tool, each of which must stay inside half a 60 Hz frame (8 ms CPU)
+// so editing feels immediate; a release with its repaint within one frame
+// (16 ms wall time, median of the repetitions); and the memory 1,000 undo
+// steps take (under 50 MB).
 #include "designer/DFormAccess.h"
+#include "designer/Recovery.h"
 #include "designer/RoughView.h"
 #include "platform/AppPaths.h"
 #include "platform/MessageBox.h"
 #include "platform/Pictures.h"
+#include "platform/UserSettings.h"
 #include "state/MurkMod.h"
 
 #include <QApplication>
@@ -29,6 +33,8 @@ DForm &designer200()
     static DForm *d = [] {
         setPictureLoader(&pictures);
         setAppDir(dir.path());
+        setUserSettingsFile(dir.filePath(QStringLiteral("settings.ini")));
+        Recovery::setFolder(dir.filePath(QStringLiteral("Recovery")));
         setMessageHandler([](const MessageRequest &) { return MsgResult::Ok; });
         DForm *form = DForm::open();
         // A maximised window on a full HD screen: the client below the menu.
@@ -116,6 +122,77 @@ static void BM_UndoStep200(benchmark::State &state)
     }
 }
 BENCHMARK(BM_UndoStep200)->Unit(benchmark::kMillisecond);
+
+// A release as the author sees it: the edit, the redraw and the repaint of
+// the whole view, in wall time.
+static void BM_ReleaseRepaintWall200(benchmark::State &state)
+{
+    DForm &d = designer200();
+    DFormAccess::setTool(&d, EditTools::Tool::Toggle);
+    QImage target(DFormAccess::VPB(&d)->size(), QImage::Format_RGB32);
+    const QPointF from = centre(d, 5, 5), to = centre(d, 190, 180);
+    for (auto _ : state) {
+        DFormAccess::VPB_MouseDown(&d, from);
+        DFormAccess::VPB_MouseUp(&d, to);
+        QPainter painter(&target);
+        DFormAccess::VPB(&d)->render(&painter);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+    reportViewSize(state, d);
+}
+BENCHMARK(BM_ReleaseRepaintWall200)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+// Each drawing tool over most of the maze, with the redraw and the undo
+// step. The left and right buttons take turns, so every use changes cells.
+static void BM_Tool200(benchmark::State &state)
+{
+    const auto tool = EditTools::Tool(state.range(0));
+    DForm &d = designer200();
+    DFormAccess::CreateBorderedMaze(&d, 200, 0);
+    DFormAccess::setTool(&d, tool);
+    const QPointF from = centre(d, 5, 5), to = centre(d, 190, 180);
+    bool right = false;
+    for (auto _ : state) {
+        const Qt::MouseButton b = right ? Qt::RightButton : Qt::LeftButton;
+        DFormAccess::VPB_MouseDown(&d, from, b);
+        DFormAccess::VPB_MouseUp(&d, to, b);
+        right = !right;
+        benchmark::DoNotOptimize(MurkMod::instance().Maze.at(5, 5));
+    }
+    DFormAccess::setTool(&d, EditTools::Tool::Toggle);
+}
+BENCHMARK(BM_Tool200)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgName("tool")
+    ->Arg(int(EditTools::Tool::Wall))
+    ->Arg(int(EditTools::Tool::Floor))
+    ->Arg(int(EditTools::Tool::FilledRect))
+    ->Arg(int(EditTools::Tool::Fill));
+
+// The selection's edits on a 186 x 176 selection: a flip, a paste of it
+// elsewhere, and a cut; each with its redraw and undo step.
+static void BM_SelectionEdits200(benchmark::State &state)
+{
+    DForm &d = designer200();
+    DFormAccess::CreateBorderedMaze(&d, 200, 0);
+    DFormAccess::generateMaze(&d, 7);
+    DFormAccess::setTool(&d, EditTools::Tool::Select);
+    DFormAccess::VPB_MouseDown(&d, centre(d, 5, 5));
+    DFormAccess::VPB_MouseUp(&d, centre(d, 190, 180));
+    DFormAccess::copySelection(&d);
+    int i = 0;
+    for (auto _ : state) {
+        switch (i++ % 3) {
+        case 0: DFormAccess::flipHorizontally(&d); break;
+        case 1: DFormAccess::pasteAt(&d, QPoint(10, 15)); break;
+        default: DFormAccess::cutSelection(&d);
+        }
+        benchmark::DoNotOptimize(MurkMod::instance().Maze.at(5, 5));
+    }
+    DFormAccess::setTool(&d, EditTools::Tool::Toggle);
+}
+BENCHMARK(BM_SelectionEdits200)->Unit(benchmark::kMillisecond);
 
 // 1,000 drags of every shape over the 200-cell maze, recorded as steps:
 // the history's bytes, against the 50 MB limit.

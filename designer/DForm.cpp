@@ -110,7 +110,7 @@ DForm::DForm()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("DForm"));
-    setWindowTitle(Caption);
+    setWindowTitle(tr("Twigfolk 2 Maze Designer"));
     if (auto icon = LoadPicture(ResourcePaths::icon("Designer")))
         setWindowIcon(QPixmap::fromImage(*icon));
 

@@ -35,6 +35,11 @@ struct DFormAccess {
     static void undo(DForm *d) { d->undo(); }
     static void redo(DForm *d) { d->redo(); }
     static void writeRecovery(DForm *d) { d->writeRecovery(); }
+    static void setTool(DForm *d, EditTools::Tool tool) { d->setTool(tool); }
+    static void copySelection(DForm *d) { d->copySelection(); }
+    static void cutSelection(DForm *d) { d->cutSelection(); }
+    static void flipHorizontally(DForm *d) { d->flipHorizontally(); }
+    static void pasteAt(DForm *d, QPoint cell) { d->pasteAt(cell); }
     static void VPB_MouseDown(DForm *d, QPointF pos, Qt::MouseButton b = Qt::LeftButton) { d->VPB_MouseDown(pos, b); }
     static void VPB_MouseMove(DForm *d, QPointF pos) { d->VPB_MouseMove(pos); }
     static void VPB_MouseUp(DForm *d, QPointF pos, Qt::MouseButton b = Qt::LeftButton) { d->VPB_MouseUp(pos, b); }

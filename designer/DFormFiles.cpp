@@ -125,7 +125,7 @@ void DForm::saveLevel()
 bool DForm::saveToCurrentFile()
 {
     MurkMod &m = MurkMod::instance();
-    if (!confirmMazeWarnings(m.level()))
+    if (LevelFile::storable(m.MazeSize) && !confirmMazeWarnings(m.level()))
         return false;
     if (LevelFile::changedOnDisk(m_currentPath) && !SaveLevelForm::overwriteChangedLevel(currentName()))
         return false;

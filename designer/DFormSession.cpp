@@ -38,7 +38,8 @@ void DForm::showStep(const EditStep *step)
 void DForm::historyChanged()
 {
     const QString name = currentName();
-    const QString caption = name.isEmpty() ? Caption : tr("%1 - %2").arg(name, Caption);
+    const QString title = tr("Twigfolk 2 Maze Designer");
+    const QString caption = name.isEmpty() ? title : tr("%1 - %2").arg(name, title);
     setWindowTitle(m_history.isClean() ? caption : caption + QStringLiteral(" *"));
     if (m_undo) {
         m_undo->setEnabled(m_history.canUndo());
@@ -127,6 +128,8 @@ void DForm::playTest()
                    MsgIcon::Exclamation, MsgButtons::OkCancel)
             != MsgResult::Ok)
             return;
+    // The copy of unsaved work is made now: the game fills the shared maze.
+    writeRecovery();
     m_beforePlay = {m.Maze, m.MazeSize, m.LevelWallType, m.LevelFloorType};
     m_playTesting = true;
     m_hiddenDialogs.clear();

@@ -214,8 +214,10 @@ void SaveLevelForm::saveLevel()
         return;
     }
     const QString path = m_folder + QDir::separator() + name + Extension;
-    // Warnings about the maze itself: the author may save anyway.
-    if (!confirmMazeWarnings(MurkMod::instance().level()))
+    // Warnings about the maze itself: the author may save anyway. (A level
+    // too large to store fails below and says so; warnings would not help.)
+    const Level level = MurkMod::instance().level();
+    if (LevelFile::storable(level.size) && !confirmMazeWarnings(level))
         return;
     if (LevelFile::changedOnDisk(path)) {
         if (!overwriteChangedLevel(name))

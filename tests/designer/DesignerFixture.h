@@ -29,6 +29,7 @@
 // message recorded. Each test gets a fresh designer window.
 struct DesignerFixture {
     std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<QTemporaryDir> userData;
     std::unique_ptr<RecordingPictures> pictures;
     std::unique_ptr<RecordingSound> sound;
     std::unique_ptr<RecordingMessages> messages;
@@ -40,9 +41,12 @@ struct DesignerFixture {
         QVERIFY(dir->isValid());
         QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("Resources/Levels")));
         setAppDir(dir->path());
-        // Recent files and the recovery copy stay in the test's own folder.
-        setUserSettingsFile(dir->filePath(QStringLiteral("settings.ini")));
-        Recovery::setFolder(dir->filePath(QStringLiteral("Recovery")));
+        // Recent files and the recovery copy stay in a folder of the test's
+        // own, beside the program folder (whose files some tests count).
+        userData = std::make_unique<QTemporaryDir>();
+        QVERIFY(userData->isValid());
+        setUserSettingsFile(userData->filePath(QStringLiteral("settings.ini")));
+        Recovery::setFolder(userData->filePath(QStringLiteral("Recovery")));
         setFileStore(nullptr);
         pictures = std::make_unique<RecordingPictures>();
         setPictureLoader(pictures.get());
@@ -63,6 +67,7 @@ struct DesignerFixture {
         setUserSettingsFile(QString());
         Recovery::setFolder(QString());
         dir.reset();
+        userData.reset();
     }
 
     // The level file dialog and the new-level dialog as the designer's menu
@@ -70,6 +75,8 @@ struct DesignerFixture {
     static SaveLevelForm *showFiles(SaveLevelForm::Mode mode)
     {
         static const char *const actions[] = {"SaveMazeAs", "LoadMaze", "DeleteLevel"};
+        if (!DForm::current())
+            return SaveLevelForm::showMode(mode); // the dialog on its own
         menuAction(actions[mode])->trigger();
         return SaveLevelForm::current();
     }

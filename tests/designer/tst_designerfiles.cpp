@@ -285,6 +285,21 @@ private slots:
         }
     }
 
+    // A play-test fills the shared maze with the game's objects: the copy is
+    // made as it starts, from the level as edited.
+    void playTestCopiesTheWorkFirst()
+    {
+        click(4, 4);
+        const Level edited = m.level();
+        QVERIFY(DFormAccess::recoveryPending(d));
+        QTest::keyClick(d, Qt::Key_F5);
+        QVERIFY(d->playTesting());
+        const auto copy = Recovery::read();
+        QVERIFY(copy);
+        QVERIFY(copy->level == edited);
+        QVERIFY(!(m.level() == edited)); // the game's objects are in the maze now
+    }
+
     // Clean work leaves no copy behind: an undo back to the saved level, or
     // a close that the user agreed to, removes it.
     void cleanWorkLeavesNoCopy()

@@ -232,7 +232,10 @@ private slots:
         const bool unsaved = change == QLatin1String("cell") || change == QLatin1String("type")
                              || change == QLatin1String("generated");
         QCOMPARE(DFormAccess::hasUnsavedChanges(d), unsaved);
-        QCOMPARE(d->windowTitle(), unsaved ? DForm::Caption + QStringLiteral(" *") : DForm::Caption);
+        // A saved level's caption names its file.
+        const QString caption = change == QLatin1String("saved") ? QStringLiteral("kept - ") + DForm::Caption
+                                                                  : DForm::Caption;
+        QCOMPARE(d->windowTitle(), unsaved ? caption + QStringLiteral(" *") : caption);
         const MazeGrid edited = m.Maze;
 
         f.messages->answers.push_back(MsgResult(answer));

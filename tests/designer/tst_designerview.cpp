@@ -113,6 +113,8 @@ private slots:
         QFETCH(int, scroll);
         DFormAccess::CreateBorderedMaze(d, 180, 0);
         growTo(QSize(800, 600));
+        // A corner cell clicked open is cut off: plain colours here, no tint.
+        d->findChild<QAction *>(QStringLiteral("ShowUnreachable"))->setChecked(false);
         DFormAccess::VPB(d)->setZoom(zoom);
         QCOMPARE(DFormAccess::VPB(d)->zoom(), zoom);
         DFormAccess::VPB(d)->horizontalBar()->setValue(scroll);
@@ -133,7 +135,9 @@ private slots:
             QTest::mouseMove(DFormAccess::VPB(d), QPoint(right, bottom));
             QCOMPARE(DFormAccess::CoOrdL(d)->text(), caption);
             QTest::mouseMove(DFormAccess::VPB(d), QPoint(left - 1, top));
-            QCOMPARE(DFormAccess::CoOrdL(d)->text(), QStringLiteral("Co-Ords : %1,%2").arg(c - 1).arg(c));
+            // Left of column 0 lies no cell: the label names none.
+            QCOMPARE(DFormAccess::CoOrdL(d)->text(),
+                     c == 0 ? QStringLiteral("Co-Ords : -") : QStringLiteral("Co-Ords : %1,%2").arg(c - 1).arg(c));
 
             const MazeGrid before = m.Maze;
             QTest::mouseClick(DFormAccess::VPB(d), Qt::LeftButton, {}, QPoint(right, top));

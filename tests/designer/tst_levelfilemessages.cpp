@@ -168,6 +168,10 @@ private slots:
         QVERIFY(FailingDisk::fillDisk(level(QStringLiteral("filler"))) > 0);
 
         m.CreateLevel(120, 2);
+        for (int i = 0; i <= 120; ++i) { // closed at its last shown column and row
+            m.Maze.set(119, i, Cell::Wall);
+            m.Maze.set(i, 119, Cell::Wall);
+        }
         QPointer<SaveLevelForm> dialog = DesignerFixture::showFiles(SaveLevelForm::Save);
         dialog->FileNameT()->setText(QStringLiteral("maze1"));
         clickAction(dialog); // the question before replacing maze1 is answered OK

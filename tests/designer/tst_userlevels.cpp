@@ -117,6 +117,7 @@ private slots:
 
     void designerLoadsTheUsersCopy()
     {
+        DForm::open(); // the dialog asks the designer to load
         SaveLevelForm *dialog = DesignerFixture::showFiles(SaveLevelForm::Load);
         QCOMPARE(names(dialog->File1()), (QStringList{"cellar.mzl", "mine.mzl", "same.mzl"}));
         select(dialog->File1(), QStringLiteral("same.mzl"));
