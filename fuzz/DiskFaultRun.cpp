@@ -40,6 +40,10 @@ enum class Target {
     PlantedLink,   // as root: a link another user made: refused
     LinkLoop,      // a link to itself
     Sticky,        // a level file in a sticky folder
+    NoFolder,      // the folder is missing
+    FileAsFolder,  // a file stands where the folder should be
+    FolderAtName,  // a folder stands at the name
+    EmptyName,     // no name at all
     Count
 };
 
@@ -87,8 +91,9 @@ void emptyFolder(const QByteArray &folder)
     if (!dir)
         fail("cannot open the folder", folder.constData());
     while (const dirent *e = ::readdir(dir)) {
-        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
-            ::unlinkat(::dirfd(dir), e->d_name, 0);
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0
+            && ::unlinkat(::dirfd(dir), e->d_name, 0) != 0)
+            ::unlinkat(::dirfd(dir), e->d_name, AT_REMOVEDIR); // the folder some plans put there, empty
     }
     ::closedir(dir);
 }
@@ -201,7 +206,7 @@ void run(const QString &folderPath, const QByteArray &input)
     }
     if (plan.target == Target::Sticky)
         ::chmod(levels.constData(), 01777);
-    const QByteArray name = levels + "/level.mzl";
+    QByteArray name = levels + "/level.mzl";
     // The file the save must write: the level's name, or where its link leads.
     QByteArray real = name;
     const LevelFile::Level level = levelFrom(input);
@@ -231,6 +236,26 @@ void run(const QString &folderPath, const QByteArray &input)
         hasOld = false;
         if (::symlink(name.constData(), name.constData()) != 0)
             fail("cannot make a link");
+        break;
+    case Target::NoFolder:
+        hasOld = false;
+        name = levels + "/missing/level.mzl";
+        real = name;
+        break;
+    case Target::FileAsFolder:
+        hasOld = false;
+        writeFile(levels + "/plain", "x", false);
+        name = levels + "/plain/level.mzl";
+        real = name;
+        break;
+    case Target::FolderAtName:
+        hasOld = false;
+        ::mkdir(name.constData(), 0777);
+        break;
+    case Target::EmptyName:
+        hasOld = false;
+        name.clear();
+        real.clear();
         break;
     default:
         break;
@@ -317,7 +342,11 @@ void run(const QString &folderPath, const QByteArray &input)
 
     const bool faultFired = plan.faultOp >= 0 && calls[plan.faultOp] > plan.faultAt;
     const bool refused = plan.target == Target::LinkLoop || (plan.target == Target::PlantedLink && root)
-                         || (plan.target == Target::ReadOnly && !root);
+                         || (plan.target == Target::ReadOnly && !root) || plan.target >= Target::NoFolder;
+    if (saved && plan.target >= Target::NoFolder)
+        fail("a save succeeded with no file to write");
+    if (!saved && LevelFile::withReason(QStringLiteral("x"), why) == QLatin1String("x"))
+        fail("a failed save has no cause in words");
     if (!saved && !faultFired && !refused)
         fail("a save failed on a disk that did not fail:", qPrintable(LevelFile::reasonText(why)));
 
@@ -332,6 +361,17 @@ void run(const QString &folderPath, const QByteArray &input)
     const QByteArray expected = plan.replaceAll ? newBytes : *LevelFile::encode(level, hasOld ? old : QByteArray());
     if (now != expected)
         fail("the saved file is not the new level over the old bytes");
+    if (!plan.replaceAll) {
+        // This program's own save is no change by another one, and it loads back.
+        if (LevelFile::changedOnDisk(QFile::decodeName(name)))
+            fail("a save counts as a change by another program");
+        m.reset();
+        LevelFileError loadWhy = LevelFileError::None;
+        // Cells that share a record come back equal: compare with the decoder.
+        const auto back = LevelFile::decode(newBytes);
+        if (!m.LoadLevelFile(QFile::decodeName(name), &loadWhy) || !back || !(m.level().maze == back->maze))
+            fail("a saved level does not load back:", qPrintable(LevelFile::reasonText(loadWhy)));
+    }
     const Facts after = factsOf(real);
     if (hasOld && after != before)
         fail("a save lost the file's mode, owner, links or attributes");

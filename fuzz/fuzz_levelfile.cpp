@@ -12,12 +12,15 @@
 #include "state/MurkMod.h"
 
 #include <QDir>
+
+#include <algorithm>
 #include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -78,6 +81,8 @@ void throughFiles(const QByteArray &bytes)
         fail("LoadLevelFile and decode disagree");
     if (loaded && !sameLevel(current(), *decoded))
         fail("LoadLevelFile gave another level than decode");
+    if (!loaded && LevelFile::withReason(QStringLiteral("x"), why) == QLatin1String("x"))
+        fail("a failed load has no cause in words");
 
     // Save over an older file: the input itself, so its bytes past the new
     // records must stay. A level that did not load is replaced by a small one
@@ -118,18 +123,39 @@ void names(const QByteArray &bytes)
     const QString dir = folder() + QStringLiteral("/names");
     QDir().mkpath(dir);
     const QByteArray full = QFile::encodeName(dir) + '/' + name;
-    const int fd = ::open(full.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        fail("cannot make a file of that name");
-    ::close(fd);
+    // Beside it: the same name in capitals (sorted next to it), a hidden
+    // file and a folder, neither of which is listed.
+    const QByteArray twin = QFile::encodeName(dir) + "/" + name.toUpper();
+    for (const QByteArray &file : {full, twin, QFile::encodeName(dir) + "/.hidden.mzl"}) {
+        const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0)
+            fail("cannot make a file of that name");
+        ::close(fd);
+    }
+    ::mkdir((QFile::encodeName(dir) + "/folder.mzl").constData(), 0755);
     const QStringList listed = fileStore().list(dir, QStringLiteral("*.mzl"));
-    if (listed.size() != 1 || DiskIo::nativeName(listed.first()) != name)
+    const auto found = std::find_if(listed.cbegin(), listed.cend(),
+                                    [&](const QString &n) { return DiskIo::nativeName(n) == name; });
+    if (listed.size() != 2)
+        fail("the listing shows another number of files than the two level files");
+    if (found == listed.cend())
         fail("the listing does not give the file's name back");
-    const QString path = dir + QLatin1Char('/') + listed.first();
+    const QString path = dir + QLatin1Char('/') + *found;
     if (!fileStore().exists(path) || !fileStore().stamp(path) || !fileStore().readAll(path))
         fail("the listed name does not find the file");
     if (!DeleteFileAt(path) || ::access(full.constData(), F_OK) == 0)
         fail("the listed name does not delete the file");
+    if (fileStore().exists(path) || fileStore().stamp(path) || fileStore().readAll(path) || DeleteFileAt(path))
+        fail("a deleted file is still found");
+    LevelFileError why = LevelFileError::None;
+    if (MurkMod::instance().LoadLevelFile(path, &why) || why != LevelFileError::NoSuchFile)
+        fail("a deleted file loads, or not as a missing file");
+    if (MurkMod::instance().LoadLevelFile(dir + QStringLiteral("/folder.mzl"), &why) || why != LevelFileError::NotALevelFile)
+        fail("a folder loads, or not as something that is no level file");
+    if (DeleteFileAt(dir + QStringLiteral("/folder.mzl")) || fileStore().readAll(dir) || fileStore().stamp(QString())
+        || fileStore().exists(QString()) || DeleteFileAt(QString()))
+        fail("a folder or no name at all counts as a file");
+    ::unlink(twin.constData());
 }
 
 } // namespace

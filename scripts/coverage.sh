@@ -48,22 +48,29 @@ LLVM_PROFILE_FILE="$profiles/fuzz-%p.profraw" TMPDIR="$work" ASAN_OPTIONS=detect
 profdata="$(command -v llvm-profdata-14 || command -v llvm-profdata)"
 cov="$(command -v llvm-cov-14 || command -v llvm-cov)"
 "$profdata" merge -sparse "$profiles"/*.profraw -o "$profiles/fuzz.profdata"
-sources=()
-for f in "${files[@]}"; do sources+=("$root/$f"); done
-"$cov" report "$build/fuzz_levelfile" -instr-profile="$profiles/fuzz.profdata" "${sources[@]}" | tee "$profiles/report.txt"
+"$cov" report "$build/fuzz_levelfile" -instr-profile="$profiles/fuzz.profdata" >"$profiles/report-all.txt"
 
-# Columns of llvm-cov 14's report: the file, then regions, functions, lines
-# and branches, each as total, missed, percent.
+# The profile names files relative to the build folder, as ccache's base
+# folder makes the compiler see them ("../platform/..."). Columns of llvm-cov
+# 14's report: the file, then regions, functions, lines and branches, each as
+# total, missed and percent.
+{
 status=0
-while read -r name _ _ _ _ _ _ _ _ line_pct _; do
-  case "$name" in
-    */platform/*|*/state/*) ;;
-    *) continue ;;
-  esac
-  pct="${line_pct%\%}"
-  if awk -v p="$pct" -v m="$min_lines" 'BEGIN { exit !(p < m) }'; then
-    echo "coverage.sh: ${name#"$root"/} covers ${pct}% of its lines, under ${min_lines}%" >&2
+printf '%-30s %8s %8s %9s %9s\n' file lines missed "lines %" "branch %"
+for f in "${files[@]}"; do
+  row="$(awk -v f="$f" '$1 == f || $1 == "../" f' "$profiles/report-all.txt" | head -1)"
+  if [ -z "$row" ]; then
+    echo "coverage.sh: $f is not in the report" >&2
+    status=1
+    continue
+  fi
+  read -r _ _ _ _ _ _ _ lines missed line_pct _ _ branch_pct <<<"$row"
+  printf '%-30s %8s %8s %9s %9s\n' "$f" "$lines" "$missed" "$line_pct" "$branch_pct"
+  if awk -v p="${line_pct%\%}" -v m="$min_lines" 'BEGIN { exit !(p < m) }'; then
+    echo "coverage.sh: $f covers ${line_pct} of its lines, under ${min_lines}%" >&2
     status=1
   fi
-done <"$profiles/report.txt"
+done
 exit "$status"
+} | tee "$profiles/report.txt"
+exit "${PIPESTATUS[0]}"

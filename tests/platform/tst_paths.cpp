@@ -8,6 +8,7 @@
 #include "platform/ResourcePaths.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -92,6 +93,30 @@ private slots:
         QCOMPARE(LevelFolders::pathOf(QStringLiteral("b.mzl")), ResourcePaths::levels() + QStringLiteral("/b.mzl"));
         QVERIFY(LevelFolders::isOwn(QStringLiteral("b.mzl")));
         QVERIFY(QDir(ResourcePaths::userLevels()).removeRecursively());
+    }
+
+    // What a save killed half-way left in the levels folder goes the first
+    // time the folder is listed, if it is older than the program; a younger
+    // one may be another copy's save in progress and stays. Neither is listed.
+    void listingClearsLeftoversOfKilledSaves()
+    {
+        QTemporaryDir program;
+        const QString levels = program.filePath(QStringLiteral("Resources/Levels"));
+        QVERIFY(QDir().mkpath(levels));
+        setAppDir(program.path());
+        QVERIFY(touch(levels + QStringLiteral("/b.mzl")));
+        const QString old = levels + QStringLiteral("/.murk-Old123");
+        const QString young = levels + QStringLiteral("/.murk-Yng456");
+        QVERIFY(touch(old));
+        QVERIFY(touch(young));
+        QFile oldFile(old);
+        QVERIFY(oldFile.open(QIODevice::ReadWrite));
+        QVERIFY(oldFile.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        oldFile.close();
+
+        QCOMPARE(LevelFolders::list(), QStringList{QStringLiteral("b.mzl")});
+        QVERIFY(!QFile::exists(old));
+        QVERIFY(QFile::exists(young));
     }
 
     // An installed copy: the shipped folder cannot be written (really: a
