@@ -124,7 +124,7 @@ void SelectLevelForm::refresh()
     for (qsizetype i = 0; i < names.size(); ++i) {
         auto *item = new QListWidgetItem(names[i], m_file1);
         const auto found = best.constFind(paths[i]);
-        item->setToolTip(found != best.cend() ? QStringLiteral("%1\nBest time %2").arg(names[i], formatPlayTime(*found))
+        item->setToolTip(found != best.cend() ? tr("%1\nBest time %2").arg(names[i], formatPlayTime(*found))
                                               : names[i]);
     }
     const auto found = m_file1->findItems(selected, Qt::MatchExactly);
