@@ -77,6 +77,6 @@ private:
     QHash<int, Pad> m_pads;       // by SDL's joystick instance id
     int m_lastActive = -1;        // the pad whose direction counts when several do
     std::optional<Button> m_held; // the direction held now, if any
-    MonotonicClock *m_clock;   // nullptr: the program's clock
-    qint64 m_nextRepeatMs = 0; // on that clock
+    MonotonicClock *m_clock;      // nullptr: the program's clock
+    qint64 m_nextRepeatMs = 0;    // on that clock
 };

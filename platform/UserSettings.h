@@ -15,8 +15,7 @@
 // leaves the old file as it was.
 namespace Settings {
 
-template <typename T>
-struct Key {
+template <typename T> struct Key {
     const char *name;
     T fallback; // what a missing or unreadable value reads as
 };
@@ -35,12 +34,10 @@ inline const Key<QString> DesignerTool{"designer/tool", {}};
 inline constexpr char BestTimesGroup[] = "BestTimes";
 
 // The value under `key`; its fallback when unset or not of its type.
-template <typename T>
-T value(const Key<T> &key);
+template <typename T> T value(const Key<T> &key);
 // Stores a value and writes it through to the file at once; false when that
 // failed (the value may then be lost when the program ends).
-template <typename T>
-bool setValue(const Key<T> &key, const T &value);
+template <typename T> bool setValue(const Key<T> &key, const T &value);
 
 // Every key of a group with its value, from one reading of the file.
 QHash<QString, QVariant> group(const QString &name);
@@ -64,8 +61,7 @@ bool writeUserSetting(const QString &key, const QVariant &value);
 // then). Empty: back to the usual place.
 void setUserSettingsFile(const QString &iniPath);
 
-template <typename T>
-T Settings::value(const Key<T> &key)
+template <typename T> T Settings::value(const Key<T> &key)
 {
     const QVariant stored = readUserSetting(QString::fromLatin1(key.name));
     if (!stored.isValid() || !stored.canConvert<T>())
@@ -73,8 +69,7 @@ T Settings::value(const Key<T> &key)
     return stored.value<T>();
 }
 
-template <typename T>
-bool Settings::setValue(const Key<T> &key, const T &value)
+template <typename T> bool Settings::setValue(const Key<T> &key, const T &value)
 {
     return writeUserSetting(QString::fromLatin1(key.name), QVariant::fromValue(value));
 }

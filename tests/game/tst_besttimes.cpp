@@ -134,7 +134,8 @@ private slots:
         const QString noTime = levels.filePath(QStringLiteral("no time.mzl"));
 
         QVERIFY(BestTimes::record(levelKeyOfFile(kept), 30000).saved);
-        QVERIFY(BestTimes::record(levelKeyOf(QStringLiteral("edited.mzl"), level('\2')), 20000).saved); // before the edit
+        QVERIFY(
+            BestTimes::record(levelKeyOf(QStringLiteral("edited.mzl"), level('\2')), 20000).saved); // before the edit
         QVERIFY(BestTimes::record(levelKeyOf(QStringLiteral("unreadable.mzl"), level('\0')), 25000).saved);
         QVERIFY(BestTimes::record(levelKeyOf(QStringLiteral("gone.mzl"), level('\0')), 40000).saved);
         const auto entries = [&] {

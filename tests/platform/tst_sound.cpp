@@ -126,8 +126,8 @@ private slots:
         QTest::newRow("stalled device") << 0.5 << true << qint64(500) << qint64(500 + 150);
         QTest::newRow("9 s sound") << 9.0 << false << qint64(SdlSoundPlayer::MaxHoldMs)
                                    << qint64(SdlSoundPlayer::MaxHoldMs + 5);
-        QTest::newRow("9 s sound, stalled") << 9.0 << true << qint64(SdlSoundPlayer::MaxHoldMs)
-                                            << qint64(SdlSoundPlayer::MaxHoldMs + 5);
+        QTest::newRow("9 s sound, stalled")
+            << 9.0 << true << qint64(SdlSoundPlayer::MaxHoldMs) << qint64(SdlSoundPlayer::MaxHoldMs + 5);
     }
     void theHoldIsBounded()
     {

@@ -116,7 +116,7 @@ int runChild(int argc, char **argv)
             asking.show();
         } else if (scenario == QLatin1String("designer")) {
             game->fileMenu()->actions().at(2)->trigger(); // Level Designer: the game window goes
-        } else { // a level, its start sound held or not
+        } else {                                          // a level, its start sound held or not
             MurkMod::instance().CreateLevel(12, 0);
             game->startLevel(); // its start sound holds the window
         }
@@ -346,9 +346,9 @@ private slots:
             }
             return heard.contains(line);
         };
-        const QByteArray playing = scenario == QLatin1String("designer") ? "playing exit.wav"
+        const QByteArray playing = scenario == QLatin1String("designer")       ? "playing exit.wav"
                                    : scenario.endsWith(QLatin1String("level")) ? "playing levelstart.wav"
-                                                                                : "";
+                                                                               : "";
         QVERIFY2(waitFor(playing), heard.constData());
         if (scenario == QLatin1String("held level")) {
             QVERIFY2(waitFor("holding"), heard.constData());
