@@ -3,7 +3,6 @@
 #include "designer/NewLevelForm.h"
 #include "designer/RoughView.h"
 #include "designer/SaveLevelForm.h"
-#include "game/GForm.h"
 #include "platform/Pictures.h"
 #include "platform/ResourcePaths.h"
 #include "state/MurkMod.h"
@@ -247,8 +246,8 @@ void DForm::load()
     loadFloorPic();
 }
 
-// Open dialogs go with the designer; the game window comes back before this
-// one goes, so the program never runs out of windows in between.
+// Open dialogs go with the designer; the game window comes back (closing())
+// before this one goes, so the program never runs out of windows in between.
 void DForm::closeEvent(QCloseEvent *event)
 {
     // The question comes only once: after a save from it the close goes on.
@@ -264,8 +263,7 @@ void DForm::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (!GForm::current() || !GForm::current()->isVisible())
-        GForm::open();
+    emit closing();
     NewLevelForm::closeIfOpen();
     SaveLevelForm::closeIfOpen();
     event->accept();

@@ -20,7 +20,8 @@ class RoughView;
 
 // The level designer window. It works directly on the shared level of
 // MurkMod: what it shows is what a save writes. It replaces the game window
-// while open and brings a freshly started one back when it closes.
+// while open; the application brings a game window back when it closes
+// (closing()) and runs the play-test it asks for (playTestRequested()).
 //
 // Beyond the documented window it grows with its frame (the view takes the
 // room right of the controls), zooms, keeps an undo history, guards unsaved
@@ -81,10 +82,19 @@ public:
     void generateMaze(unsigned seed);
     void generateMaze();
 
-    // Plays the maze being edited in a game window without saving it; the
-    // designer hides meanwhile and comes back with the same level, pictures
-    // and history when the level ends or the game window closes.
+    // Asks to play the maze being edited without saving it (F5): a maze
+    // without room for its bones, ghosts and player gets a message instead.
+    // The application answers playTestRequested() with beginPlayTest(), a
+    // game window on the shared level, and endPlayTest() once it has put the
+    // level back.
     void playTest();
+    // Hides the designer's dialogs; the designer itself hides once the game
+    // window is up (hideForPlayTest), so the program always has a window.
+    void beginPlayTest();
+    void hideForPlayTest();
+    // Back with the same level (already restored), pictures and history,
+    // the dialogs that were open with it.
+    void endPlayTest();
     bool playTesting() const { return m_playTesting; }
 
     // Places a dialog beside the designer (right of it where the screen has
@@ -110,6 +120,12 @@ public:
     static constexpr int ClientHeight = 281;
     static const QString Caption;
 
+signals:
+    void playTestRequested();
+    // The window is about to go (its close was agreed): the game comes back
+    // now, before it, so the program never runs out of windows in between.
+    void closing();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -125,7 +141,6 @@ private:
     void resetCoOrds();
     void showStep(const EditStep *step);
     void historyChanged();
-    void endPlayTest();
 
     Surface m_pb;
     Integer m_pressX = 0;
@@ -138,13 +153,7 @@ private:
     // that follows goes through.
     bool m_closeAgreed = false;
 
-    // The level as it was when the play-test began.
-    struct LevelSnapshot {
-        MazeGrid maze;
-        Byte size = 0, wall = 0, floor = 0;
-    };
     bool m_playTesting = false;
-    LevelSnapshot m_beforePlay;
     QList<QPointer<QWidget>> m_hiddenDialogs;
 
     QGroupBox *m_wallF = nullptr;

@@ -5,7 +5,6 @@
 #include "designer/NewLevelForm.h"
 #include "designer/RoughView.h"
 #include "designer/SaveLevelForm.h"
-#include "game/GForm.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
 #include "state/MazeCarver.h"
@@ -128,7 +127,11 @@ void DForm::playTest()
                QStringLiteral("Maze too small to play"), MsgIcon::Exclamation);
         return;
     }
-    m_beforePlay = {m.Maze, m.MazeSize, m.LevelWallType, m.LevelFloorType};
+    emit playTestRequested();
+}
+
+void DForm::beginPlayTest()
+{
     m_playTesting = true;
     m_hiddenDialogs.clear();
     for (QWidget *dialog : {static_cast<QWidget *>(NewLevelForm::current()), static_cast<QWidget *>(SaveLevelForm::current())})
@@ -136,26 +139,22 @@ void DForm::playTest()
             m_hiddenDialogs << dialog;
             dialog->hide();
         }
-    // The game window is up before the designer hides, so the program always
-    // has a window open; a level that cannot start ends the test at once.
-    GForm::playSharedLevel([this] { endPlayTest(); });
+}
+
+void DForm::hideForPlayTest()
+{
     if (m_playTesting)
         hide();
 }
 
 // The game scattered bones, ghosts and the player into the shared maze (and
-// a completed level clears it): the level goes back to what was edited.
+// a completed level clears it); the application has put the edited level
+// back by now, and the view shows it again.
 void DForm::endPlayTest()
 {
     if (!m_playTesting)
         return;
     m_playTesting = false;
-    MurkMod &m = MurkMod::instance();
-    m.Maze = m_beforePlay.maze;
-    m.MazeSize = m_beforePlay.size;
-    m.LevelWallType = m_beforePlay.wall;
-    m.LevelFloorType = m_beforePlay.floor;
-    m_beforePlay = {};
     show();
     raise();
     activateWindow();

@@ -1,6 +1,5 @@
 #include "game/GForm.h"
 
-#include "designer/DesignerEntry.h"
 #include "dialogs/AboutForm.h"
 #include "dialogs/HelpForm.h"
 #include "game/GameLayout.h"
@@ -356,7 +355,7 @@ void GForm::StartGame_Click()
 
 void GForm::LevelDesigner_Click()
 {
-    openDesigner();
+    emit designerRequested();
     close();
 }
 

@@ -58,6 +58,11 @@ public:
     // when the player is quicker (the chooser, a level start).
     void finishStartUp();
 
+signals:
+    // File > Level Designer: the designer is wanted. The window closes right
+    // after, so whoever answers opens the designer before it goes.
+    void designerRequested();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;

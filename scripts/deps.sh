@@ -4,11 +4,12 @@
 set -euo pipefail
 
 # clang, its sanitizer runtimes and llvm-symbolizer (llvm-14) serve
-# scripts/sanitize.sh and the fuzzer; ccache keeps its second build short.
+# scripts/sanitize.sh and the fuzzer; clang-format scripts/format-check.sh;
+# ccache keeps the second build short.
 # libxcb-damage0-dev builds bench_startup, xvfb runs it.
 # dpkg-dev and the tools after it serve scripts/package-check.sh (the Debian package).
 packages=(cmake g++ make pkg-config qt6-base-dev libsdl2-dev libbenchmark-dev fonts-dejavu-core
-  clang libclang-rt-14-dev llvm-14 ccache libxcb-damage0-dev xvfb
+  clang clang-format libclang-rt-14-dev llvm-14 ccache libxcb-damage0-dev xvfb
   dpkg-dev lintian desktop-file-utils appstream shared-mime-info file)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #include "DesignerFixture.h"
 
+#include "app/AppWindows.h"
 #include "designer/LevelChecks.h"
 #include "designer/NewLevelForm.h"
 #include "designer/SaveLevelForm.h"
@@ -80,7 +81,7 @@ private slots:
     void init()
     {
         f.setUp();
-        d = DForm::open();
+        d = AppWindows::openDesigner();
         QVERIFY(QTest::qWaitForWindowActive(d));
         // A level of another size to load.
         const MazeGrid keep = m.Maze;

@@ -4,7 +4,7 @@
 
 #include "TestSupport.h"
 #include "designer/DForm.h"
-#include "game/CommandLine.h"
+#include "app/CommandLine.h"
 #include "game/GForm.h"
 #include "platform/AppPaths.h"
 #include "platform/testing/RecordingMessages.h"

@@ -3,6 +3,7 @@
 // player (dummy driver) in the situations a signal must cut through: a level
 // running, a blocking sound playing, the designer open.
 
+#include "app/AppWindows.h"
 #include "game/GForm.h"
 #include "platform/AppPaths.h"
 #include "platform/MessageBox.h"
@@ -63,7 +64,7 @@ int runChild(int argc, char **argv)
     AnnouncedSound sound;
     setSoundPlayer(&sound);
 
-    GForm *game = GForm::open();
+    GForm *game = AppWindows::openGame();
     AsksBeforeClosing asking;
     QTimer::singleShot(0, game, [&] {
         if (scenario == QLatin1String("message box")) {
@@ -144,6 +145,9 @@ class TestSignals : public QObject {
     {
         QElapsedTimer clock;
         clock.start();
+        // A process already gone has no id: kill(0) would strike this test's
+        // own process group (ctest and the shell that started it).
+        QVERIFY2(process.processId() > 0, "the process ended before the signal");
         QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
         const bool ended = process.waitForFinished(10000);
         const qint64 took = clock.elapsed();

@@ -1,5 +1,6 @@
-#include "game/CommandLine.h"
+#include "app/CommandLine.h"
 
+#include "app/AppWindows.h"
 #include "designer/DForm.h"
 #include "game/GForm.h"
 #include "game/SelectLevelForm.h"
@@ -91,12 +92,12 @@ void editLevel(DForm *designer, const QString &path)
 void openFirstWindow(const CommandLine &command)
 {
     if (command.action == CommandLine::Action::Edit) {
-        DForm *designer = DForm::open();
+        DForm *designer = AppWindows::openDesigner();
         if (!command.level.isEmpty())
             editLevel(designer, command.level);
         return;
     }
-    GForm *game = GForm::open();
+    GForm *game = AppWindows::openGame();
     if (command.level.isEmpty())
         return;
     // Started from the event loop, as a click on the chooser's Load would be:

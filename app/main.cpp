@@ -1,4 +1,4 @@
-#include "game/CommandLine.h"
+#include "app/CommandLine.h"
 #include "platform/MessageBox.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QuitOnSignals.h"
