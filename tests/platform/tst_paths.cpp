@@ -94,6 +94,38 @@ private slots:
         QVERIFY(QDir(ResourcePaths::userLevels()).removeRecursively());
     }
 
+    // Whether the shipped levels may be written follows the layout, not only
+    // the folder's mode: an installed tree is never written, even where this
+    // user may (root, or a tree installed into a folder of the user's own).
+    void installedTreeIsNeverWritten_data()
+    {
+        QTest::addColumn<QString>("levels");  // the shipped levels, made writable
+        QTest::addColumn<QString>("program"); // the program's folder
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("build folder") << "build/Resources/Levels" << "build" << false;
+        QTest::newRow("unzipped copy") << "Murkhollow/Resources/Levels" << "Murkhollow" << false;
+        QTest::newRow("installed") << "usr/share/murkhollow/Resources/Levels" << "usr/bin" << true;
+    }
+    void installedTreeIsNeverWritten()
+    {
+        QFETCH(QString, levels);
+        QFETCH(QString, program);
+        QFETCH(bool, installed);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(levels));
+        QVERIFY(QDir(root.path()).mkpath(program));
+        const QString shipped = QDir::toNativeSeparators(root.filePath(levels));
+        QVERIFY(touch(shipped + QStringLiteral("/cellar.mzl"))); // really writable here
+        setAppDir(root.filePath(program));
+
+        QCOMPARE(ResourcePaths::levels(), shipped);
+        QCOMPARE(ResourcePaths::installed(), installed);
+        QCOMPARE(LevelFolders::shippedWritable(), !installed);
+        QCOMPARE(LevelFolders::saveFolder(), installed ? ResourcePaths::userLevels() : shipped);
+        // Delete offers only the user's own files.
+        QCOMPARE(LevelFolders::isOwn(QStringLiteral("cellar.mzl")), !installed);
+    }
+
     // An installed copy: the shipped folder cannot be written (really: a
     // read-only mount as root), so the user's folder takes part.
     void readOnlyShippedFolderBringsInTheUsersOwn()
