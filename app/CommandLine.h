@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,9 @@
 // A file manager opening a level file runs the second form (the desktop entry
 // passes the file as %f).
 struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
     enum class Action {
         Play, // open the game window; start `level` if given
         Edit, // open the designer; load `level` if given

@@ -7,10 +7,14 @@ set -euo pipefail
 # scripts/sanitize.sh and the fuzzer; clang-format scripts/format-check.sh;
 # ccache keeps the second build short.
 # libxcb-damage0-dev builds bench_startup, xvfb runs it.
-# dpkg-dev and the tools after it serve scripts/package-check.sh (the Debian package).
-packages=(cmake g++ make pkg-config qt6-base-dev libsdl2-dev libbenchmark-dev fonts-dejavu-core
+# qt6-tools-dev and qt6-l10n-tools build the translations (lupdate, lrelease);
+# qt6-translations-l10n has Qt's own, loaded beside ours.
+# dpkg-dev and the tools after it serve scripts/package-check.sh (the Debian
+# package); reuse checks every file's licence.
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  libsdl2-dev libbenchmark-dev fonts-dejavu-core
   clang clang-format libclang-rt-14-dev llvm-14 ccache libxcb-damage0-dev xvfb
-  dpkg-dev lintian desktop-file-utils appstream shared-mime-info file)
+  dpkg-dev lintian desktop-file-utils appstream appstream-util shared-mime-info file reuse)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
