@@ -17,3 +17,10 @@ if(CPACK_GENERATOR STREQUAL "DEB")
     endif()
   endforeach()
 endif()
+
+# Every staged file gets the time of the last commit (SOURCE_DATE_EPOCH), so
+# two builds of one commit pack the same bytes.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  execute_process(COMMAND find "${CPACK_TEMPORARY_INSTALL_DIRECTORY}" -exec touch -h -d "@$ENV{SOURCE_DATE_EPOCH}" {} +
+                  COMMAND_ERROR_IS_FATAL ANY)
+endif()
