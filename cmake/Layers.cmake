@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # One static library per source folder, and a build that refuses an include
 # running back up the layers.
 #

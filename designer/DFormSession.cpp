@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The designer window's work beyond editing cells: undo and redo, the guard
 // on unsaved changes, generated mazes, play-testing and where its dialogs go.
 #include "designer/DForm.h"

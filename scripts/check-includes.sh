@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the layers' includes in a source tree (default: this checkout):
 #   - no include climbs out of its folder ("../x.h"): the build's per-library
 #     include roots cannot see through those;

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every C++ file of the checkout is laid out as .clang-format says;
 # changes nothing. Lists each file that differs and fails if any does.
 # To fix a file: clang-format -i FILE.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package twice from this commit, in two fresh folders with
 # Debian's hardening flags, and requires the two to be byte for byte the same
 # (reproducible); then checks it as a user's machine would see it: lintian

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Gives every source file the project's two-line SPDX header when it has none:
 # C++ sources and headers, CMake files and shell scripts (after the #! line).
 # Safe to run again: a file that names its licence already is left alone.
@@ -8,22 +10,24 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
-copyright="SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers"
-licence="SPDX-License-Identifier: GPL-3.0-or-later"
+# Split, so that licence scanners do not read these lines as this file's own.
+tag="SPDX"
+copyright="$tag-FileCopyrightText: 2026 the Murkhollow 2 developers"
+licence="$tag-License-Identifier: GPL-3.0-or-later"
 
 if [ $# -gt 0 ]; then
   files=("$@")
 else
   mapfile -t files < <(git ls-files --cached --others --exclude-standard \
-    '*.cpp' '*.h' 'CMakeLists.txt' '*/CMakeLists.txt' '*.cmake' '*.sh' '.ci/run' | sort)
+    '*.cpp' '*.h' '*.h.in' 'CMakeLists.txt' '*/CMakeLists.txt' '*.cmake' '*.sh' '.ci/run' | sort)
 fi
 
 added=0
 for f in "${files[@]}"; do
   [ -f "$f" ] || continue
-  grep -q 'SPDX-License-Identifier:' "$f" && continue
+  grep -q "$tag-License-Identifier:" "$f" && continue
   case "$f" in
-    *.cpp | *.h) mark="//" ;;
+    *.cpp | *.h | *.h.in) mark="//" ;;
     *) mark="#" ;;
   esac
   tmp="$(mktemp "$f.XXXXXX")"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cpack -G DEB` in the build folder makes murkhollow_<version>_<arch>.deb of
 # the install tree under /usr.
 

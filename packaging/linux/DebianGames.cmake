@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Run by CPack on its staging tree before it makes the package (see
 # Debian.cmake): usr/bin/murkhollow becomes usr/games/murkhollow for the
 # Debian package only.

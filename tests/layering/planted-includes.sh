@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The include check run on small planted trees: each bad include must fail it
 # and be named, and a clean tree must pass. $1 is scripts/check-includes.sh.
 set -uo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the program finds its Resources tree in each layout it is run from,
 // and which level files it lists, saves into and lets delete, with a real
 // read-only levels folder (an installed copy) and a writable one (a build).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line: what each form of it asks for, and that a level file
 // given to it is played (or edited) through the same level start as the
 // chooser's, with the same messages when it cannot be.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // SIGTERM, SIGINT and SIGHUP sent to real processes: the built program, and
 // this test's own child, which runs the game window with the real SDL sound
 // player (dummy driver) in the situations a signal must cut through: a level
