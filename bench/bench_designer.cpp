@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The designer's costs on the largest maze it makes (200 cells), with the
 // window maximised on a 1920 x 1080 screen: a full redraw of the view, one
 // drag edit, one drag preview update, one undo step and one use of each

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of loading a level file: a normal size 20 file, the largest level
 // (size 180), and a size 20 level at the head of a 1 GiB file that is almost
 // all holes (it costs no disk). A load reads only the records its size byte

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of one frame of the game (the drawing pass plus the stretch to a
 // full-HD screen) and of one tick on the largest level with its 31 ghosts.
 //

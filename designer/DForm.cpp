@@ -1,10 +1,12 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "designer/DForm.h"
 
 #include "designer/LevelChecks.h"
 #include "designer/NewLevelForm.h"
 #include "designer/RoughView.h"
 #include "designer/SaveLevelForm.h"
-#include "game/GForm.h"
 #include "platform/Pictures.h"
 #include "platform/ResourcePaths.h"
 #include "platform/Signals.h"
@@ -328,8 +330,8 @@ void DForm::load()
     offerRecovery();
 }
 
-// Open dialogs go with the designer; the game window comes back before this
-// one goes, so the program never runs out of windows in between.
+// Open dialogs go with the designer; the game window comes back (closing())
+// before this one goes, so the program never runs out of windows in between.
 void DForm::closeEvent(QCloseEvent *event)
 {
     cancelDrag();
@@ -354,8 +356,7 @@ void DForm::closeEvent(QCloseEvent *event)
         m_recoveryTimer.stop();
         dropRecovery();
     }
-    if (!GForm::current() || !GForm::current()->isVisible())
-        GForm::open();
+    emit closing();
     NewLevelForm::closeIfOpen();
     SaveLevelForm::closeIfOpen();
     event->accept();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "designer/EditHistory.h"
@@ -28,7 +31,8 @@ struct DFormAccess;
 
 // The level designer window. It works directly on the shared level of
 // MurkMod: what it shows is what a save writes. It replaces the game window
-// while open and brings a freshly started one back when it closes.
+// while open; the application brings a game window back when it closes
+// (closing()) and runs the play-test it asks for (playTestRequested()).
 //
 // Beyond the documented window it grows with its frame (the view takes the
 // room right of the controls), zooms, keeps an undo history, guards unsaved
@@ -55,15 +59,30 @@ public:
     // it was not loaded now (the user was told why, or a save comes first).
     bool openLevelFile(const QString &path);
 
-    // Plays the maze being edited in a game window without saving it; the
-    // designer hides meanwhile and comes back with the same level, pictures
-    // and history when the level ends or the game window closes.
+    // Asks to play the maze being edited without saving it (F5): a maze
+    // without room for its bones, ghosts and player gets a message instead.
+    // The application answers playTestRequested() with beginPlayTest(), a
+    // game window on the shared level, and endPlayTest() once it has put the
+    // level back.
     void playTest();
+    // Hides the designer's dialogs; the designer itself hides once the game
+    // window is up (hideForPlayTest), so the program always has a window.
+    void beginPlayTest();
+    void hideForPlayTest();
+    // Back with the same level (already restored), pictures and history,
+    // the dialogs that were open with it.
+    void endPlayTest();
     bool playTesting() const { return m_playTesting; }
 
     static constexpr int ClientWidth = 397;
     static constexpr int ClientHeight = 281;
     static const QString Caption;
+
+signals:
+    void playTestRequested();
+    // The window is about to go (its close was agreed): the game comes back
+    // now, before it, so the program never runs out of windows in between.
+    void closing();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -167,7 +186,6 @@ private:
     void generateMaze(unsigned seed);
     void generateMaze();
 
-    void endPlayTest();
 
     // The dialogs, shown beside the designer and wired to it.
     SaveLevelForm *showLevelFileDialog(SaveLevelForm::Mode mode);
@@ -228,13 +246,7 @@ private:
     // Whether this designer wrote (or restored) the recovery copy now on disk.
     bool m_recoveryWritten = false;
 
-    // The level as it was when the play-test began.
-    struct LevelSnapshot {
-        MazeGrid maze;
-        Byte size = 0, wall = 0, floor = 0;
-    };
     bool m_playTesting = false;
-    LevelSnapshot m_beforePlay;
     QList<QPointer<QWidget>> m_hiddenDialogs;
 
     QGroupBox *m_wallF = nullptr;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The designer window's work beyond editing cells: undo and redo, the guard
 // on unsaved changes, generated mazes, play-testing and where its dialogs go.
 #include "designer/DForm.h"
@@ -6,7 +9,6 @@
 #include "designer/NewLevelForm.h"
 #include "designer/RoughView.h"
 #include "designer/SaveLevelForm.h"
-#include "game/GForm.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
 #include "state/MazeCarver.h"
@@ -130,7 +132,11 @@ void DForm::playTest()
             return;
     // The copy of unsaved work is made now: the game fills the shared maze.
     writeRecovery();
-    m_beforePlay = {m.Maze, m.MazeSize, m.LevelWallType, m.LevelFloorType};
+    emit playTestRequested();
+}
+
+void DForm::beginPlayTest()
+{
     m_playTesting = true;
     m_hiddenDialogs.clear();
     for (QWidget *dialog : {static_cast<QWidget *>(NewLevelForm::current()), static_cast<QWidget *>(SaveLevelForm::current())})
@@ -138,26 +144,22 @@ void DForm::playTest()
             m_hiddenDialogs << dialog;
             dialog->hide();
         }
-    // The game window is up before the designer hides, so the program always
-    // has a window open; a level that cannot start ends the test at once.
-    GForm::playSharedLevel([this] { endPlayTest(); });
+}
+
+void DForm::hideForPlayTest()
+{
     if (m_playTesting)
         hide();
 }
 
 // The game scattered bones, ghosts and the player into the shared maze (and
-// a completed level clears it): the level goes back to what was edited.
+// a completed level clears it); the application has put the edited level
+// back by now, and the view shows it again.
 void DForm::endPlayTest()
 {
     if (!m_playTesting)
         return;
     m_playTesting = false;
-    MurkMod &m = MurkMod::instance();
-    m.Maze = m_beforePlay.maze;
-    m.MazeSize = m_beforePlay.size;
-    m.LevelWallType = m_beforePlay.wall;
-    m.LevelFloorType = m_beforePlay.floor;
-    m_beforePlay = {};
     show();
     raise();
     activateWindow();
@@ -165,9 +167,7 @@ void DForm::endPlayTest()
         if (dialog)
             dialog->show();
     m_hiddenDialogs.clear();
-    loadWallPic();
-    loadFloorPic();
-    DrawRoughMaze();
+    showLevel();
 }
 
 void DForm::placeBeside(QWidget *dialog) const

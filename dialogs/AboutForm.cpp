@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "dialogs/AboutForm.h"
 
 #include "platform/Pictures.h"
 #include "platform/ResourcePaths.h"
+#include "murk_version.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,7 +14,7 @@ namespace {
 QPointer<AboutForm> g_about;
 }
 
-AboutForm::AboutForm() : FixedDialog(QStringLiteral("About Murkhollow 2"), QSize(250, 175), "About")
+AboutForm::AboutForm() : FixedDialog(tr("About Murkhollow 2"), QSize(250, 175), "About")
 {
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -19,16 +23,16 @@ AboutForm::AboutForm() : FixedDialog(QStringLiteral("About Murkhollow 2"), QSize
     if (auto icon = LoadPicture(ResourcePaths::icon("About")))
         Image1->setPixmap(QPixmap::fromImage(*icon));
 
-    auto *title = new QLabel(QStringLiteral("<b>Murkhollow 2</b><br>Version %1").arg(QStringLiteral("2.0")), this);
+    auto *title = new QLabel(tr("<b>Murkhollow 2</b><br>Version %1").arg(QStringLiteral(MURK_VERSION)), this);
     title->setObjectName(QStringLiteral("Title"));
     title->setGeometry(80, 24, 161, 49);
 
-    Label3 = new QLabel(QStringLiteral("Made by the Murkhollow team "), this);
+    Label3 = new QLabel(tr("Made by the Murkhollow team "), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(80, 104, 137, 25);
     Label3->setWordWrap(true);
 
-    Command1 = new QPushButton(QStringLiteral("Done"), this);
+    Command1 = new QPushButton(tr("Done"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(80, 136, 81, 33);
     Command1->setDefault(true);

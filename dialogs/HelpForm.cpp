@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "dialogs/HelpForm.h"
 
 #include <QEvent>
@@ -19,12 +22,12 @@ constexpr int ClientWidth = 263;
 constexpr int ClientMinHeight = 129;
 } // namespace
 
-HelpForm::HelpForm() : FixedDialog(QStringLiteral("How to play The Murkhollow"), QSize(263, 129), "Help")
+HelpForm::HelpForm() : FixedDialog(tr("How to play The Murkhollow"), QSize(263, 129), "Help")
 {
     const QString texts[2] = {
-        QStringLiteral("The aim: The aim of the game is to collect all the bones in the level without any ghost "
+        tr("The aim: The aim of the game is to collect all the bones in the level without any ghost "
                        "touching you."),
-        QStringLiteral("Controls : Use the arrow keys to move around. Press P to pause and unpause the action"),
+        tr("Controls : Use the arrow keys to move around. Press P to pause and unpause the action"),
     };
     for (int i = 0; i < 2; ++i) {
         Label1[i] = new QLabel(texts[i], this);
@@ -32,7 +35,7 @@ HelpForm::HelpForm() : FixedDialog(QStringLiteral("How to play The Murkhollow"),
         Label1[i]->setWordWrap(true);
         Label1[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    Command1 = new QPushButton(QStringLiteral("Done"), this);
+    Command1 = new QPushButton(tr("Done"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);

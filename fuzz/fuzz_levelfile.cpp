@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the level file code, in memory and through real
 // files: the decoder must never crash or read past the end, whatever it accepts
 // must survive a save and a load, LoadLevelFile must agree with the decoder,

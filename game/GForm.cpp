@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/GForm.h"
 
-#include "designer/DesignerEntry.h"
 #include "dialogs/AboutForm.h"
 #include "dialogs/HelpForm.h"
 #include "game/GameLayout.h"
@@ -549,7 +551,7 @@ void GForm::StartGame_Click()
 
 void GForm::LevelDesigner_Click()
 {
-    openDesigner();
+    emit designerRequested();
     close();
 }
 

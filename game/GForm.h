@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "game/PlaySession.h"
@@ -73,6 +76,11 @@ public:
     // are missing. Runs once, just after the window's first paint, or earlier
     // when the player is quicker (the chooser, a level start).
     void finishStartUp();
+
+signals:
+    // File > Level Designer: the designer is wanted. The window closes right
+    // after, so whoever answers opens the designer before it goes.
+    void designerRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

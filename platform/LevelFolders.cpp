@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/LevelFolders.h"
 
 #include "platform/FileStore.h"
@@ -25,6 +28,10 @@ QString join(const QString &folder, const QString &name)
 
 bool shippedWritable()
 {
+    // An installed tree belongs to the package manager: root could write
+    // there, and a save would land among the files a package owns.
+    if (ResourcePaths::installed())
+        return false;
     // isWritable() asks the system (access(2)), so a read-only mount counts as
     // such for root as well, and so do ACLs.
     const QFileInfo shipped(ResourcePaths::levels());

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QString>
@@ -13,7 +16,8 @@
 // it is the only folder: saving, listing and deleting work there as always.
 namespace LevelFolders {
 
-// Whether the folder of shipped levels exists and this user may write in it.
+// Whether the folder of shipped levels exists, is not the installed tree, and
+// this user may write in it.
 bool shippedWritable();
 
 // The folder a new level is saved into: the shipped one when it can be

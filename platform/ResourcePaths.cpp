@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/ResourcePaths.h"
 
 #include "platform/AppPaths.h"
@@ -20,17 +23,29 @@ QString under(const QString &relative)
 }
 } // namespace
 
-QString resourceRoot()
+namespace {
+// The installed tree when there is no Resources folder beside the program and
+// there is one where an install puts it; else empty.
+QString installedRoot()
 {
     const QString program = appDir();
-    const QString beside = program + QStringLiteral("/Resources");
-    if (!QFileInfo(beside).isDir()) {
-        const QString installed = QDir::cleanPath(program + QLatin1Char('/') + QStringLiteral(MURK_DATA_FROM_BIN)
-                                                  + QStringLiteral("/Resources"));
-        if (QFileInfo(installed).isDir())
-            return QDir::toNativeSeparators(installed);
-    }
-    return QDir::toNativeSeparators(beside);
+    if (QFileInfo(program + QStringLiteral("/Resources")).isDir())
+        return QString();
+    const QString installed =
+        QDir::cleanPath(program + QLatin1Char('/') + QStringLiteral(MURK_DATA_FROM_BIN) + QStringLiteral("/Resources"));
+    return QFileInfo(installed).isDir() ? installed : QString();
+}
+} // namespace
+
+QString resourceRoot()
+{
+    const QString installed = installedRoot();
+    return QDir::toNativeSeparators(installed.isEmpty() ? appDir() + QStringLiteral("/Resources") : installed);
+}
+
+bool installed()
+{
+    return !installedRoot().isEmpty();
 }
 
 QString wall(int type)

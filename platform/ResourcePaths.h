@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QString>
@@ -23,6 +26,9 @@ QString levels();                   // the levels that come with the game: Resou
 // The Resources folder found for this program. When neither place holds one,
 // the folder beside the program, so messages name where it is looked for.
 QString resourceRoot();
+// Whether that folder is the installed one (share/murkhollow/Resources): the
+// program never writes there, whoever runs it, root included.
+bool installed();
 
 // The user's own data folder (on Linux ~/.local/share/<application name>),
 // and the levels folder in it, used for saving when the shipped levels folder

@@ -1,4 +1,9 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/SdlLibrary.h"
+
+#include <utility>
 
 #include <QDebug>
 
@@ -27,8 +32,11 @@ const SdlApi *SdlLibrary::api()
     if (m_state == State::NotTried) {
         m_state = State::Failed;
         if (!m_library.load()) {
-            qWarning().noquote() << "Murkhollow 2: the SDL2 library cannot be loaded (" + m_library.errorString() +
-                                        "); the game plays without sound and gamepads.";
+            // Sound and gamepads each hold a library: one cause, one line.
+            static bool told = false;
+            if (!std::exchange(told, true))
+                qWarning().noquote() << "Murkhollow 2: the SDL2 library cannot be loaded (" + m_library.errorString() +
+                                            "); the game plays without sound and gamepads.";
             return nullptr;
         }
         QStringList lacking;

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds the game, its Resources tree, tests and benchmarks into build/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

@@ -1,35 +1,60 @@
 #!/usr/bin/env bash
-# Builds the Debian package from an already built build/ folder and checks it
-# as a user's machine would see it: lintian, then the package unpacked into a
+# SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package twice from this commit, in two fresh folders with
+# Debian's hardening flags, and requires the two to be byte for byte the same
+# (reproducible); then checks it as a user's machine would see it: lintian
+# (pedantic: no warning and no hardening tag), then the package unpacked into a
 # temporary root, its program run from there without a display (--version,
 # --help, and a shipped level started from the command line), its desktop
 # entry, AppStream data, file type and icons validated.
 #
 # Then the same level start from a `cmake --install` tree in a temporary prefix.
 #
-#   scripts/package-check.sh [build folder]      (default: build)
+#   scripts/package-check.sh        (the package lands in build/ as well)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$(cd "${1:-$root/build}" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "package-check: $*" >&2; exit 1; }
 step() { echo "== $*"; }
+"$root/scripts/deps.sh"
 
-step "cpack -G DEB"
-(cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+# Times in the package are the last commit's, not the build's.
+SOURCE_DATE_EPOCH="$(git -C "$root" log -1 --format=%ct)"
+export SOURCE_DATE_EPOCH QT_RCC_SOURCE_DATE_OVERRIDE="$SOURCE_DATE_EPOCH"
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
+fi
+# package <folder>: a release build with Debian's flags, packed into <folder>/out.
+package() {
+  cmake -S "$root" -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMURK_DEBIAN_BUILDFLAGS=ON -DCMAKE_INSTALL_PREFIX=/usr \
+    -DMURK_BUILD_TESTS=OFF -DMURK_BUILD_BENCH=OFF "${launcher[@]}" >"$1.log" 2>&1 \
+    && cmake --build "$1" -j"$(nproc)" >>"$1.log" 2>&1 \
+    && (cd "$1" && cpack -G DEB -B "$1/out" >>"$1.log" 2>&1) || { tail -n 40 "$1.log" >&2; fail "building $1 failed"; }
+}
+step "two package builds of one commit"
+package "$work/a"
+package "$work/b"
+build="$work/a"
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 arch="$(dpkg --print-architecture)"
-deb="$work/out/murkhollow_${version}_${arch}.deb"
-[ -f "$deb" ] || { ls "$work/out" >&2; fail "no murkhollow_${version}_${arch}.deb"; }
-cp "$deb" "$build/"
+deb="$work/a/out/murkhollow_${version}_${arch}.deb"
+[ -f "$deb" ] || { ls "$work/a/out" >&2; fail "no murkhollow_${version}_${arch}.deb"; }
+cmp "$deb" "$work/b/out/$(basename "$deb")" || fail "two builds of one commit gave different packages"
+echo "reproducible: both builds gave $(sha256sum "$deb" | cut -c1-16)..."
+mkdir -p "$root/build" && cp "$deb" "$root/build/"
 echo "$(basename "$deb"): $(du -k "$deb" | cut -f1) KiB"
-dpkg-deb -f "$deb" Package Version Architecture Section Depends
+dpkg-deb -f "$deb" Package Version Architecture Section Depends Recommends
 
 step "lintian"
-# Errors fail the check; warnings and notes are listed for a person to read.
-lintian --fail-on error --display-info "$deb" | tee "$work/lintian.log" || fail "lintian reports errors"
-grep -q "libsdl2-2.0-0" <(dpkg-deb -f "$deb" Depends) || fail "Depends does not name libsdl2-2.0-0"
+# Pedantic, with the informational tags: any warning, and any hardening tag
+# of whatever level, fails the check.
+lintian --pedantic --display-info --fail-on error,warning "$deb" | tee "$work/lintian.log" || fail "lintian reports problems"
+if grep -E "hardening" "$work/lintian.log"; then fail "lintian names a hardening problem"; fi
+grep -q "libsdl2-2.0-0 (>= " <(dpkg-deb -f "$deb" Recommends) || fail "Recommends does not name libsdl2-2.0-0 with a floor"
 
 step "unpack into a temporary root"
 dest="$work/root"
@@ -45,7 +70,9 @@ if readelf -d "$bin" | grep -E "RPATH|RUNPATH"; then fail "the program carries a
 
 step "the unpacked program, without a display"
 out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" --version)"
-[ "$out" = "murkhollow $version" ] || fail "--version said '$out'"
+[ "$(head -n 1 <<<"$out")" = "murkhollow $version" ] || fail "--version said '$out'"
+grep -q "GPL-3.0-or-later" <<<"$out" || fail "--version does not name the licence"
+env -u DISPLAY "$bin" --help-all | grep -q -- "-platform" || fail "--help-all does not print the help"
 env -u DISPLAY "$bin" --help | grep -q -- "--edit" || fail "--help does not list --edit"
 if env -u DISPLAY "$bin" one.mzl two.mzl 2>"$work/err"; then fail "two level files were accepted"; fi
 grep -q "Only one level file" "$work/err" || fail "no reason given for two level files"
@@ -94,7 +121,9 @@ echo "installed copy: level started"
 step "desktop entry, AppStream data, file type, icons"
 desktop-file-validate "$data/applications/$app_id.desktop" || fail "desktop-file-validate"
 grep -q '^Exec=murkhollow %f$' "$data/applications/$app_id.desktop" || fail "desktop entry does not pass the file"
-appstreamcli validate --no-net "$data/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
+appstreamcli validate --no-net --pedantic "$data/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
+appstream-util validate-relax --nonet "$data/metainfo/$app_id.metainfo.xml" || fail "appstream-util validate-relax"
+if grep -rn "example\.org" "$data/metainfo" "$data/doc/murkhollow/copyright"; then fail "an address nobody serves"; fi
 cp -r "$data/mime" "$work/mime"
 update-mime-database "$work/mime" >/dev/null 2>&1
 grep -q "^50:application/x-murkhollow-level:\*\.mzl$" "$work/mime/globs2" || fail "*.mzl is not a known file type"

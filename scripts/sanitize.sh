@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything with clang under AddressSanitizer and UndefinedBehavior-
 # Sanitizer into build-asan/, runs every test suite there, then runs the level
 # file fuzzer for a while from the seed corpus. Any sanitizer report fails:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The icons the desktop shows for the game (menu entry, task switcher) and
 // for its level files, at the icon theme's sizes.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Floors: 31 ground textures.
 //
 // A floor picture is laid on a lattice whose steps are (24, 0) and (-8, 8), and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Synthesised sound effects: 16-bit mono PCM at 22050 Hz.
 //
 // Every sound starts and ends on silence (short raised-cosine fades, so no

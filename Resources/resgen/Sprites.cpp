@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Ghosts, Rizo Zir, the bone, window icons and the paused banner.
 //
 // Everything that stands on a cell is centred on the cell's ground

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Walls: 29 materials, each a block standing on its cell.
 //
 // A wall is a block 12 px high standing on its cell: a top face (the cell's

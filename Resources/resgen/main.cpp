@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // murk_resgen: lays out the game's Resources tree, and draws a contact sheet
 // and a fake game frame for looking at the art.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for the game's start-up: a bare Qt 6 main window with a menu
 // bar like the game's, covering the screen as the game window does, and
 // nothing else.

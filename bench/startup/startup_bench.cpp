@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of the game against a bare Qt 6 window with a menu bar, timed from
 // the X server's own events on one display: from the moment the program is
 // started to its window being mapped (MapNotify) and first drawn into

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cpack -G DEB` in the build folder makes murkhollow_<version>_<arch>.deb of
 # the install tree under /usr.
 
@@ -23,10 +26,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # CPack puts the summary on the first line and this below it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${first_paragraph}")
-# dpkg-shlibdeps finds the libraries the program links; SDL is opened at run
-# time (the first sound), which it cannot see, so it is named here.
+# dpkg-shlibdeps finds the libraries the program links. SDL is opened at run
+# time (the first sound, a gamepad) and the game plays silently without it,
+# so it is recommended, from 2.0.4 (queued audio) on; so are
+# Wayland support and Qt's own translations (the standard buttons).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsdl2-2.0-0 (>= 2.0.4), qt6-wayland, qt6-translations-l10n")
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # Debian keeps the programs of section games in /usr/games (policy 11.11);

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Run by CPack on its staging tree before it makes the package (see
 # Debian.cmake): usr/bin/murkhollow becomes usr/games/murkhollow for the
 # Debian package only.
@@ -16,4 +19,11 @@ if(CPACK_GENERATOR STREQUAL "DEB")
       file(REMOVE_RECURSE "${bin}")
     endif()
   endforeach()
+endif()
+
+# Every staged file gets the time of the last commit (SOURCE_DATE_EPOCH), so
+# two builds of one commit pack the same bytes.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  execute_process(COMMAND find "${CPACK_TEMPORARY_INSTALL_DIRECTORY}" -exec touch -h -d "@$ENV{SOURCE_DATE_EPOCH}" {} +
+                  COMMAND_ERROR_IS_FATAL ANY)
 endif()

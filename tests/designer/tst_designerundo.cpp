@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "DesignerFixture.h"
 
+#include "app/AppWindows.h"
 #include "designer/LevelChecks.h"
 #include "designer/NewLevelForm.h"
 #include "designer/SaveLevelForm.h"
@@ -80,7 +84,7 @@ private slots:
     void init()
     {
         f.setUp();
-        d = DForm::open();
+        d = AppWindows::openDesigner();
         QVERIFY(QTest::qWaitForWindowActive(d));
         // A level of another size to load.
         const MazeGrid keep = m.Maze;

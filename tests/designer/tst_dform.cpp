@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "DesignerFixture.h"
 
+#include "app/AppWindows.h"
 #include "designer/NewLevelForm.h"
 #include "designer/SaveLevelForm.h"
 #include "game/GForm.h"
@@ -345,7 +349,7 @@ private slots:
         f.tearDown();
         f.setUp();
         QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-        QPointer<GForm> game = GForm::open();
+        QPointer<GForm> game = AppWindows::openGame();
         m.LevelFloorType = 5;
         game->findChild<QAction *>(QStringLiteral("LevelDesigner"))->trigger();
         QVERIFY(DForm::current());

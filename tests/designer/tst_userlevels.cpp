@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An installed copy: the levels that come with the game lie in a folder this
 // user cannot write (a real read-only mount as root), so the designer saves
 // into the user's own levels folder, and the level chooser and the designer's

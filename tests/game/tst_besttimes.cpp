@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Best times per level: the key (file name and content), keeping only a
 // better time, the time format, and a settings file that cannot be written.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The key handler: turning, walking, collecting bones, completing the level,
 // pausing, and the keys that only make a step sound.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The maze view and the floor pattern, checked on the pixels of the surface.
 //
 // Most cases use sprites that are transparent but for one pixel at (16, 16):

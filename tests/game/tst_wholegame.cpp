@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole game through the real game window and level chooser: a small
 // hand-made level in a temporary program folder, objects placed at known
 // cells by scripted chance, every bone collected with key presses.

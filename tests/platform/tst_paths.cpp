@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the program finds its Resources tree in each layout it is run from,
 // and which level files it lists, saves into and lets delete, with a real
 // read-only levels folder (an installed copy) and a writable one (a build).
@@ -117,6 +120,38 @@ private slots:
         QCOMPARE(LevelFolders::list(), QStringList{QStringLiteral("b.mzl")});
         QVERIFY(!QFile::exists(old));
         QVERIFY(QFile::exists(young));
+    }
+
+    // Whether the shipped levels may be written follows the layout, not only
+    // the folder's mode: an installed tree is never written, even where this
+    // user may (root, or a tree installed into a folder of the user's own).
+    void installedTreeIsNeverWritten_data()
+    {
+        QTest::addColumn<QString>("levels");  // the shipped levels, made writable
+        QTest::addColumn<QString>("program"); // the program's folder
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("build folder") << "build/Resources/Levels" << "build" << false;
+        QTest::newRow("unzipped copy") << "Murkhollow/Resources/Levels" << "Murkhollow" << false;
+        QTest::newRow("installed") << "usr/share/murkhollow/Resources/Levels" << "usr/bin" << true;
+    }
+    void installedTreeIsNeverWritten()
+    {
+        QFETCH(QString, levels);
+        QFETCH(QString, program);
+        QFETCH(bool, installed);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(levels));
+        QVERIFY(QDir(root.path()).mkpath(program));
+        const QString shipped = QDir::toNativeSeparators(root.filePath(levels));
+        QVERIFY(touch(shipped + QStringLiteral("/cellar.mzl"))); // really writable here
+        setAppDir(root.filePath(program));
+
+        QCOMPARE(ResourcePaths::levels(), shipped);
+        QCOMPARE(ResourcePaths::installed(), installed);
+        QCOMPARE(LevelFolders::shippedWritable(), !installed);
+        QCOMPARE(LevelFolders::saveFolder(), installed ? ResourcePaths::userLevels() : shipped);
+        // Delete offers only the user's own files.
+        QCOMPARE(LevelFolders::isOwn(QStringLiteral("cellar.mzl")), !installed);
     }
 
     // An installed copy: the shipped folder cannot be written (really: a

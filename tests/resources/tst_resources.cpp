@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks the Resources tree the build lays out: every file the program asks
 // for is there and is what the program can use (icons with real alpha,
 // seamless floors, clean 16-bit sounds, playable levels), and the generator

@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line: what each form of it asks for, and that a level file
 // given to it is played (or edited) through the same level start as the
 // chooser's, with the same messages when it cannot be.
 
 #include "TestSupport.h"
+#include "app/CommandLine.h"
 #include "designer/DFormAccess.h"
-#include "game/CommandLine.h"
 #include "game/GForm.h"
 #include "platform/AppPaths.h"
 #include "platform/testing/RecordingMessages.h"
@@ -76,6 +79,7 @@ private slots:
                                                 << here + "/maze.mzl" << 0;
         QTest::newRow("edit alone: the designer") << QStringList{"--edit"} << Action::Edit << QString() << 0;
         QTest::newRow("help") << QStringList{"--help"} << Action::Exit << QString() << 0;
+        QTest::newRow("help-all") << QStringList{"--help-all"} << Action::Exit << QString() << 0;
         QTest::newRow("version") << QStringList{"--version"} << Action::Exit << QString() << 0;
         QTest::newRow("two levels") << QStringList{"a.mzl", "b.mzl"} << Action::Exit << QString() << 2;
         QTest::newRow("unknown option") << QStringList{"--fullscreen"} << Action::Exit << QString() << 2;
@@ -100,8 +104,17 @@ private slots:
         const CommandLine help = parseCommandLine({QStringLiteral("murkhollow"), QStringLiteral("--help")});
         QVERIFY2(help.output.contains(QLatin1String("--edit")), qPrintable(help.output));
         QVERIFY2(help.output.startsWith(QLatin1String("Usage: murkhollow [options] [level]")), qPrintable(help.output));
+        QVERIFY2(help.output.contains(QLatin1String("Exit status:\n  0  ")), qPrintable(help.output));
+        QVERIFY2(help.output.contains(QLatin1String("  2  the command line was wrong")), qPrintable(help.output));
+        QVERIFY2(!help.output.contains(QLatin1String("-platform")), qPrintable(help.output));
+        // --help-all: the same help, and Qt's own options after it.
+        const CommandLine all = parseCommandLine({QStringLiteral("murkhollow"), QStringLiteral("--help-all")});
+        QVERIFY2(all.output.startsWith(help.output), qPrintable(all.output));
+        QVERIFY2(all.output.contains(QLatin1String("-platform <name>")), qPrintable(all.output));
+        // The version, then the licence.
         const CommandLine version = parseCommandLine({QStringLiteral("murkhollow"), QStringLiteral("-v")});
-        QCOMPARE(version.output, QCoreApplication::applicationName() + QStringLiteral(" 2.0\n"));
+        QVERIFY2(version.output.startsWith(QCoreApplication::applicationName() + QStringLiteral(" 2.0\nLicense GPL-3.0-or-later")),
+                 qPrintable(version.output));
         const CommandLine wrong = parseCommandLine({QStringLiteral("/usr/bin/murkhollow"), QStringLiteral("--nope")});
         QVERIFY2(wrong.output.contains(QLatin1String("'nope'")), qPrintable(wrong.output));
         QVERIFY(wrong.output.contains(QLatin1String("Try 'murkhollow --help'")));

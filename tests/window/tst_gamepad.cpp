@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Gamepads through the real game window, with SDL's virtual joystick standing
 // in for a controller, so no hardware is needed: the d-pad and the left stick
 // walk the player like the arrow keys, Start pauses like P, and controllers

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // SIGTERM, SIGINT and SIGHUP sent to real processes: the built program, and
 // this test's own child, which runs the game window with the real SDL sound
 // player (dummy driver) in the situations a signal must cut through: a level
@@ -5,6 +8,7 @@
 // how long an end takes: where it matters, the blocking sound is one that
 // would hold the child for ever, so ending at all is the proof.
 
+#include "app/AppWindows.h"
 #include "game/GForm.h"
 #include "platform/AppPaths.h"
 #include "platform/MessageBox.h"
@@ -102,7 +106,7 @@ int runChild(int argc, char **argv)
     AnnouncedSound sound(scenario == QLatin1String("held level"));
     setSoundPlayer(&sound);
 
-    GForm *game = GForm::open();
+    GForm *game = AppWindows::openGame();
     AsksBeforeClosing asking;
     QTimer::singleShot(0, game, [&] {
         if (scenario == QLatin1String("message box")) {
@@ -216,6 +220,9 @@ class TestSignals : public QObject {
     // test.)
     static void expectCleanEnd(QProcess &process, int signal)
     {
+        // A process already gone has no id: kill(0) would strike this test's
+        // own process group (ctest and the shell that started it).
+        QVERIFY2(process.processId() > 0, "the process ended before the signal");
         QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
         const bool ended = process.waitForFinished(10000);
         if (!ended)

@@ -1,5 +1,9 @@
-#include "game/CommandLine.h"
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/CommandLine.h"
+
+#include "app/AppWindows.h"
 #include "designer/DForm.h"
 #include "game/GForm.h"
 #include "game/SelectLevelForm.h"
@@ -13,48 +17,77 @@
 #include <QTimer>
 #include <QUrl>
 
+namespace {
+// Below the options in --help: what the exit status means.
+QString exitStatusText()
+{
+    return CommandLine::tr("\nExit status:\n"
+              "  0  the program ended normally (or printed its help or version)\n"
+              "  1  it could not start: no graphical desktop was found\n"
+              "  2  the command line was wrong\n");
+}
+
+// Below that in --help-all: the options every Qt program takes, read before
+// the program's own.
+QString qtOptionsText()
+{
+    return CommandLine::tr("\nQt's own options (the same for every Qt program):\n"
+              "  -platform <name>            the window system plugin, such as xcb, wayland or offscreen\n"
+              "  -style <name>               the widget style, such as Fusion\n"
+              "  -reverse                    lays the windows out right to left\n"
+              "  -qwindowgeometry <geometry> the first window's size and place, as 800x600+0+0\n"
+              "  -qwindowtitle <title>       the first window's caption\n");
+}
+} // namespace
+
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Murkhollow 2: a maze game with its own level designer. Collect every bone and keep out of "
-                       "the ghosts' sight."));
+        CommandLine::tr("Murkhollow 2: a maze game with its own level designer. Collect every bone and keep out of "
+           "the ghosts' sight."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption edit(QStringLiteral("edit"), QStringLiteral("Open the level in the level designer."));
+    const QCommandLineOption edit(QStringLiteral("edit"), CommandLine::tr("Open the level in the level designer."));
     parser.addOption(edit);
-    parser.addPositionalArgument(QStringLiteral("level"), QStringLiteral("A level file (.mzl) to play at once."),
+    parser.addPositionalArgument(QStringLiteral("level"), CommandLine::tr("A level file (.mzl) to play at once."),
                                  QStringLiteral("[level]"));
 
     CommandLine out;
     const QString programName = QFileInfo(arguments.value(0, QStringLiteral("murkhollow"))).fileName();
     auto fail = [&](const QString &why) {
         out.action = CommandLine::Action::Exit;
-        out.output = why + QStringLiteral("\nTry '%1 --help' for more.\n").arg(programName);
+        out.output = why + CommandLine::tr("\nTry '%1 --help' for more.\n").arg(programName);
         out.outputIsError = true;
         out.exitCode = 2;
         return out;
     };
     if (!parser.parse(arguments))
         return fail(parser.errorText());
-    if (parser.isSet(help)) {
+    // addHelpOption() lists --help-all too, but only process() acts on it,
+    // and that ends the program from inside the parser.
+    const bool helpAll = parser.isSet(QStringLiteral("help-all"));
+    if (parser.isSet(help) || helpAll) {
         out.action = CommandLine::Action::Exit;
         // Qt names the program by its path as started, or not at all before
         // the application object exists: the usage line names it plainly.
         const QString text = parser.helpText();
-        out.output = QStringLiteral("Usage: %1 [options] [level]").arg(programName)
-                     + text.mid(text.indexOf(QLatin1Char('\n')));
+        out.output = CommandLine::tr("Usage: %1 [options] [level]").arg(programName) + text.mid(text.indexOf(QLatin1Char('\n')))
+                     + exitStatusText() + (helpAll ? qtOptionsText() : QString());
         return out;
     }
     if (parser.isSet(version)) {
         out.action = CommandLine::Action::Exit;
         out.output = QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion()
-                     + QLatin1Char('\n');
+                     + QLatin1Char('\n')
+                     + CommandLine::tr("License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                          "This is free software: you are free to change and redistribute it.\n"
+                          "There is NO WARRANTY, to the extent permitted by law.\n");
         return out;
     }
     const QStringList levels = parser.positionalArguments();
     if (levels.size() > 1)
-        return fail(QStringLiteral("Only one level file can be opened at a time."));
+        return fail(CommandLine::tr("Only one level file can be opened at a time."));
     if (parser.isSet(edit))
         out.action = CommandLine::Action::Edit;
     if (!levels.isEmpty()) {
@@ -66,7 +99,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
             path = local ? url.toLocalFile() : QString();
         }
         if (path.isEmpty())
-            return fail(QStringLiteral("'%1' is not a file on this computer.").arg(levels.first()));
+            return fail(CommandLine::tr("'%1' is not a file on this computer.").arg(levels.first()));
         out.level = QFileInfo(path).absoluteFilePath();
     }
     return out;
@@ -78,12 +111,12 @@ namespace {
 void openFirstWindow(const CommandLine &command)
 {
     if (command.action == CommandLine::Action::Edit) {
-        DForm *designer = DForm::open();
+        DForm *designer = AppWindows::openDesigner();
         if (!command.level.isEmpty())
             designer->openLevelFile(command.level);
         return;
     }
-    GForm *game = GForm::open();
+    GForm *game = AppWindows::openGame();
     if (command.level.isEmpty())
         return;
     // Started from the event loop, as a click on the chooser's Load would be:

@@ -1,10 +1,17 @@
-#include "game/CommandLine.h"
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/CommandLine.h"
 #include "platform/MessageBox.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QuitOnSignals.h"
 #include "platform/Sound.h"
+#include "murk_version.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,6 +26,21 @@ bool haveWindowSystem()
 #else
     return true;
 #endif
+}
+
+// The program's own texts and Qt's (the standard buttons, the file dialogs)
+// in the user's language, where there is a translation; English otherwise.
+// Ours are built into the program; Qt's come from qt6-translations-l10n.
+void loadTranslations(QCoreApplication &app)
+{
+    const QLocale locale;
+    auto *qt = new QTranslator(&app);
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    auto *own = new QTranslator(&app);
+    if (own->load(locale, QStringLiteral("murkhollow"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(own);
 }
 
 int printAndExit(const CommandLine &command)
@@ -50,14 +72,17 @@ int main(int argc, char *argv[])
     if (command.action == CommandLine::Action::Exit && (!command.outputIsError || !haveWindowSystem()))
         return printAndExit(command);
     if (!haveWindowSystem()) {
-        std::fprintf(stderr,
-                     "Murkhollow 2 needs a graphical desktop, and none was found (DISPLAY is not set).\n"
-                     "Start it from a desktop session, or on a machine without one run it under a\n"
-                     "virtual display:  xvfb-run -s '-screen 0 1280x800x24' %s\n",
-                     argv[0]);
+        const QString text =
+            QCoreApplication::translate(
+                "main", "Murkhollow 2 needs a graphical desktop, and none was found (DISPLAY is not set).\n"
+                        "Start it from a desktop session, or on a machine without one run it under a\n"
+                        "virtual display:  xvfb-run -s '-screen 0 1280x800x24' %1\n")
+                .arg(QString::fromLocal8Bit(argv[0]));
+        std::fputs(text.toLocal8Bit().constData(), stderr);
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
+    loadTranslations(app);
     quitOnSignals();
     command = parseCommandLine(QCoreApplication::arguments()); // without Qt's own options
     if (command.action == CommandLine::Action::Exit)

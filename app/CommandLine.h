@@ -1,5 +1,9 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +17,9 @@
 // A file manager opening a level file runs the second form (the desktop entry
 // passes the file as %f).
 struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
     enum class Action {
         Play, // open the game window; start `level` if given
         Edit, // open the designer; load `level` if given
