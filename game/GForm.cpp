@@ -529,11 +529,12 @@ void GForm::showFrameNow(const QImage &frame)
 
 void GForm::showFirstFrame(const QImage &frame)
 {
-    // Nothing stands over the level while its start sound plays.
+    // Nothing stands over the level while its start sound plays. The frame's
+    // repaint flushes the window system's queue, the chooser's hiding with it;
+    // no events are handled here (the chooser's Load is still on the stack).
     if (SelectLevelForm *chooser = SelectLevelForm::current(); chooser && chooser->isVisible())
         chooser->hide();
     showFrameNow(frame);
-    QGuiApplication::sync();
 }
 
 void GForm::setCompletionNote(const QString &note)
