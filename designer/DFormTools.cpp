@@ -50,11 +50,12 @@ void DForm::buildTools()
         {Tool::Toggle, tr("Toggle"), "ToolToggle", Qt::Key_T, tr("Turn walls into floor and floor into walls (T)")},
         {Tool::Wall, tr("Wall"), "ToolWall", Qt::Key_W, tr("Draw walls; the right button draws floor (W)")},
         {Tool::Floor, tr("Floor"), "ToolFloor", Qt::Key_F, tr("Draw floor; the right button draws walls (F)")},
-        {Tool::FilledRect, tr("Block"), "ToolFilledRect",  Qt::Key_R,
+        {Tool::FilledRect, tr("Block"), "ToolFilledRect", Qt::Key_R,
          tr("Fill a rectangle with walls; the right button with floor (R)")},
         {Tool::Fill, tr("Fill"), "ToolFill", Qt::Key_B,
          tr("Fill the connected area under the cell with walls; the right button with floor (B)")},
-        {Tool::Select, tr("Select"), "ToolSelect", Qt::Key_S, tr("Select a rectangle to cut, copy, delete or flip (S)")},
+        {Tool::Select, tr("Select"), "ToolSelect", Qt::Key_S,
+         tr("Select a rectangle to cut, copy, delete or flip (S)")},
     };
     for (const Entry &e : entries) {
         QAction *a = m_toolBar->addAction(e.text);
@@ -100,12 +101,18 @@ void DForm::setTool(Tool tool)
 QString DForm::toolName(Tool tool)
 {
     switch (tool) {
-    case Tool::Toggle: return QStringLiteral("ToolToggle");
-    case Tool::Wall: return QStringLiteral("ToolWall");
-    case Tool::Floor: return QStringLiteral("ToolFloor");
-    case Tool::FilledRect: return QStringLiteral("ToolFilledRect");
-    case Tool::Fill: return QStringLiteral("ToolFill");
-    case Tool::Select: return QStringLiteral("ToolSelect");
+    case Tool::Toggle:
+        return QStringLiteral("ToolToggle");
+    case Tool::Wall:
+        return QStringLiteral("ToolWall");
+    case Tool::Floor:
+        return QStringLiteral("ToolFloor");
+    case Tool::FilledRect:
+        return QStringLiteral("ToolFilledRect");
+    case Tool::Fill:
+        return QStringLiteral("ToolFill");
+    case Tool::Select:
+        return QStringLiteral("ToolSelect");
     }
     return {};
 }
@@ -326,10 +333,18 @@ bool DForm::viewKey(QKeyEvent *event)
         return false;
     int dx = 0, dy = 0;
     switch (event->key()) {
-    case Qt::Key_Left: dx = -1; break;
-    case Qt::Key_Right: dx = 1; break;
-    case Qt::Key_Up: dy = -1; break;
-    case Qt::Key_Down: dy = 1; break;
+    case Qt::Key_Left:
+        dx = -1;
+        break;
+    case Qt::Key_Right:
+        dx = 1;
+        break;
+    case Qt::Key_Up:
+        dy = -1;
+        break;
+    case Qt::Key_Down:
+        dy = 1;
+        break;
     case Qt::Key_Space: {
         if (m_buttonHeld)
             return true;

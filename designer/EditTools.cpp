@@ -75,8 +75,7 @@ EditStep floodFill(const MazeGrid &maze, int size, QPoint start, Byte paint)
         change(step, maze, at.x(), at.y(), paint);
         for (int d = 0; d < 4; ++d) {
             const int nx = at.x() + Dir::dx(d), ny = at.y() + Dir::dy(d);
-            if (nx < 0 || ny < 0 || nx >= size || ny >= size || seen[index(nx, ny)]
-                || isWall(maze.at(nx, ny)) != wall)
+            if (nx < 0 || ny < 0 || nx >= size || ny >= size || seen[index(nx, ny)] || isWall(maze.at(nx, ny)) != wall)
                 continue;
             seen[index(nx, ny)] = 1;
             todo.push_back(QPoint(nx, ny));

@@ -65,7 +65,10 @@ class TestDesignerFiles : public QObject {
     }
     QString level(const QString &name) const { return f.levelsDir() + QLatin1Char('/') + name + ".mzl"; }
     QAction *action(const char *name) const { return DesignerFixture::menuAction(name); }
-    void click(int x, int y) { QTest::mouseClick(DFormAccess::VPB(d), Qt::LeftButton, {}, DesignerFixture::cellCentre(*d, x, y)); }
+    void click(int x, int y)
+    {
+        QTest::mouseClick(DFormAccess::VPB(d), Qt::LeftButton, {}, DesignerFixture::cellCentre(*d, x, y));
+    }
     static QByteArray bytesOf(const QString &path)
     {
         QFile file(path);
@@ -78,8 +81,8 @@ class TestDesignerFiles : public QObject {
         QCOMPARE(DFormAccess::VPB(d)->units(), int(m.MazeSize));
         for (int x = 0; x < m.MazeSize; ++x)
             for (int y = 0; y < m.MazeSize; ++y)
-                QVERIFY2(DFormAccess::PB(d).pixel(x, y)
-                             == (m.Maze.at(x, y) == Cell::Wall ? QColor(Qt::white) : QColor(Qt::black)),
+                QVERIFY2(DFormAccess::PB(d).pixel(x, y) ==
+                             (m.Maze.at(x, y) == Cell::Wall ? QColor(Qt::white) : QColor(Qt::black)),
                          qPrintable(QStringLiteral("cell %1,%2").arg(x).arg(y)));
         QCOMPARE(DFormAccess::WallPic(d)->picture(), f.pictureFor(ResourcePaths::wall(m.LevelWallType)));
         QCOMPARE(DFormAccess::FloorPic(d)->picture(), f.pictureFor(ResourcePaths::floor(m.LevelFloorType)));
@@ -207,8 +210,10 @@ private slots:
         QTest::keyClick(d, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(int(f.messages->shown.size()), 1);
         QCOMPARE(f.messages->shown[0].title, QStringLiteral("Error - level not saved!!!"));
-        QVERIFY(f.messages->shown[0].text.startsWith(QStringLiteral("There was an error when attempting to save kept\n")));
-        QVERIFY(f.messages->shown[0].text.size() > QStringLiteral("There was an error when attempting to save kept\n").size());
+        QVERIFY(
+            f.messages->shown[0].text.startsWith(QStringLiteral("There was an error when attempting to save kept\n")));
+        QVERIFY(f.messages->shown[0].text.size() >
+                QStringLiteral("There was an error when attempting to save kept\n").size());
         QCOMPARE(bytesOf(path), before);
         QCOMPARE(d->windowTitle(), caption(QStringLiteral("kept"), true));
     }

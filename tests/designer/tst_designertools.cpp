@@ -61,22 +61,28 @@ private slots:
         QTest::addColumn<QPoint>("to");
         QTest::addColumn<bool>("right");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("toggle line across walls") << int(Qt::Key_T) << QPoint(1, 3) << QPoint(8, 3) << false
-                                                  << QStringList{"........", "........", "#.....##", "........", "........"};
-        QTest::newRow("wall line keeps walls") << int(Qt::Key_W) << QPoint(1, 3) << QPoint(8, 3) << false
-                                               << QStringList{"........", "........", "########", "........", "........"};
-        QTest::newRow("wall tool, right button: floor") << int(Qt::Key_W) << QPoint(4, 3) << QPoint(8, 3) << true
-                                                        << QStringList{"........", "........", ".##.....", "........", "........"};
+        QTest::newRow("toggle line across walls")
+            << int(Qt::Key_T) << QPoint(1, 3) << QPoint(8, 3) << false
+            << QStringList{"........", "........", "#.....##", "........", "........"};
+        QTest::newRow("wall line keeps walls")
+            << int(Qt::Key_W) << QPoint(1, 3) << QPoint(8, 3) << false
+            << QStringList{"........", "........", "########", "........", "........"};
+        QTest::newRow("wall tool, right button: floor")
+            << int(Qt::Key_W) << QPoint(4, 3) << QPoint(8, 3) << true
+            << QStringList{"........", "........", ".##.....", "........", "........"};
         QTest::newRow("floor room outline") << int(Qt::Key_F) << QPoint(2, 2) << QPoint(6, 4) << false
                                             << QStringList{"........", "........", "..###...", "........", "........"};
-        QTest::newRow("floor tool, right button: walls") << int(Qt::Key_F) << QPoint(2, 2) << QPoint(4, 4) << true
-                                                         << QStringList{"........", ".###....", ".#####..", ".###....", "........"};
+        QTest::newRow("floor tool, right button: walls")
+            << int(Qt::Key_F) << QPoint(2, 2) << QPoint(4, 4) << true
+            << QStringList{"........", ".###....", ".#####..", ".###....", "........"};
         QTest::newRow("filled rectangle") << int(Qt::Key_R) << QPoint(5, 1) << QPoint(7, 2) << false
                                           << QStringList{"....###.", "....###.", ".#####..", "........", "........"};
-        QTest::newRow("flood fill the floor") << int(Qt::Key_B) << QPoint(8, 5) << QPoint(8, 5) << false
-                                              << QStringList{"########", "########", "########", "########", "########"};
-        QTest::newRow("flood fill the wall line with floor") << int(Qt::Key_B) << QPoint(4, 3) << QPoint(4, 3) << true
-                                                             << QStringList{"........", "........", "........", "........", "........"};
+        QTest::newRow("flood fill the floor")
+            << int(Qt::Key_B) << QPoint(8, 5) << QPoint(8, 5) << false
+            << QStringList{"########", "########", "########", "########", "########"};
+        QTest::newRow("flood fill the wall line with floor")
+            << int(Qt::Key_B) << QPoint(4, 3) << QPoint(4, 3) << true
+            << QStringList{"........", "........", "........", "........", "........"};
     }
     void drawingTools()
     {
