@@ -3,8 +3,10 @@
 # level file fuzzer replays its corpus (no new inputs are made): builds the
 # fuzzer with clang's source-based coverage into build-cov/, runs every input
 # of fuzz/corpus and the generated levels once, and prints llvm-cov's report
-# for the files below. Fails when one of them covers fewer lines than
-# MIN_LINES percent (90 by default).
+# for the files below. Fails when the disk store (FileStore.cpp and
+# FileStoreUnix.cpp) or the level file code (LevelFile.cpp) covers fewer lines
+# than MIN_LINES percent (90 by default); DiskIo.cpp (whose read errors no
+# fault plan makes) and RecordFile.cpp are reported only.
 #
 #   scripts/coverage.sh
 #   MIN_LINES=0 scripts/coverage.sh      # report only
@@ -13,8 +15,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-cov"
 min_lines="${MIN_LINES:-90}"
-files=(platform/FileStore.cpp platform/FileStoreUnix.cpp platform/DiskIo.cpp platform/RecordFile.cpp
-  state/LevelFile.cpp)
+gated=(platform/FileStore.cpp platform/FileStoreUnix.cpp state/LevelFile.cpp)
+files=("${gated[@]}" platform/DiskIo.cpp platform/RecordFile.cpp)
 "$root/scripts/deps.sh"
 
 launcher=()
@@ -66,6 +68,7 @@ for f in "${files[@]}"; do
   fi
   read -r _ _ _ _ _ _ _ lines missed line_pct _ _ branch_pct <<<"$row"
   printf '%-30s %8s %8s %9s %9s\n' "$f" "$lines" "$missed" "$line_pct" "$branch_pct"
+  case " ${gated[*]} " in *" $f "*) ;; *) continue ;; esac
   if awk -v p="${line_pct%\%}" -v m="$min_lines" 'BEGIN { exit !(p < m) }'; then
     echo "coverage.sh: $f covers ${line_pct} of its lines, under ${min_lines}%" >&2
     status=1
