@@ -5,19 +5,19 @@
     <name>AboutForm</name>
     <message>
         <source>About Murkhollow 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Murkhollow 2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Murkhollow 2&lt;/b&gt;&lt;br&gt;Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Murkhollow 2&lt;/b&gt;&lt;br&gt;Version %1</translation>
     </message>
     <message>
         <source>Made by the Murkhollow team </source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Murkhollow-Team </translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -29,82 +29,89 @@ Exit status:
   1  it could not start: no graphical desktop was found
   2  the command line was wrong
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Rückgabewert:
+  0  das Programm endete normal (oder zeigte Hilfe oder Version)
+  1  es konnte nicht starten: keine grafische Oberfläche gefunden
+  2  die Befehlszeile war falsch
+</translation>
     </message>
     <message>
         <source>
-Qt&apos;s own options (the same for every Qt program):
+Qt's own options (the same for every Qt program):
   -platform &lt;name&gt;            the window system plugin, such as xcb, wayland or offscreen
   -style &lt;name&gt;               the widget style, such as Fusion
   -reverse                    lays the windows out right to left
-  -qwindowgeometry &lt;geometry&gt; the first window&apos;s size and place, as 800x600+0+0
-  -qwindowtitle &lt;title&gt;       the first window&apos;s caption
+  -qwindowgeometry &lt;geometry&gt; the first window's size and place, as 800x600+0+0
+  -qwindowtitle &lt;title&gt;       the first window's caption
 </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Murkhollow 2: a maze game with its own level designer. Collect every bone and keep out of the ghosts&apos; sight.</source>
-        <translation type="unfinished"></translation>
+        <source>Murkhollow 2: a maze game with its own level designer. Collect every bone and keep out of the ghosts' sight.</source>
+        <translation>Murkhollow 2: ein Labyrinthspiel mit eigenem Level-Editor. Sammle jeden Knochen und bleib den Geistern aus den Augen.</translation>
     </message>
     <message>
         <source>Open the level in the level designer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Level im Level-Editor öffnen.</translation>
     </message>
     <message>
         <source>A level file (.mzl) to play at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Level-Datei (.mzl), die sofort gespielt wird.</translation>
     </message>
     <message>
         <source>
-Try &apos;%1 --help&apos; for more.
+Try '%1 --help' for more.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Mehr mit '%1 --help'.
+</translation>
     </message>
     <message>
         <source>Usage: %1 [options] [level]</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: %1 [Optionen] [Level]</translation>
     </message>
     <message>
         <source>License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Only one level file can be opened at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann nur eine Level-Datei auf einmal geöffnet werden.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a file on this computer.</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' is not a file on this computer.</source>
+        <translation>'%1' ist keine Datei auf diesem Rechner.</translation>
     </message>
     <message>
         <source>There was an error when attempting to load </source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Laden trat ein Fehler auf: </translation>
     </message>
     <message>
         <source>Error - level not loaded!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler - Level nicht geladen!!!</translation>
     </message>
 </context>
 <context>
     <name>HelpForm</name>
     <message>
         <source>How to play The Murkhollow</source>
-        <translation type="unfinished"></translation>
+        <translation>So spielt man Murkhollow</translation>
     </message>
     <message>
         <source>The aim: The aim of the game is to collect all the bones in the level without any ghost touching you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziel: Sammle alle Knochen des Levels, ohne dass dich ein Geist berührt.</translation>
     </message>
     <message>
         <source>Controls : Use the arrow keys to move around. Press P to pause and unpause the action</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerung: Mit den Pfeiltasten bewegst du dich. P hält das Spiel an und setzt es fort</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -112,9 +119,9 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Murkhollow 2 needs a graphical desktop, and none was found (DISPLAY is not set).
 Start it from a desktop session, or on a machine without one run it under a
-virtual display:  xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1
+virtual display:  xvfb-run -s '-screen 0 1280x800x24' %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>
