@@ -1,3 +1,4 @@
+#include "app/AppWindows.h"
 #include "DesignerFixture.h"
 
 #include "game/GForm.h"
@@ -29,7 +30,7 @@ private slots:
     void init()
     {
         f.setUp();
-        d = DForm::open();
+        d = AppWindows::openDesigner();
         QVERIFY(QTest::qWaitForWindowActive(d));
     }
     void cleanup() { f.tearDown(); }

@@ -2,6 +2,7 @@
 // writes, the current file (caption, Save, Save As, recent files), and the
 // recovery copy that brings unsaved work back after the program was killed.
 
+#include "app/AppWindows.h"
 #include "DesignerFixture.h"
 #include "ReadOnlyFolder.h"
 #include "TestSupport.h"
@@ -34,7 +35,7 @@ int runChild(int argc, char **argv)
     RecordingSound sound;
     setSoundPlayer(&sound);
     RecordingMessages messages;
-    DForm *d = DForm::open();
+    DForm *d = AppWindows::openDesigner();
     DFormAccess::VPB_MouseDown(d, DesignerFixture::cellCentre(*d, 3, 3));
     DFormAccess::VPB_MouseUp(d, DesignerFixture::cellCentre(*d, 3, 10));
     DFormAccess::cmdChangeFloor(d)->click();
@@ -97,7 +98,7 @@ private slots:
     void init()
     {
         f.setUp();
-        d = DForm::open();
+        d = AppWindows::openDesigner();
         QVERIFY(QTest::qWaitForWindowExposed(d));
         QVERIFY(writeLevel(level(QStringLiteral("cellar")), 12, 3, 4));
     }
@@ -271,7 +272,7 @@ private slots:
         m.reset();
         f.messages->shown.clear();
         f.messages->answers = {answer};
-        d = DForm::open();
+        d = AppWindows::openDesigner();
         QCOMPARE(int(f.messages->shown.size()), 1);
         QCOMPARE(f.messages->shown[0].title, QStringLiteral("Restore unsaved work?"));
         QVERIFY(f.messages->shown[0].text.contains(QStringLiteral("cellar")));
@@ -363,7 +364,7 @@ private slots:
         deleteAllWindows();
         m.reset();
         f.messages->answers = {MsgResult::Ok};
-        d = DForm::open();
+        d = AppWindows::openDesigner();
         QCOMPARE(f.messages->shown.back().title, QStringLiteral("Restore unsaved work?"));
         QCOMPARE(int(m.Maze.at(20, 7)), 9);
         QCOMPARE(int(m.LevelFloorType), 1);

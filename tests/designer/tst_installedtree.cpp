@@ -74,12 +74,20 @@ private slots:
         const auto before = snapshotOf(m_prefix.path());
         QVERIFY(!before.isEmpty());
         m.CreateLevel(20, 3);
+        // Walls along the last shown row and column: no way out of the maze
+        // into the unseen edge, so the save asks nothing.
+        for (int i = 0; i < 20; ++i) {
+            m.Maze.set(19, i, Cell::Wall);
+            m.Maze.set(i, 19, Cell::Wall);
+        }
         SaveLevelForm *dialog = SaveLevelForm::showMode(SaveLevelForm::Save);
         QCOMPARE(dialog->folder(), ResourcePaths::userLevels());
         dialog->FileNameT()->setText(name);
         dialog->cmdSave_Click();
         QCOMPARE(f.messages->shown.size(), size_t(1));
-        QCOMPARE(f.messages->shown[0].text, QStringLiteral("Saved %1 OK").arg(name));
+        // The note names the user's folder, as every save that lands there does.
+        QCOMPARE(f.messages->shown[0].text, QStringLiteral("Saved %1 OK\nIt is in %2, your own levels folder.")
+                                                .arg(name, QDir::toNativeSeparators(ResourcePaths::userLevels())));
         const QString saved = ResourcePaths::userLevels() + QLatin1Char('/') + name + QStringLiteral(".mzl");
         QVERIFY2(QFileInfo::exists(saved), qPrintable(saved));
         QVERIFY(saved.startsWith(m_dataHome.path()));
