@@ -22,9 +22,9 @@ namespace {
 QString exitStatusText()
 {
     return CommandLine::tr("\nExit status:\n"
-              "  0  the program ended normally (or printed its help or version)\n"
-              "  1  it could not start: no graphical desktop was found\n"
-              "  2  the command line was wrong\n");
+                           "  0  the program ended normally (or printed its help or version)\n"
+                           "  1  it could not start: no graphical desktop was found\n"
+                           "  2  the command line was wrong\n");
 }
 
 // Below that in --help-all: the options every Qt program takes, read before
@@ -32,11 +32,11 @@ QString exitStatusText()
 QString qtOptionsText()
 {
     return CommandLine::tr("\nQt's own options (the same for every Qt program):\n"
-              "  -platform <name>            the window system plugin, such as xcb, wayland or offscreen\n"
-              "  -style <name>               the widget style, such as Fusion\n"
-              "  -reverse                    lays the windows out right to left\n"
-              "  -qwindowgeometry <geometry> the first window's size and place, as 800x600+0+0\n"
-              "  -qwindowtitle <title>       the first window's caption\n");
+                           "  -platform <name>            the window system plugin, such as xcb, wayland or offscreen\n"
+                           "  -style <name>               the widget style, such as Fusion\n"
+                           "  -reverse                    lays the windows out right to left\n"
+                           "  -qwindowgeometry <geometry> the first window's size and place, as 800x600+0+0\n"
+                           "  -qwindowtitle <title>       the first window's caption\n");
 }
 } // namespace
 
@@ -45,7 +45,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         CommandLine::tr("Murkhollow 2: a maze game with its own level designer. Collect every bone and keep out of "
-           "the ghosts' sight."));
+                        "the ghosts' sight."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption edit(QStringLiteral("edit"), CommandLine::tr("Open the level in the level designer."));
@@ -72,17 +72,19 @@ CommandLine parseCommandLine(const QStringList &arguments)
         // Qt names the program by its path as started, or not at all before
         // the application object exists: the usage line names it plainly.
         const QString text = parser.helpText();
-        out.output = CommandLine::tr("Usage: %1 [options] [level]").arg(programName) + text.mid(text.indexOf(QLatin1Char('\n')))
-                     + exitStatusText() + (helpAll ? qtOptionsText() : QString());
+        out.output = CommandLine::tr("Usage: %1 [options] [level]").arg(programName)
+                     + text.mid(text.indexOf(QLatin1Char('\n'))) + exitStatusText()
+                     + (helpAll ? qtOptionsText() : QString());
         return out;
     }
     if (parser.isSet(version)) {
         out.action = CommandLine::Action::Exit;
         out.output = QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion()
                      + QLatin1Char('\n')
-                     + CommandLine::tr("License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-                          "This is free software: you are free to change and redistribute it.\n"
-                          "There is NO WARRANTY, to the extent permitted by law.\n");
+                     + CommandLine::tr(
+                         "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                         "This is free software: you are free to change and redistribute it.\n"
+                         "There is NO WARRANTY, to the extent permitted by law.\n");
         return out;
     }
     const QStringList levels = parser.positionalArguments();

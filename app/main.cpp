@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/CommandLine.h"
+#include "murk_version.h"
 #include "platform/MessageBox.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QuitOnSignals.h"
 #include "platform/Sound.h"
-#include "murk_version.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

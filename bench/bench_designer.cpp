@@ -143,7 +143,10 @@ static void BM_ReleaseRepaintWall200(benchmark::State &state)
     }
     reportViewSize(state, d);
 }
-BENCHMARK(BM_ReleaseRepaintWall200)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)
+BENCHMARK(BM_ReleaseRepaintWall200)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(7)
     ->ReportAggregatesOnly(true);
 
 // Each drawing tool over most of the maze, with the redraw and the undo

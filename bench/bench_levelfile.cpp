@@ -73,11 +73,26 @@ void save(benchmark::State &state, const QString &path)
             state.SkipWithError("save failed");
 }
 
-void BM_LoadSize20(benchmark::State &state) { load(state, levelFile("normal.mzl", 20)); }
-void BM_LoadSize180(benchmark::State &state) { load(state, levelFile("largest.mzl", 180)); }
-void BM_LoadSize20In1GiBSparse(benchmark::State &state) { load(state, levelFile("huge.mzl", 20, 1LL << 30)); }
-void BM_SaveSize20(benchmark::State &state) { save(state, levelFile("normal-save.mzl", 20)); }
-void BM_SaveSize20Over1GiBSparse(benchmark::State &state) { save(state, levelFile("huge-save.mzl", 20, 1LL << 30)); }
+void BM_LoadSize20(benchmark::State &state)
+{
+    load(state, levelFile("normal.mzl", 20));
+}
+void BM_LoadSize180(benchmark::State &state)
+{
+    load(state, levelFile("largest.mzl", 180));
+}
+void BM_LoadSize20In1GiBSparse(benchmark::State &state)
+{
+    load(state, levelFile("huge.mzl", 20, 1LL << 30));
+}
+void BM_SaveSize20(benchmark::State &state)
+{
+    save(state, levelFile("normal-save.mzl", 20));
+}
+void BM_SaveSize20Over1GiBSparse(benchmark::State &state)
+{
+    save(state, levelFile("huge-save.mzl", 20, 1LL << 30));
+}
 
 BENCHMARK(BM_LoadSize20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadSize180)->Unit(benchmark::kMicrosecond);

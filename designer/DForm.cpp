@@ -205,12 +205,12 @@ void DForm::buildMenus()
     QAction *save = m_fileMenu->addAction(tr("&Save Level"), this, &DForm::saveLevel);
     save->setObjectName(QStringLiteral("SaveMaze"));
     save->setShortcut(QKeySequence::Save);
-    QAction *saveAs = m_fileMenu->addAction(tr("Save Level &As..."), this,
-                                            [this] { showLevelFileDialog(SaveLevelForm::Save); });
+    QAction *saveAs =
+        m_fileMenu->addAction(tr("Save Level &As..."), this, [this] { showLevelFileDialog(SaveLevelForm::Save); });
     saveAs->setObjectName(QStringLiteral("SaveMazeAs"));
     saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    QAction *loadLevel = m_fileMenu->addAction(tr("&Load Level"), this,
-                                               [this] { showLevelFileDialog(SaveLevelForm::Load); });
+    QAction *loadLevel =
+        m_fileMenu->addAction(tr("&Load Level"), this, [this] { showLevelFileDialog(SaveLevelForm::Load); });
     loadLevel->setObjectName(QStringLiteral("LoadMaze"));
     loadLevel->setShortcut(QKeySequence::Open);
     m_fileMenu->addAction(tr("&Delete Level"), this, [this] { showLevelFileDialog(SaveLevelForm::Delete); })
@@ -340,15 +340,12 @@ void DForm::closeEvent(QCloseEvent *event)
         // so the work is kept for the next start.
         if (hasUnsavedChanges())
             writeRecovery();
-    } else if (!m_closeAgreed
-               && askAboutUnsaved(tr("closing the designer"),
-                                  [self = QPointer<DForm>(this)] {
-                                      if (self) {
-                                          self->m_closeAgreed = true;
-                                          self->close();
-                                      }
-                                  })
-                      != Unsaved::Proceed) {
+    } else if (!m_closeAgreed && askAboutUnsaved(tr("closing the designer"), [self = QPointer<DForm>(this)] {
+                                     if (self) {
+                                         self->m_closeAgreed = true;
+                                         self->close();
+                                     }
+                                 }) != Unsaved::Proceed) {
         event->ignore();
         return;
     } else {

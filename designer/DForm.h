@@ -186,7 +186,6 @@ private:
     void generateMaze(unsigned seed);
     void generateMaze();
 
-
     // The dialogs, shown beside the designer and wired to it.
     SaveLevelForm *showLevelFileDialog(SaveLevelForm::Mode mode);
     void showNewLevelDialog();

@@ -139,7 +139,8 @@ void DForm::beginPlayTest()
 {
     m_playTesting = true;
     m_hiddenDialogs.clear();
-    for (QWidget *dialog : {static_cast<QWidget *>(NewLevelForm::current()), static_cast<QWidget *>(SaveLevelForm::current())})
+    for (QWidget *dialog :
+         {static_cast<QWidget *>(NewLevelForm::current()), static_cast<QWidget *>(SaveLevelForm::current())})
         if (dialog && dialog->isVisible()) {
             m_hiddenDialogs << dialog;
             dialog->hide();
@@ -174,8 +175,8 @@ void DForm::placeBeside(QWidget *dialog) const
 {
     const QRect me = frameGeometry();
     // A dialog not yet shown has no frame: take the designer's for it.
-    const QSize frame = dialog->isVisible() ? dialog->frameGeometry().size()
-                                            : dialog->size() + (me.size() - geometry().size());
+    const QSize frame =
+        dialog->isVisible() ? dialog->frameGeometry().size() : dialog->size() + (me.size() - geometry().size());
     const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect area = where ? where->availableGeometry() : QRect(0, 0, 1024, 768);
     constexpr int gap = 8;

@@ -101,18 +101,12 @@ void DForm::setTool(Tool tool)
 QString DForm::toolName(Tool tool)
 {
     switch (tool) {
-    case Tool::Toggle:
-        return QStringLiteral("ToolToggle");
-    case Tool::Wall:
-        return QStringLiteral("ToolWall");
-    case Tool::Floor:
-        return QStringLiteral("ToolFloor");
-    case Tool::FilledRect:
-        return QStringLiteral("ToolFilledRect");
-    case Tool::Fill:
-        return QStringLiteral("ToolFill");
-    case Tool::Select:
-        return QStringLiteral("ToolSelect");
+    case Tool::Toggle: return QStringLiteral("ToolToggle");
+    case Tool::Wall: return QStringLiteral("ToolWall");
+    case Tool::Floor: return QStringLiteral("ToolFloor");
+    case Tool::FilledRect: return QStringLiteral("ToolFilledRect");
+    case Tool::Fill: return QStringLiteral("ToolFill");
+    case Tool::Select: return QStringLiteral("ToolSelect");
     }
     return {};
 }
@@ -169,14 +163,9 @@ void DForm::showDragPreview(QPoint from, QPoint to)
 {
     const QRect cells = EditTools::span(from, to);
     switch (m_tool) {
-    case Tool::Select:
-        setSelection(EditTools::clipped(cells, MurkMod::instance().MazeSize));
-        break;
-    case Tool::Fill:
-        m_vpb->setPreview(QRect(from, from));
-        break;
-    default:
-        m_vpb->setPreview(cells, m_tool == Tool::FilledRect);
+    case Tool::Select: setSelection(EditTools::clipped(cells, MurkMod::instance().MazeSize)); break;
+    case Tool::Fill: m_vpb->setPreview(QRect(from, from)); break;
+    default: m_vpb->setPreview(cells, m_tool == Tool::FilledRect);
     }
 }
 
@@ -231,18 +220,10 @@ void DForm::applyTool(QPoint press, QPoint release, bool opposite)
         toggleByPB(Byte(release.x()), Byte(release.y()));
         return;
     case Tool::Wall:
-    case Tool::Floor:
-        applyStep(EditTools::outline(m.Maze, s, press, release, paint));
-        return;
-    case Tool::FilledRect:
-        applyStep(EditTools::filledRect(m.Maze, s, EditTools::span(press, release), paint));
-        return;
-    case Tool::Fill:
-        applyStep(EditTools::floodFill(m.Maze, s, press, paint));
-        return;
-    case Tool::Select:
-        setSelection(EditTools::clipped(EditTools::span(press, release), s));
-        return;
+    case Tool::Floor: applyStep(EditTools::outline(m.Maze, s, press, release, paint)); return;
+    case Tool::FilledRect: applyStep(EditTools::filledRect(m.Maze, s, EditTools::span(press, release), paint)); return;
+    case Tool::Fill: applyStep(EditTools::floodFill(m.Maze, s, press, paint)); return;
+    case Tool::Select: setSelection(EditTools::clipped(EditTools::span(press, release), s)); return;
     }
 }
 
@@ -333,18 +314,10 @@ bool DForm::viewKey(QKeyEvent *event)
         return false;
     int dx = 0, dy = 0;
     switch (event->key()) {
-    case Qt::Key_Left:
-        dx = -1;
-        break;
-    case Qt::Key_Right:
-        dx = 1;
-        break;
-    case Qt::Key_Up:
-        dy = -1;
-        break;
-    case Qt::Key_Down:
-        dy = 1;
-        break;
+    case Qt::Key_Left: dx = -1; break;
+    case Qt::Key_Right: dx = 1; break;
+    case Qt::Key_Up: dy = -1; break;
+    case Qt::Key_Down: dy = 1; break;
     case Qt::Key_Space: {
         if (m_buttonHeld)
             return true;
@@ -359,8 +332,7 @@ bool DForm::viewKey(QKeyEvent *event)
         applyTool(from, at, false);
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
     if (m_buttonHeld)
         return true;

@@ -90,9 +90,7 @@ std::optional<QPoint> unseenEdgeOpening(const MazeGrid &maze, int mazeSize, bool
     const int s = mazeSize;
     if (s <= 0 || maze.side() < s + 1)
         return std::nullopt;
-    const auto wall = [&](int x, int y) {
-        return asSaved ? wallAsSaved(maze, s, x, y) : maze.at(x, y) == Cell::Wall;
-    };
+    const auto wall = [&](int x, int y) { return asSaved ? wallAsSaved(maze, s, x, y) : maze.at(x, y) == Cell::Wall; };
     // Column S lies right of column S - 1, row S below row S - 1. The corner
     // (S, S) touches only unseen cells.
     for (int i = 0; i < s; ++i) {

@@ -16,9 +16,9 @@
 // (row MazeSize comes back as the next column's row 0) and as the game plays
 // it: walls block, every other code is floor once the objects are cleared.
 struct FloorReport {
-    int regions = 0;     // separate floor areas that hold a cell objects can be placed on
-    int placeable = 0;   // floor cells with both co-ordinates below MazeSize
-    int needed = 0;      // bones, ghosts and the player: S/3 + S/6 + 2
+    int regions = 0;   // separate floor areas that hold a cell objects can be placed on
+    int placeable = 0; // floor cells with both co-ordinates below MazeSize
+    int needed = 0;    // bones, ghosts and the player: S/3 + S/6 + 2
     bool split() const { return regions > 1; }
     bool crowded() const { return placeable < needed; }
 };

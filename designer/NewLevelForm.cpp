@@ -18,7 +18,8 @@ QPointer<NewLevelForm> g_newLevel;
 NewLevelForm *NewLevelForm::showSingle(const std::function<void(QWidget *)> &placeFresh)
 {
     const bool fresh = !g_newLevel;
-    NewLevelForm *dialog = singleDialog(g_newLevel, [] { return new NewLevelForm(); }, false);
+    NewLevelForm *dialog = singleDialog(
+        g_newLevel, [] { return new NewLevelForm(); }, false);
     if (fresh) {
         // Beside the designer, not over the maze.
         if (placeFresh)

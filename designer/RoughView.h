@@ -52,8 +52,7 @@ constexpr double GridMinCellPixels = 4.0;
 // smoothing, everything else stays black, and with `grid` green lines run
 // along every cell border, the outer edges included (a stretched maze draws
 // its right and bottom ones on its last pixel).
-QImage renderRoughView(const QImage &pb, const CellEdges &ex, const CellEdges &ey, QSize logical, qreal dpr,
-                       bool grid);
+QImage renderRoughView(const QImage &pb, const CellEdges &ex, const CellEdges &ey, QSize logical, qreal dpr, bool grid);
 // The same into `out`, reusing its pixels when its size fits.
 void renderRoughViewInto(QImage &out, const QImage &pb, const CellEdges &ex, const CellEdges &ey, QSize logical,
                          qreal dpr, bool grid);

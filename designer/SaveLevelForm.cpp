@@ -10,13 +10,13 @@
 #include "state/LevelFile.h"
 #include "state/MurkMod.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -26,7 +26,7 @@ QPointer<SaveLevelForm> g_levelFile;
 const QString Extension = QStringLiteral(".mzl");
 // 255 bytes of a file name, less ".mzl" and the temporary file's 7.
 constexpr int MaxNameBytes = 244;
-}
+} // namespace
 
 SaveLevelForm *SaveLevelForm::showMode(Mode mode, const std::function<void(QWidget *)> &placeFresh)
 {
@@ -170,7 +170,8 @@ QString SaveLevelForm::unsafeNameReason(const QString &name)
     if (name == QLatin1String(".") || name == QLatin1String(".."))
         return reason;
     for (QChar c : name)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.category() == QChar::Other_Control)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')
+            || c.category() == QChar::Other_Control)
             return reason;
     for (QChar c : name)
         if (QStringLiteral("<>\"|?*").contains(c))

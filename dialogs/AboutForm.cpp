@@ -3,9 +3,9 @@
 
 #include "dialogs/AboutForm.h"
 
+#include "murk_version.h"
 #include "platform/Pictures.h"
 #include "platform/ResourcePaths.h"
-#include "murk_version.h"
 
 #include <QLabel>
 #include <QPushButton>

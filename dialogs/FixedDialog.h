@@ -21,8 +21,7 @@ public:
 
 // The one open instance of T, made by `make` (and centred, if asked) on first
 // use. `make` runs in the caller's scope, so constructors may stay private.
-template <class T, class Make>
-T *singleDialog(QPointer<T> &slot, Make make, bool centre = true)
+template <class T, class Make> T *singleDialog(QPointer<T> &slot, Make make, bool centre = true)
 {
     if (!slot) {
         slot = make();

@@ -26,7 +26,7 @@ HelpForm::HelpForm() : FixedDialog(tr("How to play The Murkhollow"), QSize(263, 
 {
     const QString texts[2] = {
         tr("The aim: The aim of the game is to collect all the bones in the level without any ghost "
-                       "touching you."),
+           "touching you."),
         tr("Controls : Use the arrow keys to move around. Press P to pause and unpause the action"),
     };
     for (int i = 0; i < 2; ++i) {

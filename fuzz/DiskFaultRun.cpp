@@ -29,21 +29,21 @@ namespace {
 
 // What stands at the level's name before the save.
 enum class Target {
-    Plain,         // a level file
-    New,           // nothing yet
-    HardLinked,    // a level file with a second name in the other folder
-    Attributed,    // a level file with a user. attribute
-    ReadOnly,      // mode 0444 (root may write it all the same)
-    OtherOwner,    // someone else's file (root keeps the owner)
-    Link,          // a link to a level file in the other folder
-    DanglingLink,  // a link to a file not there yet
-    PlantedLink,   // as root: a link another user made: refused
-    LinkLoop,      // a link to itself
-    Sticky,        // a level file in a sticky folder
-    NoFolder,      // the folder is missing
-    FileAsFolder,  // a file stands where the folder should be
-    FolderAtName,  // a folder stands at the name
-    EmptyName,     // no name at all
+    Plain,        // a level file
+    New,          // nothing yet
+    HardLinked,   // a level file with a second name in the other folder
+    Attributed,   // a level file with a user. attribute
+    ReadOnly,     // mode 0444 (root may write it all the same)
+    OtherOwner,   // someone else's file (root keeps the owner)
+    Link,         // a link to a level file in the other folder
+    DanglingLink, // a link to a file not there yet
+    PlantedLink,  // as root: a link another user made: refused
+    LinkLoop,     // a link to itself
+    Sticky,       // a level file in a sticky folder
+    NoFolder,     // the folder is missing
+    FileAsFolder, // a file stands where the folder should be
+    FolderAtName, // a folder stands at the name
+    EmptyName,    // no name at all
     Count
 };
 
@@ -52,10 +52,10 @@ constexpr int OpCount = 6; // DiskFileStore::Op
 
 struct Plan {
     Target target = Target::Plain;
-    int faultOp = -1;       // DiskFileStore::Op, or -1 for none
-    int faultAt = 0;        // which call of that op fails (0: the first)
+    int faultOp = -1; // DiskFileStore::Op, or -1 for none
+    int faultAt = 0;  // which call of that op fails (0: the first)
     int code = ENOSPC;
-    qint64 shortWrite = 0;  // the writes before the fault write this much at most
+    qint64 shortWrite = 0; // the writes before the fault write this much at most
     bool replaceAll = false;
     qint64 oldTail = 0;     // bytes of the old file past its level
     bool sparseOld = false; // the old file has a hole and a last byte at 256 KiB
@@ -186,7 +186,7 @@ LevelFile::Level levelFrom(const QByteArray &input)
 
 qint64 nowNs()
 {
-    timespec t {};
+    timespec t{};
     ::clock_gettime(CLOCK_REALTIME, &t);
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
@@ -215,9 +215,7 @@ void run(const QString &folderPath, const QByteArray &input)
 
     bool hasOld = true;
     switch (plan.target) {
-    case Target::New:
-        hasOld = false;
-        break;
+    case Target::New: hasOld = false; break;
     case Target::Link:
     case Target::PlantedLink:
         real = other + "/elsewhere.conf";
@@ -257,8 +255,7 @@ void run(const QString &folderPath, const QByteArray &input)
         name.clear();
         real.clear();
         break;
-    default:
-        break;
+    default: break;
     }
     if (hasOld) {
         if (!writeFile(real, old, plan.sparseOld))
@@ -279,7 +276,8 @@ void run(const QString &folderPath, const QByteArray &input)
         // writing in place, over whose half-written file it must be put back.
         writeFile(levels + "/.murk-Ab12Cd", "half a level", false);
         struct stat st {};
-        if (hasOld && ::stat(real.constData(), &st) == 0 && ::strncmp(real.constData(), levels.constData(), size_t(levels.size())) == 0) {
+        if (hasOld && ::stat(real.constData(), &st) == 0
+            && ::strncmp(real.constData(), levels.constData(), size_t(levels.size())) == 0) {
             char copy[64];
             std::snprintf(copy, sizeof copy, "/.murk~%016llx", static_cast<unsigned long long>(st.st_ino));
             writeFile(levels + copy, old, false);

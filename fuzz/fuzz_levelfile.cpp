@@ -16,8 +16,8 @@
 
 #include <QDir>
 
-#include <algorithm>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include <cstdint>
 #include <cstdio>
@@ -137,8 +137,8 @@ void names(const QByteArray &bytes)
     }
     ::mkdir((QFile::encodeName(dir) + "/folder.mzl").constData(), 0755);
     const QStringList listed = fileStore().list(dir, QStringLiteral("*.mzl"));
-    const auto found = std::find_if(listed.cbegin(), listed.cend(),
-                                    [&](const QString &n) { return DiskIo::nativeName(n) == name; });
+    const auto found =
+        std::find_if(listed.cbegin(), listed.cend(), [&](const QString &n) { return DiskIo::nativeName(n) == name; });
     if (listed.size() != 2)
         fail("the listing shows another number of files than the two level files");
     if (found == listed.cend())
@@ -153,7 +153,8 @@ void names(const QByteArray &bytes)
     LevelFileError why = LevelFileError::None;
     if (MurkMod::instance().LoadLevelFile(path, &why) || why != LevelFileError::NoSuchFile)
         fail("a deleted file loads, or not as a missing file");
-    if (MurkMod::instance().LoadLevelFile(dir + QStringLiteral("/folder.mzl"), &why) || why != LevelFileError::NotALevelFile)
+    if (MurkMod::instance().LoadLevelFile(dir + QStringLiteral("/folder.mzl"), &why)
+        || why != LevelFileError::NotALevelFile)
         fail("a folder loads, or not as something that is no level file");
     if (DeleteFileAt(dir + QStringLiteral("/folder.mzl")) || fileStore().readAll(dir) || fileStore().stamp(QString())
         || fileStore().exists(QString()) || DeleteFileAt(QString()))

@@ -144,7 +144,7 @@ private:
     QLabel *m_shortNote = nullptr;
     QTimer m_shortNoteTimer;
     QString m_levelFile;
-    bool m_completed = false; // a level was completed and none started since
+    bool m_completed = false;                                // a level was completed and none started since
     Qt::ApplicationState m_appState = Qt::ApplicationActive; // the latest the platform told
     QMenu *m_fileMenu = nullptr;
     QMenu *m_helpMenu = nullptr;

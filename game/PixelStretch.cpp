@@ -124,7 +124,8 @@ QRegion PixelStretch::update(const QImage &input)
                     const int w = std::min(BlockW, m_source.width() - bx);
                     for (int y = by; y < by + h && !differs; ++y)
                         differs = std::memcmp(frame.constScanLine(y) + bx * 4, m_previous.constScanLine(y) + bx * 4,
-                                              size_t(w) * 4) != 0;
+                                              size_t(w) * 4)
+                                  != 0;
                 }
                 if (differs && runStart < 0)
                     runStart = bx;

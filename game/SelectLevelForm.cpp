@@ -54,7 +54,7 @@ public:
         QStyledItemDelegate::paint(painter, nameOption, index);
         painter->save();
         painter->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                                     : QPalette::PlaceholderText));
+                                                                                   : QPalette::PlaceholderText));
         painter->drawText(option.rect.adjusted(0, 0, -gap / 2, 0), Qt::AlignRight | Qt::AlignVCenter, best);
         painter->restore();
     }
@@ -90,7 +90,8 @@ QString selectedName(const QListWidget *list)
 
 SelectLevelForm *SelectLevelForm::showFor(GForm *game)
 {
-    SelectLevelForm *chooser = singleDialog(g_chooser, [] { return new SelectLevelForm(); }, false); // placed below
+    SelectLevelForm *chooser = singleDialog(
+        g_chooser, [] { return new SelectLevelForm(); }, false); // placed below
     chooser->attach(game);
     chooser->refresh();
     if (game) {
@@ -180,8 +181,7 @@ void SelectLevelForm::cmdLoad_Click()
         return; // the game window went away (the designer replaced it)
     const QString name = selectedName(m_file1);
     if (name.isEmpty()) {
-        MsgBox(tr("Please select a level first!"), tr("No level selected!!!"),
-               MsgIcon::Exclamation);
+        MsgBox(tr("Please select a level first!"), tr("No level selected!!!"), MsgIcon::Exclamation);
         return;
     }
     if (!startLevelFile(m_game, LevelFolders::pathOf(name)))

@@ -4,8 +4,8 @@
 #include "game/StretchView.h"
 
 #include <QEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <cmath>
 
 StretchView::StretchView(QWidget *parent, bool border) : QFrame(parent)
@@ -104,8 +104,7 @@ void StretchView::paintEmpty(QPainter &painter, const QRect &area)
         painter.setFont(font);
         painter.setPen(i == 0 ? QColor(236, 228, 200) : QColor(200, 192, 214));
         const QRect line(area.left(), area.top(), area.width(), bottom - area.top());
-        const QRect used =
-            painter.boundingRect(line, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, lines[i]);
+        const QRect used = painter.boundingRect(line, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, lines[i]);
         painter.drawText(line, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, lines[i]);
         bottom = used.top() - hintPx / 3;
     }

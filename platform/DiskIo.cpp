@@ -15,24 +15,18 @@ namespace DiskIo {
 FileError fromErrno(int code, bool writing)
 {
     switch (code) {
-    case ENOENT:
-        return writing ? FileError::NoSuchFolder : FileError::NoSuchFile;
-    case ENOTDIR:
-        return FileError::NoSuchFolder;
+    case ENOENT: return writing ? FileError::NoSuchFolder : FileError::NoSuchFile;
+    case ENOTDIR: return FileError::NoSuchFolder;
     case EACCES:
     case EPERM:
-    case EROFS:
-        return writing ? FileError::NoWritePermission : FileError::NoReadPermission;
+    case EROFS: return writing ? FileError::NoWritePermission : FileError::NoReadPermission;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-        return FileError::DiskFull;
+    case EFBIG: return FileError::DiskFull;
     case EISDIR:
     case ENXIO:
-    case ENODEV:
-        return FileError::NotAFile;
-    default:
-        return FileError::DiskError;
+    case ENODEV: return FileError::NotAFile;
+    default: return FileError::DiskError;
     }
 }
 
@@ -178,7 +172,6 @@ int FaultyIo::createTemporary(char *pathTemplate)
         return -1;
     return ::mkostemp(pathTemplate, O_CLOEXEC);
 }
-
 
 bool FaultyIo::writeAll(int fd, const char *data, qint64 size, qint64 offset)
 {

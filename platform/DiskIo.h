@@ -79,7 +79,7 @@ std::optional<QByteArray> readUpTo(int fd, qint64 maxBytes, FileError *error);
 class FaultyIo {
 public:
     explicit FaultyIo(const DiskFileStore::FaultHook *faults = nullptr) : m_faults(faults) {}
-    int createTemporary(char *pathTemplate);      // mkostemp: a new file, mode 0600
+    int createTemporary(char *pathTemplate); // mkostemp: a new file, mode 0600
     // All of [data, data + size) at offset; a short write is retried, one that
     // writes nothing fails with EIO.
     bool writeAll(int fd, const char *data, qint64 size, qint64 offset);

@@ -4,10 +4,10 @@
 #include "platform/FileStore.h"
 
 #ifndef Q_OS_UNIX
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCryptographicHash>
 #include <QSaveFile>
 #include <limits>
 #endif

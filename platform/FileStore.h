@@ -13,8 +13,8 @@
 enum class FileError {
     None,
     NoSuchFile,
-    NoSuchFolder,      // the folder the file belongs in is missing
-    NotAFile,          // a folder, pipe or device stands at the path
+    NoSuchFolder, // the folder the file belongs in is missing
+    NotAFile,     // a folder, pipe or device stands at the path
     NoReadPermission,
     NoWritePermission, // the file itself may not be written, also a read-only disk
     DiskFull,          // also over a quota or the largest file size allowed
@@ -33,10 +33,7 @@ struct FileStamp {
     qint64 size = 0;
     qint64 modifiedNs = 0; // since the epoch, as precise as the file system keeps it
     QByteArray hash;
-    bool operator==(const FileStamp &o) const
-    {
-        return size == o.size && modifiedNs == o.modifiedNs && hash == o.hash;
-    }
+    bool operator==(const FileStamp &o) const { return size == o.size && modifiedNs == o.modifiedNs && hash == o.hash; }
     bool operator!=(const FileStamp &o) const { return !(*this == o); }
 };
 

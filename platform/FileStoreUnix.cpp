@@ -12,13 +12,13 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <climits>
-#include <limits>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -132,7 +132,7 @@ bool isKeptCopyName(const QByteArray &name)
 
 qint64 nowNs()
 {
-    timespec t {};
+    timespec t{};
     ::clock_gettime(CLOCK_REALTIME, &t);
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
@@ -204,8 +204,7 @@ std::optional<DiskFileStore::Route> Save::run(const QByteArray &path, const QByt
                          && (old.st_nlink > 1 || hasExtendedAttributes(target)
                              || (!root && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())));
     if (inPlace)
-        return writeInPlace(target, old, head, keepTail) ? std::optional(DiskFileStore::Route::InPlace)
-                                                         : std::nullopt;
+        return writeInPlace(target, old, head, keepTail) ? std::optional(DiskFileStore::Route::InPlace) : std::nullopt;
     return replaceByRename(target, hasOld ? &old : nullptr, head, keepTail)
                ? std::optional(DiskFileStore::Route::Renamed)
                : std::nullopt;
@@ -274,8 +273,7 @@ bool Save::writeInPlace(const QByteArray &target, const struct stat &old, const 
     if (file.get() < 0)
         return failErrno(errno);
     struct stat now {};
-    if (::fstat(file.get(), &now) != 0 || !S_ISREG(now.st_mode) || now.st_ino != old.st_ino
-        || now.st_dev != old.st_dev)
+    if (::fstat(file.get(), &now) != 0 || !S_ISREG(now.st_mode) || now.st_ino != old.st_ino || now.st_dev != old.st_dev)
         return fail(FileError::NotAFile);
 
     const QByteArray folder = folderOf(target);
@@ -399,8 +397,9 @@ QStringList DiskFileStore::list(const QString &folder, const QString &pattern)
         // no lone surrogates.
         QString shown = name;
         for (QChar &c : shown)
-            if (c.isSurrogate() && (c.isLowSurrogate() ? &c == shown.data() || !(&c - 1)->isHighSurrogate()
-                                                       : &c == shown.data() + shown.size() - 1 || !(&c + 1)->isLowSurrogate()))
+            if (c.isSurrogate()
+                && (c.isLowSurrogate() ? &c == shown.data() || !(&c - 1)->isHighSurrogate()
+                                       : &c == shown.data() + shown.size() - 1 || !(&c + 1)->isLowSurrogate()))
                 c = QChar::ReplacementCharacter;
         if (match.match(shown).hasMatch())
             names << name;
@@ -425,8 +424,7 @@ std::optional<FileStamp> DiskFileStore::stamp(const QString &path)
     const auto head = readUpTo(fd.get(), FileStamp::HashedBytes, nullptr);
     if (!head)
         return std::nullopt;
-    return FileStamp{qint64(st.st_size), modifiedNs(st),
-                     QCryptographicHash::hash(*head, QCryptographicHash::Sha256)};
+    return FileStamp{qint64(st.st_size), modifiedNs(st), QCryptographicHash::hash(*head, QCryptographicHash::Sha256)};
 }
 
 bool isTemporaryFileName(const QString &name)
@@ -465,7 +463,8 @@ int removeStaleTemporaryFiles(const QString &folder, std::optional<qint64> older
         ::unlinkat(dfd, name.constData(), 0);
     for (const QByteArray &name : keptCopies) {
         const ino_t inode = ino_t(name.mid(KeptCopyPrefix.size()).toULongLong(nullptr, 16));
-        const auto owner = std::find_if(files.cbegin(), files.cend(), [inode](const auto &f) { return f.first == inode; });
+        const auto owner =
+            std::find_if(files.cbegin(), files.cend(), [inode](const auto &f) { return f.first == inode; });
         bool restored = owner == files.cend(); // its file is gone: nothing to put back
         if (!restored) {
             Fd file(::openat(dfd, owner->second.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));

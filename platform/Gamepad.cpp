@@ -23,16 +23,11 @@ constexpr int StickRelease = 12000;
 std::optional<Gamepads::Button> dpadButton(int sdlButton)
 {
     switch (sdlButton) {
-    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-        return Gamepads::Button::Up;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-        return Gamepads::Button::Right;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-        return Gamepads::Button::Down;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-        return Gamepads::Button::Left;
-    default:
-        return std::nullopt;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return Gamepads::Button::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Gamepads::Button::Right;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Gamepads::Button::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Gamepads::Button::Left;
+    default: return std::nullopt;
     }
 }
 
@@ -182,9 +177,7 @@ void Gamepads::poll()
     SDL_Event event;
     while (sdl->SDL_PollEvent(&event)) {
         switch (event.type) {
-        case SDL_CONTROLLERDEVICEADDED:
-            addPad(event.cdevice.which);
-            break;
+        case SDL_CONTROLLERDEVICEADDED: addPad(event.cdevice.which); break;
         case SDL_CONTROLLERDEVICEREMOVED:
             removePad(event.cdevice.which);
             directionMayHaveChanged();
@@ -233,8 +226,7 @@ void Gamepads::poll()
             directionMayHaveChanged();
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
 

@@ -24,6 +24,9 @@ public:
 PictureLoader &pictureLoader();
 void setPictureLoader(PictureLoader *loader); // nullptr: back to the files
 
-inline QImage emptyPicture() { return QImage(); }
+inline QImage emptyPicture()
+{
+    return QImage();
+}
 // The picture at path, or nullopt; through the current loader.
 std::optional<QImage> LoadPicture(const QString &path);

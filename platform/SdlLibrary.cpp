@@ -35,8 +35,8 @@ const SdlApi *SdlLibrary::api()
             // Sound and gamepads each hold a library: one cause, one line.
             static bool told = false;
             if (!std::exchange(told, true))
-                qWarning().noquote() << "Murkhollow 2: the SDL2 library cannot be loaded (" + m_library.errorString() +
-                                            "); the game plays without sound and gamepads.";
+                qWarning().noquote() << "Murkhollow 2: the SDL2 library cannot be loaded (" + m_library.errorString()
+                                            + "); the game plays without sound and gamepads.";
             return nullptr;
         }
         QStringList lacking;
@@ -47,9 +47,9 @@ const SdlApi *SdlLibrary::api()
         MURK_SDL_FUNCTIONS(MURK_SDL_RESOLVE)
 #undef MURK_SDL_RESOLVE
         if (!lacking.isEmpty()) {
-            qWarning().noquote() << "Murkhollow 2: the SDL2 library " + m_library.fileName() + " lacks " +
-                                        lacking.join(QStringLiteral(", ")) +
-                                        "; the game plays without sound and gamepads.";
+            qWarning().noquote() << "Murkhollow 2: the SDL2 library " + m_library.fileName() + " lacks "
+                                        + lacking.join(QStringLiteral(", "))
+                                        + "; the game plays without sound and gamepads.";
             return nullptr;
         }
         // Before any init: SDL must not take over SIGINT and SIGTERM.

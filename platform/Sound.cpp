@@ -33,8 +33,9 @@ bool soundOutputLikely()
     if (qEnvironmentVariableIsSet("SDL_AUDIODRIVER") || qEnvironmentVariableIsSet("PULSE_SERVER"))
         return true;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && (QFileInfo::exists(runtime + QStringLiteral("/pulse/native")) ||
-                               QFileInfo::exists(runtime + QStringLiteral("/pipewire-0"))))
+    if (!runtime.isEmpty()
+        && (QFileInfo::exists(runtime + QStringLiteral("/pulse/native"))
+            || QFileInfo::exists(runtime + QStringLiteral("/pipewire-0"))))
         return true;
     return QFileInfo::exists(QStringLiteral("/dev/snd/controlC0"));
 #else
@@ -81,8 +82,8 @@ bool parseWav(const QByteArray &bytes, WavData &out)
             out.channels = le16(data + body + 2);
             out.sampleRate = int(le32(data + body + 4));
             out.bitsPerSample = le16(data + body + 14);
-            if (tag != 1 || (out.bitsPerSample != 8 && out.bitsPerSample != 16) || out.channels < 1 ||
-                out.channels > 2 || out.sampleRate < 1000 || out.sampleRate > 192000)
+            if (tag != 1 || (out.bitsPerSample != 8 && out.bitsPerSample != 16) || out.channels < 1 || out.channels > 2
+                || out.sampleRate < 1000 || out.sampleRate > 192000)
                 return false;
             haveFormat = true;
         } else if (memcmp(chunk, "data", 4) == 0) {
@@ -246,8 +247,8 @@ bool SdlSoundPlayer::convert(Clip &clip)
     const WavData &wav = clip.wav;
     SDL_AudioCVT cvt;
     const SDL_AudioFormat from = wav.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-    if (sdl->SDL_BuildAudioCVT(&cvt, from, Uint8(wav.channels), wav.sampleRate, m_format, Uint8(m_channels), m_rate) <
-        0)
+    if (sdl->SDL_BuildAudioCVT(&cvt, from, Uint8(wav.channels), wav.sampleRate, m_format, Uint8(m_channels), m_rate)
+        < 0)
         return false;
     QByteArray buffer(wav.samples.size() * qsizetype(std::max(cvt.len_mult, 1)), Qt::Uninitialized);
     std::copy(wav.samples.begin(), wav.samples.end(), buffer.begin());

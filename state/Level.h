@@ -17,8 +17,7 @@ struct Level {
 
     bool operator==(const Level &other) const
     {
-        return size == other.size && wallType == other.wallType && floorType == other.floorType
-               && maze == other.maze;
+        return size == other.size && wallType == other.wallType && floorType == other.floorType && maze == other.maze;
     }
     bool operator!=(const Level &other) const { return !(*this == other); }
 };

@@ -90,28 +90,17 @@ std::optional<Level> decode(const QByteArray &bytes, LevelFileError *why)
 LevelFileError fromFileError(FileError error)
 {
     switch (error) {
-    case FileError::None:
-        return LevelFileError::None;
-    case FileError::NoSuchFile:
-        return LevelFileError::NoSuchFile;
-    case FileError::NoSuchFolder:
-        return LevelFileError::NoSuchFolder;
-    case FileError::NotAFile:
-        return LevelFileError::NotALevelFile;
-    case FileError::NoReadPermission:
-        return LevelFileError::NoReadPermission;
-    case FileError::NoWritePermission:
-        return LevelFileError::NoWritePermission;
-    case FileError::DiskFull:
-        return LevelFileError::DiskFull;
-    case FileError::FolderNotWritable:
-        return LevelFileError::FolderNotWritable;
-    case FileError::StickyFolder:
-        return LevelFileError::StickyFolder;
-    case FileError::LinkNotFollowed:
-        return LevelFileError::LinkNotFollowed;
-    case FileError::DiskError:
-        break;
+    case FileError::None: return LevelFileError::None;
+    case FileError::NoSuchFile: return LevelFileError::NoSuchFile;
+    case FileError::NoSuchFolder: return LevelFileError::NoSuchFolder;
+    case FileError::NotAFile: return LevelFileError::NotALevelFile;
+    case FileError::NoReadPermission: return LevelFileError::NoReadPermission;
+    case FileError::NoWritePermission: return LevelFileError::NoWritePermission;
+    case FileError::DiskFull: return LevelFileError::DiskFull;
+    case FileError::FolderNotWritable: return LevelFileError::FolderNotWritable;
+    case FileError::StickyFolder: return LevelFileError::StickyFolder;
+    case FileError::LinkNotFollowed: return LevelFileError::LinkNotFollowed;
+    case FileError::DiskError: break;
     }
     return LevelFileError::DiskError;
 }
@@ -119,28 +108,23 @@ LevelFileError fromFileError(FileError error)
 QString reasonText(LevelFileError why)
 {
     switch (why) {
-    case LevelFileError::None:
-        return {};
-    case LevelFileError::NoSuchFile:
-        return QCoreApplication::translate("LevelFile", "There is no such file.");
+    case LevelFileError::None: return {};
+    case LevelFileError::NoSuchFile: return QCoreApplication::translate("LevelFile", "There is no such file.");
     case LevelFileError::NoSuchFolder:
         return QCoreApplication::translate("LevelFile", "The folder for level files does not exist.");
-    case LevelFileError::NotALevelFile:
-        return QCoreApplication::translate("LevelFile", "It is not a level file.");
+    case LevelFileError::NotALevelFile: return QCoreApplication::translate("LevelFile", "It is not a level file.");
     case LevelFileError::TooShort:
         return QCoreApplication::translate("LevelFile", "The file is shorter than its level size needs.");
     case LevelFileError::TooLarge:
-        return QCoreApplication::translate("LevelFile", "The level is larger than 180 cells, which the file format cannot hold.");
+        return QCoreApplication::translate("LevelFile",
+                                           "The level is larger than 180 cells, which the file format cannot hold.");
     case LevelFileError::NoReadPermission:
         return QCoreApplication::translate("LevelFile", "There is no permission to read the file.");
     case LevelFileError::NoWritePermission:
         return QCoreApplication::translate("LevelFile", "There is no permission to write the file.");
-    case LevelFileError::DiskFull:
-        return QCoreApplication::translate("LevelFile", "The disk is full.");
-    case LevelFileError::DiskError:
-        return QCoreApplication::translate("LevelFile", "The disk reported an error.");
-    case LevelFileError::NoLevel:
-        return QCoreApplication::translate("LevelFile", "There is no level to save.");
+    case LevelFileError::DiskFull: return QCoreApplication::translate("LevelFile", "The disk is full.");
+    case LevelFileError::DiskError: return QCoreApplication::translate("LevelFile", "The disk reported an error.");
+    case LevelFileError::NoLevel: return QCoreApplication::translate("LevelFile", "There is no level to save.");
     case LevelFileError::FolderNotWritable:
         return QCoreApplication::translate("LevelFile", "The file may be written, but the folder it is in may not.");
     case LevelFileError::StickyFolder:

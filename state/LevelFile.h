@@ -33,9 +33,9 @@ enum class LevelFileError {
     None,
     NoSuchFile,
     NoSuchFolder,
-    NotALevelFile,     // a folder, pipe or device, or an empty file
-    TooShort,          // shorter than its size byte needs
-    TooLarge,          // size 181 or more: the records cannot be numbered
+    NotALevelFile, // a folder, pipe or device, or an empty file
+    TooShort,      // shorter than its size byte needs
+    TooLarge,      // size 181 or more: the records cannot be numbered
     NoReadPermission,
     NoWritePermission,
     DiskFull,
@@ -61,13 +61,15 @@ bool storable(int s);
 
 // The file content for a level laid over the bytes of an older file (empty
 // for a new one); nullopt when the level cannot be stored.
-std::optional<QByteArray> encode(const Level &level, const QByteArray &oldBytes = {},
-                                 LevelFileError *why = nullptr);
+std::optional<QByteArray> encode(const Level &level, const QByteArray &oldBytes = {}, LevelFileError *why = nullptr);
 // The level in a file's bytes; nullopt for a file shorter than its size byte
 // promises, or a size whose records cannot be numbered.
 std::optional<Level> decode(const QByteArray &bytes, LevelFileError *why = nullptr);
 
-inline qsizetype fileLength(int s) { return qsizetype(s) * s + s + 4; }
+inline qsizetype fileLength(int s)
+{
+    return qsizetype(s) * s + s + 4;
+}
 
 LevelFileError fromFileError(FileError error);
 

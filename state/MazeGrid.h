@@ -47,7 +47,10 @@ public:
     bool operator==(const MazeGrid &other) const { return m_side == other.m_side && m_cells == other.m_cells; }
 
 private:
-    size_t index(int x, int y) const { return static_cast<size_t>(x) * static_cast<size_t>(m_side) + static_cast<size_t>(y); }
+    size_t index(int x, int y) const
+    {
+        return static_cast<size_t>(x) * static_cast<size_t>(m_side) + static_cast<size_t>(y);
+    }
     int m_side = 0;
     std::vector<Byte> m_cells;
 };

@@ -19,13 +19,16 @@ enum : Byte {
     Wall = 1,
     Player = 2,
     // A ghost's cell holds the first code of its state's group plus its facing.
-    NormalGhost = 3,   // 3 to 6
-    AngryGhost = 7,    // 7 to 10
+    NormalGhost = 3,    // 3 to 6
+    AngryGhost = 7,     // 7 to 10
     ConfusedGhost = 11, // 11 to 14
-    AlertGhost = 15,   // 15 to 18
+    AlertGhost = 15,    // 15 to 18
     Bone = 19,
 };
-inline bool isGhost(Byte code) { return code >= NormalGhost && code <= AlertGhost + 3; }
+inline bool isGhost(Byte code)
+{
+    return code >= NormalGhost && code <= AlertGhost + 3;
+}
 } // namespace Cell
 
 // Direction codes of facings and moves.
@@ -37,8 +40,14 @@ enum : Byte {
     Left = 3,  // column - 1
     Chase = 4, // a ghost's step along its own facing, after it saw the player
 };
-inline int dx(int dir) { return dir == Right ? 1 : dir == Left ? -1 : 0; }
-inline int dy(int dir) { return dir == Down ? 1 : dir == Up ? -1 : 0; }
+inline int dx(int dir)
+{
+    return dir == Right ? 1 : dir == Left ? -1 : 0;
+}
+inline int dy(int dir)
+{
+    return dir == Down ? 1 : dir == Up ? -1 : 0;
+}
 } // namespace Dir
 
 namespace GhostState {

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 // The game's two number widths.
-using Byte = std::uint8_t;   // 0 to 255
+using Byte = std::uint8_t;    // 0 to 255
 using Integer = std::int16_t; // -32768 to 32767
 
 // Storing a result outside a variable's range is an error, never a
@@ -23,8 +23,7 @@ struct SubscriptError : std::out_of_range {
 };
 
 // v stored into a variable of type T, or OverflowError.
-template <class T>
-T checkedStore(long long v)
+template <class T> T checkedStore(long long v)
 {
     if (v < static_cast<long long>(std::numeric_limits<T>::min())
         || v > static_cast<long long>(std::numeric_limits<T>::max()))

@@ -87,8 +87,9 @@ void Canvas::blend(int x, int y, QRgb c)
     if (oa <= 0)
         return;
     auto ch = [&](int s, int d) { return int(std::lround((s * a + d * ua * (1 - a)) / oa)); };
-    set(x, y, qRgba(ch(qRed(c), qRed(under)), ch(qGreen(c), qGreen(under)), ch(qBlue(c), qBlue(under)),
-                    int(std::lround(oa * 255))));
+    set(x, y,
+        qRgba(ch(qRed(c), qRed(under)), ch(qGreen(c), qGreen(under)), ch(qBlue(c), qBlue(under)),
+              int(std::lround(oa * 255))));
 }
 
 void Canvas::rect(int x, int y, int w, int h, QRgb c)
@@ -144,7 +145,7 @@ void Canvas::outline(QRgb c)
     const QImage before = m_image.copy();
     auto solid = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < width() && y < height()
-            && qAlpha(reinterpret_cast<const QRgb *>(before.constScanLine(y))[x]) == 255;
+               && qAlpha(reinterpret_cast<const QRgb *>(before.constScanLine(y))[x]) == 255;
     };
     for (int y = 0; y < height(); ++y)
         for (int x = 0; x < width(); ++x)

@@ -16,9 +16,9 @@ namespace art {
 
 // Sprite cell size and the view's lattice, in pixels.
 constexpr int Tile = 32;
-constexpr int StepX = 24;     // one maze column to the right
-constexpr int ShearX = -8;    // one maze row down moves this far sideways...
-constexpr int StepY = 8;      // ...and this far down
+constexpr int StepX = 24;  // one maze column to the right
+constexpr int ShearX = -8; // one maze row down moves this far sideways...
+constexpr int StepY = 8;   // ...and this far down
 // Height of a wall block above the ground, and the ground parallelogram of a
 // cell inside its 32x32 sprite: rows GroundTop..GroundTop+7, row r of it
 // covering x = 8 - r .. 31 - r.
@@ -63,7 +63,7 @@ public:
     // Puts colour c on every transparent pixel that touches an opaque one
     // (4-neighbours): the dark outline of the sprite style.
     void outline(QRgb c);
-    void mirror(); // left to right
+    void mirror();                              // left to right
     void draw(const QImage &img, int x, int y); // source-over
     QImage &image() { return m_image; }
     const QImage &image() const { return m_image; }
@@ -89,7 +89,7 @@ QImage floor(int type);
 QImage ghost(int state, int facing);
 const char *ghostStateName(int state);
 QImage player(int facing, int step);
-QImage bone(int frame); // frame 0..3
+QImage bone(int frame);           // frame 0..3
 QImage icon(const QString &name); // Game, About, Help, Designer
 QImage pausedBanner();
 // Icons for the desktop: the game's and its level files', square, at the

@@ -90,8 +90,8 @@ QImage levelFileIcon(int size)
 {
     if (size < 16)
         return {};
-    const int unit = size / 16;             // one pixel of the 16-pixel design
-    const int line = std::max(1, size / 32); // outline width
+    const int unit = size / 16;                                                 // one pixel of the 16-pixel design
+    const int line = std::max(1, size / 32);                                    // outline width
     const int left = 2 * unit, right = size - 2 * unit, top = 0, bottom = size; // outline included
     const int fold = 4 * unit;
     const QRgb paper = qRgb(244, 240, 226), flap = qRgb(214, 206, 186);

@@ -116,7 +116,12 @@ QString carveLevelText(int size, unsigned seed, const QString &name, int wall, i
 {
     const CarvedMaze maze = carveMaze(size, seed);
     QString out;
-    out += QStringLiteral("; Carved by: murk_resgen --carve %1 %2 \"%3\" %4 %5\n").arg(size).arg(seed).arg(name).arg(wall).arg(floor);
+    out += QStringLiteral("; Carved by: murk_resgen --carve %1 %2 \"%3\" %4 %5\n")
+               .arg(size)
+               .arg(seed)
+               .arg(name)
+               .arg(wall)
+               .arg(floor);
     out += QStringLiteral("name: %1\nwall: %2\nfloor: %3\nmap:\n").arg(name).arg(wall).arg(floor);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x)

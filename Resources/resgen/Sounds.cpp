@@ -124,9 +124,9 @@ namespace sounds {
 
 QStringList names()
 {
-    return {QStringLiteral("pop"),        QStringLiteral("step0"),    QStringLiteral("step1"),
-            QStringLiteral("step2"),      QStringLiteral("step3"),    QStringLiteral("levelstart"),
-            QStringLiteral("complete"),   QStringLiteral("dead"),     QStringLiteral("exit")};
+    return {QStringLiteral("pop"),      QStringLiteral("step0"), QStringLiteral("step1"),
+            QStringLiteral("step2"),    QStringLiteral("step3"), QStringLiteral("levelstart"),
+            QStringLiteral("complete"), QStringLiteral("dead"),  QStringLiteral("exit")};
 }
 
 QByteArray wav(const QString &name)

@@ -15,7 +15,7 @@ using namespace art;
 
 namespace {
 
-const QRgb kInk = qRgb(34, 22, 44);      // outlines and pupils
+const QRgb kInk = qRgb(34, 22, 44); // outlines and pupils
 const QRgb kShadow = qRgba(20, 10, 40, 100);
 const QRgb kWhite = qRgb(250, 250, 255);
 

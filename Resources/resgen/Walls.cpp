@@ -498,8 +498,8 @@ std::vector<WallMat> makeWalls()
         if (f == Side) // the backs of the skulls and the bone ends, in shade: kept plain
             return m.r[0].at(2 + lift + (b == 0 || b == 7 ? 1 : 0) - (b == 6 || b == 11 ? 1 : 0));
         if (b < 7) { // skulls, 7 rows high, one every 8 px
-            static const char *skull[7] = {".#####..", "#######.", "#oo#oo#.", "#oo#oo#.", "###.###.",
-                                           ".#####..", ".#.#.#.."};
+            static const char *skull[7] = {".#####..", "#######.", "#oo#oo#.", "#oo#oo#.",
+                                           "###.###.", ".#####..", ".#.#.#.."};
             const char p = skull[b][wrapi(a, 8)];
             if (p == '.')
                 return m.r[0].at(1 + lift); // shadow between the skulls

@@ -63,7 +63,9 @@ bool writeTree(const QString &root, const QString &levelSources)
         ico(QStringLiteral("Pictures/Floors/%1.ico").arg(t), pics::floor(t));
     for (int s = 0; s < 4; ++s)
         for (int f = 0; f < 4; ++f)
-            ico(QStringLiteral("Pictures/Characters/Ghosts/%1/%2.ico").arg(QLatin1String(pics::ghostStateName(s))).arg(f),
+            ico(QStringLiteral("Pictures/Characters/Ghosts/%1/%2.ico")
+                    .arg(QLatin1String(pics::ghostStateName(s)))
+                    .arg(f),
                 pics::ghost(s, f));
     for (int k = 0; k < 4; ++k)
         ico(QStringLiteral("Pictures/PickUps/Bone%1.ico").arg(k + 1), pics::bone(k));
@@ -85,11 +87,12 @@ bool writeTree(const QString &root, const QString &levelSources)
     for (const QString &file : sources) {
         const auto text = fileStore().readAll(levelSources + QLatin1Char('/') + file);
         QString why;
-        const auto level = text ? parseLevelText(QString::fromUtf8(*text), levelOrderFromFileName(file), &why)
-                                : std::nullopt;
+        const auto level =
+            text ? parseLevelText(QString::fromUtf8(*text), levelOrderFromFileName(file), &why) : std::nullopt;
         if (!level || level->order < 0) {
-            err() << file << ": " << (text ? (why.isEmpty() ? QStringLiteral("name must start with digits") : why)
-                                           : QStringLiteral("cannot read"))
+            err() << file << ": "
+                  << (text ? (why.isEmpty() ? QStringLiteral("name must start with digits") : why)
+                           : QStringLiteral("cannot read"))
                   << Qt::endl;
             ok = false;
             continue;

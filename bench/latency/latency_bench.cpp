@@ -166,8 +166,8 @@ public:
             xcb_generic_event_t *event = waitForEvent(1000 - int(msSince(start)));
             if (!event)
                 break;
-            if ((event->response_type & 0x7f) == m_damageEvent &&
-                reinterpret_cast<xcb_damage_notify_event_t *>(event)->drawable == m_window)
+            if ((event->response_type & 0x7f) == m_damageEvent
+                && reinterpret_cast<xcb_damage_notify_event_t *>(event)->drawable == m_window)
                 latency = msSince(start);
             free(event);
         }

@@ -72,7 +72,10 @@ inline int runInChild(const ChildLimits &limits, const std::function<int()> &bod
     return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
 }
 
-inline bool isRoot() { return ::geteuid() == 0; }
+inline bool isRoot()
+{
+    return ::geteuid() == 0;
+}
 
 // Starts body in a forked child and returns its pid at once; wait for it with
 // waitChild. For tests that kill a child in the middle of its work.
@@ -94,7 +97,10 @@ inline int waitChild(pid_t pid)
     return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
 }
 
-inline QByteArray native(const QString &path) { return QFile::encodeName(path); }
+inline QByteArray native(const QString &path)
+{
+    return QFile::encodeName(path);
+}
 
 // Owner and group of the file itself (a link is not followed).
 inline bool setOwner(const QString &path, unsigned uid, unsigned gid)
@@ -156,8 +162,7 @@ inline bool symLink(const QString &target, const QString &link)
 inline bool mountTmpfs(const QString &folder, qint64 bytes, QString *why, bool readOnly = false)
 {
     const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0777";
-    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", readOnly ? MS_RDONLY : 0,
-                options.constData())
+    if (::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", readOnly ? MS_RDONLY : 0, options.constData())
         == 0)
         return true;
     if (why)

@@ -13,10 +13,7 @@
 // the way a full disk or a read-only folder would (failWith says which).
 class MemoryFileStore : public FileStore {
 public:
-    std::optional<QByteArray> readAll(const QString &path) override
-    {
-        return readHead(path, files.value(path).size());
-    }
+    std::optional<QByteArray> readAll(const QString &path) override { return readHead(path, files.value(path).size()); }
     std::optional<QByteArray> readHead(const QString &path, qint64 maxBytes, FileError *error = nullptr) override
     {
         ++reads;

@@ -172,7 +172,8 @@ private slots:
         } else {
             QVERIFY(found);
             QCOMPARE(*found, openAt);
-            QVERIFY(levelWarnings(Level{10, 0, 0, g}).contains(QStringLiteral("cell %1,%2").arg(openAt.x()).arg(openAt.y())));
+            QVERIFY(levelWarnings(Level{10, 0, 0, g})
+                        .contains(QStringLiteral("cell %1,%2").arg(openAt.x()).arg(openAt.y())));
         }
     }
     // The same gap is harmless when column S holds a wall beside it. In
@@ -252,23 +253,20 @@ private slots:
         QTest::newRow("floor line, dragged backwards, past the edge")
             << room << "floor" << QRect(QPoint(8, 5), QPoint(2, 5))
             << QStringList{"######", "#....#", "#.b..#", "#....#", "#....#", "##...."};
-        QTest::newRow("filled rectangle")
-            << room << "filled" << QRect(QPoint(1, 1), QPoint(3, 2))
-            << QStringList{"######", "####.#", "####.#", "#....#", "#....#", "######"};
+        QTest::newRow("filled rectangle") << room << "filled" << QRect(QPoint(1, 1), QPoint(3, 2))
+                                          << QStringList{"######", "####.#", "####.#", "#....#", "#....#", "######"};
         QTest::newRow("flood floor with wall, bone included")
             << QStringList{"######", "#..#.#", "#.b#.#", "####.#", "#....#", "######"} << "fill" << QRect(1, 1, 1, 1)
             << QStringList{"######", "####.#", "####.#", "####.#", "#....#", "######"};
         QTest::newRow("flood the wall ring with floor")
             << room << "fillFloor" << QRect(0, 0, 1, 1)
             << QStringList{"......", "......", "..b...", "......", "......", "......"};
-        QTest::newRow("flip horizontally")
-            << QStringList{"######", "#.#..#", "#.b..#", "#....#", "#....#", "######"} << "flipH"
-            << QRect(QPoint(1, 1), QPoint(4, 2))
-            << QStringList{"######", "#..#.#", "#..b.#", "#....#", "#....#", "######"};
-        QTest::newRow("flip vertically")
-            << QStringList{"######", "#.#..#", "#....#", "#....#", "#....#", "######"} << "flipV"
-            << QRect(QPoint(2, 1), QPoint(2, 4))
-            << QStringList{"######", "#....#", "#....#", "#....#", "#.#..#", "######"};
+        QTest::newRow("flip horizontally") << QStringList{"######", "#.#..#", "#.b..#", "#....#", "#....#", "######"}
+                                           << "flipH" << QRect(QPoint(1, 1), QPoint(4, 2))
+                                           << QStringList{"######", "#..#.#", "#..b.#", "#....#", "#....#", "######"};
+        QTest::newRow("flip vertically") << QStringList{"######", "#.#..#", "#....#", "#....#", "#....#", "######"}
+                                         << "flipV" << QRect(QPoint(2, 1), QPoint(2, 4))
+                                         << QStringList{"######", "#....#", "#....#", "#....#", "#.#..#", "######"};
         QTest::newRow("copy and paste over the edge")
             << QStringList{"######", "#.#..#", "#.##.#", "#....#", "#....#", "######"} << "paste"
             << QRect(QPoint(1, 1), QPoint(3, 2))

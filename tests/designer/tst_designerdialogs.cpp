@@ -193,8 +193,8 @@ private slots:
         const QByteArray bytes = fileBytes(level(QStringLiteral("maze1.mzl")));
         QCOMPARE(bytes.size(), 424);
         QCOMPARE(bytes.left(3), QByteArray("\x14\x00\x00", 3));
-        QCOMPARE(int(bytes[3 + 20 * 0 + 7]), 1); // (0, 7): left wall
-        QCOMPARE(int(bytes[3 + 20 * 5 + 7]), 0); // (5, 7): floor
+        QCOMPARE(int(bytes[3 + 20 * 0 + 7]), 1);  // (0, 7): left wall
+        QCOMPARE(int(bytes[3 + 20 * 5 + 7]), 0);  // (5, 7): floor
         QCOMPARE(int(bytes[3 + 20 * 19 + 7]), 1); // (19, 7): right wall
         QCOMPARE(int(f.messages->shown.size()), 1);
         checkMessage(0, QStringLiteral("Saved maze1 OK"), QStringLiteral("maze1 OK"), MsgIcon::None);
@@ -212,16 +212,33 @@ private slots:
         QTest::addColumn<QString>("file"); // empty: refused, nothing written
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
-        const QString unsafe = QStringLiteral("A level name cannot contain / \\ : or control characters, nor be . or ..");
+        const QString unsafe =
+            QStringLiteral("A level name cannot contain / \\ : or control characters, nor be . or ..");
         const QString unsafeTitle = QStringLiteral("Cannot save with that name");
-        QTest::newRow("empty") << "" << "" << "Please type in a file name first" << "Cannot save without a file name";
-        QTest::newRow("blanks only") << "   " << "" << "A level name cannot end with a dot or a space" << unsafeTitle;
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "Please type in a file name first"
+                               << "Cannot save without a file name";
+        QTest::newRow("blanks only") << "   "
+                                     << ""
+                                     << "A level name cannot end with a dot or a space" << unsafeTitle;
         // A typed ".mzl" is the extension the save adds, not part of the name.
-        QTest::newRow("typed extension not doubled") << "old.mzl" << "old.mzl" << "Saved old OK" << "old OK";
-        QTest::newRow("typed extension in capitals") << "Old.MZL" << "Old.mzl" << "Saved Old OK" << "Old OK";
-        QTest::newRow("other extension kept") << "old.lvl" << "old.lvl.mzl" << "Saved old.lvl OK" << "old.lvl OK";
-        QTest::newRow("only the extension") << ".mzl" << "" << "A level name cannot start with a dot: the level "
-                                                                  "would be hidden from the list"
+        QTest::newRow("typed extension not doubled") << "old.mzl"
+                                                     << "old.mzl"
+                                                     << "Saved old OK"
+                                                     << "old OK";
+        QTest::newRow("typed extension in capitals") << "Old.MZL"
+                                                     << "Old.mzl"
+                                                     << "Saved Old OK"
+                                                     << "Old OK";
+        QTest::newRow("other extension kept") << "old.lvl"
+                                              << "old.lvl.mzl"
+                                              << "Saved old.lvl OK"
+                                              << "old.lvl OK";
+        QTest::newRow("only the extension") << ".mzl"
+                                            << ""
+                                            << "A level name cannot start with a dot: the level "
+                                               "would be hidden from the list"
                                             << unsafeTitle;
         // Longer than a file name may be: the cause, not a disk error.
         QTest::newRow("260 letters") << QString(260, QLatin1Char('a')) << ""
@@ -231,14 +248,22 @@ private slots:
         QTest::newRow("244 letters fit") << QString(244, QLatin1Char('b')) << QString(244, QLatin1Char('b')) + ".mzl"
                                          << "Saved " + QString(244, QLatin1Char('b')) + " OK"
                                          << QString(244, QLatin1Char('b')) + " OK";
-        QTest::newRow("up and out") << "../evil" << "" << unsafe << unsafeTitle;
-        QTest::newRow("sub folder") << "a/b" << "" << unsafe << unsafeTitle;
-        QTest::newRow("backslash") << "a\\b" << "" << unsafe << unsafeTitle;
-        QTest::newRow("dot") << "." << "" << unsafe << unsafeTitle;
-        QTest::newRow("dot dot") << ".." << "" << unsafe << unsafeTitle;
-        QTest::newRow("drive or stream") << "c:x" << "" << unsafe << unsafeTitle;
-        QTest::newRow("tab") << "a\tb" << "" << unsafe << unsafeTitle;
-        QTest::newRow("line feed") << "a\nb" << "" << unsafe << unsafeTitle;
+        QTest::newRow("up and out") << "../evil"
+                                    << "" << unsafe << unsafeTitle;
+        QTest::newRow("sub folder") << "a/b"
+                                    << "" << unsafe << unsafeTitle;
+        QTest::newRow("backslash") << "a\\b"
+                                   << "" << unsafe << unsafeTitle;
+        QTest::newRow("dot") << "."
+                             << "" << unsafe << unsafeTitle;
+        QTest::newRow("dot dot") << ".."
+                                 << "" << unsafe << unsafeTitle;
+        QTest::newRow("drive or stream") << "c:x"
+                                         << "" << unsafe << unsafeTitle;
+        QTest::newRow("tab") << "a\tb"
+                             << "" << unsafe << unsafeTitle;
+        QTest::newRow("line feed") << "a\nb"
+                                   << "" << unsafe << unsafeTitle;
     }
     void saveNames()
     {
@@ -368,8 +393,8 @@ private slots:
         SaveLevelForm *dialog = openFiles(SaveLevelForm::Delete);
         QTest::mouseClick(dialog->cmdSave(), Qt::LeftButton);
         QCOMPARE(int(f.messages->shown.size()), 1);
-        checkMessage(0, QStringLiteral("Please select a file first"), QStringLiteral("Cannot delete without a file name"),
-                     MsgIcon::Exclamation);
+        checkMessage(0, QStringLiteral("Please select a file first"),
+                     QStringLiteral("Cannot delete without a file name"), MsgIcon::Exclamation);
         QVERIFY(QFile::exists(level(QStringLiteral("a.mzl"))));
         QVERIFY(dialog->isVisible());
     }
@@ -391,8 +416,8 @@ private slots:
         select(dialog, QStringLiteral("maze1.mzl")); // the click that fills the name box
         f.messages->answers.push_back(replace ? MsgResult::Ok : MsgResult::Cancel);
         QTest::mouseClick(dialog->cmdSave(), Qt::LeftButton);
-        checkMessage(0, QStringLiteral("A level named maze1 already exists. Replace it?"), QStringLiteral("Replace Level?"),
-                     MsgIcon::Question);
+        checkMessage(0, QStringLiteral("A level named maze1 already exists. Replace it?"),
+                     QStringLiteral("Replace Level?"), MsgIcon::Question);
         QCOMPARE(int(f.messages->shown[0].buttons), int(MsgButtons::OkCancel));
         if (replace) {
             QCOMPARE(fileBytes(level(QStringLiteral("maze1.mzl"))).size(), 934); // 30 cells' bytes kept past 424
@@ -410,7 +435,7 @@ private slots:
     void saveWarnsAboutTheFloor_data()
     {
         QTest::addColumn<QString>("maze");
-        QTest::addColumn<int>("answer"); // MsgResult to the warning
+        QTest::addColumn<int>("answer");      // MsgResult to the warning
         QTest::addColumn<QString>("warning"); // empty: none expected
         QTest::newRow("connected") << "open" << int(MsgResult::Cancel) << QString();
         QTest::newRow("split, cancel") << "split" << int(MsgResult::Cancel) << "do not connect";

@@ -1,5 +1,5 @@
-#include "app/AppWindows.h"
 #include "DesignerFixture.h"
+#include "app/AppWindows.h"
 
 #include "game/GForm.h"
 

@@ -2,10 +2,10 @@
 // writes, the current file (caption, Save, Save As, recent files), and the
 // recovery copy that brings unsaved work back after the program was killed.
 
-#include "app/AppWindows.h"
 #include "DesignerFixture.h"
 #include "ReadOnlyFolder.h"
 #include "TestSupport.h"
+#include "app/AppWindows.h"
 
 #include "platform/LevelFolders.h"
 #include "platform/QuitOnSignals.h"
@@ -82,8 +82,8 @@ class TestDesignerFiles : public QObject {
         QCOMPARE(DFormAccess::VPB(d)->units(), int(m.MazeSize));
         for (int x = 0; x < m.MazeSize; ++x)
             for (int y = 0; y < m.MazeSize; ++y)
-                QVERIFY2(DFormAccess::PB(d).pixel(x, y) ==
-                             (m.Maze.at(x, y) == Cell::Wall ? QColor(Qt::white) : QColor(Qt::black)),
+                QVERIFY2(DFormAccess::PB(d).pixel(x, y)
+                             == (m.Maze.at(x, y) == Cell::Wall ? QColor(Qt::white) : QColor(Qt::black)),
                          qPrintable(QStringLiteral("cell %1,%2").arg(x).arg(y)));
         QCOMPARE(DFormAccess::WallPic(d)->picture(), f.pictureFor(ResourcePaths::wall(m.LevelWallType)));
         QCOMPARE(DFormAccess::FloorPic(d)->picture(), f.pictureFor(ResourcePaths::floor(m.LevelFloorType)));
@@ -213,8 +213,8 @@ private slots:
         QCOMPARE(f.messages->shown[0].title, QStringLiteral("Error - level not saved!!!"));
         QVERIFY(
             f.messages->shown[0].text.startsWith(QStringLiteral("There was an error when attempting to save kept\n")));
-        QVERIFY(f.messages->shown[0].text.size() >
-                QStringLiteral("There was an error when attempting to save kept\n").size());
+        QVERIFY(f.messages->shown[0].text.size()
+                > QStringLiteral("There was an error when attempting to save kept\n").size());
         QCOMPARE(bytesOf(path), before);
         QCOMPARE(d->windowTitle(), caption(QStringLiteral("kept"), true));
     }

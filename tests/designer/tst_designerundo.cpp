@@ -108,8 +108,7 @@ private slots:
         QTest::addColumn<QStringList>("actions");
         QTest::addColumn<int>("steps");
         QTest::newRow("one click") << QStringList{"click 5 5"} << 1;
-        QTest::newRow("a drag and a click in it")
-            << QStringList{"drag 3 3 3 12", "click 3 7"} << 2;
+        QTest::newRow("a drag and a click in it") << QStringList{"drag 3 3 3 12", "click 3 7"} << 2;
         QTest::newRow("room, types, border")
             << QStringList{"drag 2 2 9 8", "wall", "floor", "floor", "click 0 5", "drag 19 0 19 19"} << 6;
         QTest::newRow("generated, then edited") << QStringList{"generate 11", "drag 1 1 18 1", "wall"} << 3;
@@ -148,13 +147,14 @@ private slots:
         QCOMPARE(levelBytes(), original);
 
         for (int i = 0; i < steps; ++i)
-            QTest::keyClick(d, i % 2 ? Qt::Key_Y : Qt::Key_Z, i % 2 ? Qt::ControlModifier
-                                                                    : Qt::ControlModifier | Qt::ShiftModifier);
+            QTest::keyClick(d, i % 2 ? Qt::Key_Y : Qt::Key_Z,
+                            i % 2 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(levelBytes(), edited);
         // What the view and the pictures show follows.
         for (int x = 0; x < 20; ++x)
             for (int y = 0; y < 20; ++y)
-                QVERIFY(DFormAccess::PB(d).pixel(x, y) == (m.Maze.at(x, y) == Cell::Wall ? QColor(Qt::white) : QColor(Qt::black)));
+                QVERIFY(DFormAccess::PB(d).pixel(x, y)
+                        == (m.Maze.at(x, y) == Cell::Wall ? QColor(Qt::white) : QColor(Qt::black)));
         QCOMPARE(DFormAccess::WallPic(d)->picture(), f.pictureFor(ResourcePaths::wall(m.LevelWallType)));
         QCOMPARE(DFormAccess::FloorPic(d)->picture(), f.pictureFor(ResourcePaths::floor(m.LevelFloorType)));
     }
@@ -233,12 +233,12 @@ private slots:
             QTest::mouseClick(files->cmdSave(), Qt::LeftButton);
             f.messages->shown.clear();
         }
-        const bool unsaved = change == QLatin1String("cell") || change == QLatin1String("type")
-                             || change == QLatin1String("generated");
+        const bool unsaved =
+            change == QLatin1String("cell") || change == QLatin1String("type") || change == QLatin1String("generated");
         QCOMPARE(DFormAccess::hasUnsavedChanges(d), unsaved);
         // A saved level's caption names its file.
-        const QString caption = change == QLatin1String("saved") ? QStringLiteral("kept - ") + DForm::Caption
-                                                                  : DForm::Caption;
+        const QString caption =
+            change == QLatin1String("saved") ? QStringLiteral("kept - ") + DForm::Caption : DForm::Caption;
         QCOMPARE(d->windowTitle(), unsaved ? caption + QStringLiteral(" *") : caption);
         const MazeGrid edited = m.Maze;
 
@@ -271,8 +271,8 @@ private slots:
         QTest::mouseClick(files->cmdSave(), Qt::LeftButton);
         QVERIFY(QFile::exists(f.levelsDir() + QStringLiteral("/before.mzl")));
         QTRY_VERIFY(how == QLatin1String("new level") ? m.MazeSize == 33
-                    : how == QLatin1String("load")     ? m.MazeSize == 44
-                                                       : !DForm::current() || !d->isVisible());
+                    : how == QLatin1String("load")    ? m.MazeSize == 44
+                                                      : !DForm::current() || !d->isVisible());
         QCOMPARE(questions(), 1);
     }
 

@@ -92,7 +92,8 @@ private slots:
         const QPoint cellStart(ex.edge(20), ey.edge(20));
         QCOMPARE(v.pixel(cellStart), grid ? qRgb(0, 255, 0) : qRgb(0, 0, 0));
         QCOMPARE(v.pixel(cellStart + QPoint(1, 1)), qRgb(0, 0, 0));
-        QCOMPARE(v.pixel(QPoint(ex.edge(0), ey.edge(20)) + QPoint(1, 1)), grid ? qRgb(255, 255, 255) : qRgb(255, 255, 255));
+        QCOMPARE(v.pixel(QPoint(ex.edge(0), ey.edge(20)) + QPoint(1, 1)),
+                 grid ? qRgb(255, 255, 255) : qRgb(255, 255, 255));
         // The closing lines lie one pixel past the last cell.
         if (grid)
             QCOMPARE(v.pixel(ex.edge(40), ey.edge(20) + 1), qRgb(0, 255, 0));
@@ -218,18 +219,17 @@ private slots:
         for (int x = 0; x < 20; ++x)
             for (int y = 0; y < 20; ++y) {
                 const bool inRect = rect.contains(x, y);
-                const bool onRing = inRect
-                                    && (!ring || x == rect.left() || x == rect.right() || y == rect.top()
-                                        || y == rect.bottom());
+                const bool onRing =
+                    inRect && (!ring || x == rect.left() || x == rect.right() || y == rect.top() || y == rect.bottom());
                 QVERIFY2(tinted(x, y) == onRing, qPrintable(QStringLiteral("cell %1,%2").arg(x).arg(y)));
             }
         QTest::mouseRelease(DFormAccess::VPB(d), Qt::LeftButton, {}, middle(to.x(), to.y()).toPoint());
         QVERIFY(DFormAccess::VPB(d)->preview().isNull());
         for (int x = 0; x < 20; ++x)
             for (int y = 0; y < 20; ++y) {
-                const bool onRing = rect.contains(x, y)
-                                    && (!ring || x == rect.left() || x == rect.right() || y == rect.top()
-                                        || y == rect.bottom());
+                const bool onRing =
+                    rect.contains(x, y)
+                    && (!ring || x == rect.left() || x == rect.right() || y == rect.top() || y == rect.bottom());
                 QVERIFY((m.Maze.at(x, y) != before.at(x, y)) == onRing);
             }
     }

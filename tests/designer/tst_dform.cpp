@@ -28,7 +28,8 @@ class TestDForm : public QObject {
 
     void drag(const Drag &cells)
     {
-        QTest::mousePress(DFormAccess::VPB(d), Qt::LeftButton, {}, DesignerFixture::cellCentre(*d, cells.x1(), cells.y1()));
+        QTest::mousePress(DFormAccess::VPB(d), Qt::LeftButton, {},
+                          DesignerFixture::cellCentre(*d, cells.x1(), cells.y1()));
         const QPoint to = DesignerFixture::cellCentre(*d, cells.x2(), cells.y2());
         QTest::mouseMove(DFormAccess::VPB(d), to);
         QTest::mouseRelease(DFormAccess::VPB(d), Qt::LeftButton, {}, to);
@@ -150,7 +151,8 @@ private slots:
         // What the view shows follows at once.
         for (int x = 0; x < m.MazeSize; ++x)
             for (int y = 0; y < m.MazeSize; ++y)
-                QVERIFY(DFormAccess::PB(d).pixel(x, y) == (m.Maze.at(x, y) == Cell::Wall ? QColor(Qt::white) : QColor(Qt::black)));
+                QVERIFY(DFormAccess::PB(d).pixel(x, y)
+                        == (m.Maze.at(x, y) == Cell::Wall ? QColor(Qt::white) : QColor(Qt::black)));
         // The cursor sits on the release cell, seen or not.
         const CellEdges ex = DFormAccess::VPB(d)->edgesX(), ey = DFormAccess::VPB(d)->edgesY();
         QCOMPARE(DFormAccess::Box(d)->geometry().topLeft(), QPoint(ex.edge(cursor.x()), ey.edge(cursor.y())));

@@ -13,8 +13,8 @@
 #include "platform/ResourcePaths.h"
 
 #include <QDirIterator>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 
 namespace {
 // Every file below a folder with its bytes, to see that nothing changed.
@@ -37,7 +37,10 @@ class TestInstalledTree : public QObject {
     QTemporaryDir m_dataHome;
     QTemporaryDir m_prefix; // holds usr/games and usr/share/murkhollow
 
-    QString installedLevels() const { return m_prefix.filePath(QStringLiteral("usr/share/murkhollow/Resources/Levels")); }
+    QString installedLevels() const
+    {
+        return m_prefix.filePath(QStringLiteral("usr/share/murkhollow/Resources/Levels"));
+    }
 
 private slots:
     void initTestCase()

@@ -69,15 +69,24 @@ private slots:
         QTest::newRow("still: dot dot") << ".." << QStringLiteral("cannot contain");
         QTest::newRow("still: a folder") << "a/b" << QStringLiteral("cannot contain");
         // Names that merely look like one of them are fine.
-        QTest::newRow("CONSOLE") << "CONSOLE" << "";
-        QTest::newRow("COM0") << "COM0" << "";
-        QTest::newRow("COM10") << "COM10" << "";
-        QTest::newRow("LPT") << "LPT" << "";
-        QTest::newRow("con inside") << "falcon" << "";
-        QTest::newRow("prefix con.") << "xcon.old" << "";
-        QTest::newRow("dot inside") << "a.b" << "";
-        QTest::newRow("space inside") << "my maze" << "";
-        QTest::newRow("leading space") << " maze" << "";
+        QTest::newRow("CONSOLE") << "CONSOLE"
+                                 << "";
+        QTest::newRow("COM0") << "COM0"
+                              << "";
+        QTest::newRow("COM10") << "COM10"
+                               << "";
+        QTest::newRow("LPT") << "LPT"
+                             << "";
+        QTest::newRow("con inside") << "falcon"
+                                    << "";
+        QTest::newRow("prefix con.") << "xcon.old"
+                                     << "";
+        QTest::newRow("dot inside") << "a.b"
+                                    << "";
+        QTest::newRow("space inside") << "my maze"
+                                      << "";
+        QTest::newRow("leading space") << " maze"
+                                       << "";
     }
     void refusedNames()
     {

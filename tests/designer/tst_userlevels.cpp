@@ -7,8 +7,8 @@
 // file dialog list both, the user's file winning a shared name.
 
 #include "DesignerFixture.h"
-#include "TestSupport.h"
 #include "ReadOnlyFolder.h"
+#include "TestSupport.h"
 
 #include "designer/SaveLevelForm.h"
 #include "game/GForm.h"
@@ -103,9 +103,8 @@ private slots:
         dialog->cmdSave_Click();
         QCOMPARE(f.messages->shown.size(), size_t(1));
         // It says where the level went: not where the game's levels lie.
-        QCOMPARE(f.messages->shown[0].text,
-                 QStringLiteral("Saved cellar OK\nIt is in %1, your own levels folder.")
-                     .arg(QDir::toNativeSeparators(ResourcePaths::userLevels())));
+        QCOMPARE(f.messages->shown[0].text, QStringLiteral("Saved cellar OK\nIt is in %1, your own levels folder.")
+                                                .arg(QDir::toNativeSeparators(ResourcePaths::userLevels())));
         QVERIFY(QFileInfo::exists(own(QStringLiteral("cellar.mzl"))));
         QCOMPARE(QFileInfo(shipped(QStringLiteral("cellar.mzl"))).size(), shippedSize); // untouched
 

@@ -87,7 +87,9 @@ private slots:
 
         const char *names[] = {"up", "right", "down", "left"};
         for (int f = 0; f < 4; ++f) {
-            const auto row = [&](const char *what) -> QTestData & { return QTest::addRow("%s, facing %s", what, names[f]); };
+            const auto row = [&](const char *what) -> QTestData & {
+                return QTest::addRow("%s, facing %s", what, names[f]);
+            };
             row("adjacent") << f << QString() << 1 << 0 << true;
             row("six cells over floor") << f << QString() << 6 << 0 << true;
             row("seven cells") << f << QString() << 7 << 0 << false;
@@ -116,7 +118,10 @@ private slots:
         const int sx = -dy, sy = dx; // one step to the ghost's side
         for (int n = 1; n < ahead.size(); ++n) {
             const char c = ahead[n].toLatin1();
-            const Byte code = c == '#' ? Byte(Cell::Wall) : c == 'B' ? Byte(Cell::Bone) : c == 'g' ? Byte(Cell::AlertGhost + 2) : Byte(Cell::Floor);
+            const Byte code = c == '#'   ? Byte(Cell::Wall)
+                              : c == 'B' ? Byte(Cell::Bone)
+                              : c == 'g' ? Byte(Cell::AlertGhost + 2)
+                                         : Byte(Cell::Floor);
             m.Maze.set(gx + dx * n, gy + dy * n, code);
         }
         putPlayer(gx + dx * forward + sx * side, gy + dy * forward + sy * side, 0);
@@ -194,20 +199,31 @@ private slots:
         const int N = GhostState::Normal, Al = GhostState::Alert, C = GhostState::Confused, An = GhostState::Angry;
 
         QTest::newRow("directed onto floor") << open << 0 << N << 1 << true << L{} << QPoint(4, 3) << 1 << An << 1;
-        QTest::newRow("directed down from angry") << open << 3 << An << 2 << true << L{} << QPoint(3, 4) << 2 << An << 1;
-        QTest::newRow("walled, first retry succeeds") << wallRight << 0 << N << 1 << true << L{3} << QPoint(2, 3) << 3 << C << 2;
-        QTest::newRow("walled, same way again, then down") << wallRight << 0 << N << 1 << true << L{1, 2} << QPoint(3, 4) << 2 << C << 3;
-        QTest::newRow("walled, all four tries fail") << wallRightUp << 2 << N << 1 << true << L{0, 1, 0} << QPoint(3, 3) << 0 << C << 4;
-        QTest::newRow("walled without retry") << wallRight << 0 << Al << 1 << false << L{} << QPoint(3, 3) << 1 << An << 1;
-        QTest::newRow("boxed in on four sides") << boxed << 0 << N << 2 << true << L{3, 0, 1} << QPoint(3, 3) << 1 << C << 4;
-        QTest::newRow("a bone blocks a directed step") << boneRight << 0 << N << 1 << true << L{2} << QPoint(3, 4) << 2 << C << 2;
-        QTest::newRow("a ghost blocks a directed step") << ghostRight << 0 << N << 1 << false << L{} << QPoint(3, 3) << 1 << An << 1;
-        QTest::newRow("off the grid blocks") << onBorder << 2 << N << 0 << true << L{0, 3} << QPoint(2, 0) << 3 << C << 3;
+        QTest::newRow("directed down from angry")
+            << open << 3 << An << 2 << true << L{} << QPoint(3, 4) << 2 << An << 1;
+        QTest::newRow("walled, first retry succeeds")
+            << wallRight << 0 << N << 1 << true << L{3} << QPoint(2, 3) << 3 << C << 2;
+        QTest::newRow("walled, same way again, then down")
+            << wallRight << 0 << N << 1 << true << L{1, 2} << QPoint(3, 4) << 2 << C << 3;
+        QTest::newRow("walled, all four tries fail")
+            << wallRightUp << 2 << N << 1 << true << L{0, 1, 0} << QPoint(3, 3) << 0 << C << 4;
+        QTest::newRow("walled without retry")
+            << wallRight << 0 << Al << 1 << false << L{} << QPoint(3, 3) << 1 << An << 1;
+        QTest::newRow("boxed in on four sides")
+            << boxed << 0 << N << 2 << true << L{3, 0, 1} << QPoint(3, 3) << 1 << C << 4;
+        QTest::newRow("a bone blocks a directed step")
+            << boneRight << 0 << N << 1 << true << L{2} << QPoint(3, 4) << 2 << C << 2;
+        QTest::newRow("a ghost blocks a directed step")
+            << ghostRight << 0 << N << 1 << false << L{} << QPoint(3, 3) << 1 << An << 1;
+        QTest::newRow("off the grid blocks")
+            << onBorder << 2 << N << 0 << true << L{0, 3} << QPoint(2, 0) << 3 << C << 3;
         QTest::newRow("chase onto floor") << open << 1 << N << 4 << false << L{} << QPoint(4, 3) << 1 << Al << 0;
         QTest::newRow("chase keeps the facing") << open << 2 << An << 4 << false << L{} << QPoint(3, 4) << 2 << Al << 0;
         QTest::newRow("chase into a bone") << boneRight << 1 << N << 4 << false << L{} << QPoint(3, 3) << 1 << Al << 0;
-        QTest::newRow("chase into a ghost") << ghostRight << 1 << C << 4 << false << L{} << QPoint(3, 3) << 1 << Al << 0;
-        QTest::newRow("chase into a wall is not retried") << wallRight << 1 << N << 4 << false << L{} << QPoint(3, 3) << 1 << Al << 0;
+        QTest::newRow("chase into a ghost")
+            << ghostRight << 1 << C << 4 << false << L{} << QPoint(3, 3) << 1 << Al << 0;
+        QTest::newRow("chase into a wall is not retried")
+            << wallRight << 1 << N << 4 << false << L{} << QPoint(3, 3) << 1 << Al << 0;
     }
     void step()
     {

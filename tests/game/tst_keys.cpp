@@ -65,33 +65,51 @@ private slots:
         const QString four = QStringLiteral("caption Murkhollow 2 - 4 bones left to collect");
         const QString one = QStringLiteral("caption Murkhollow 2 - 1 bones left to collect");
 
-        QTest::newRow("turn without moving") << mid << U << -1 << 5 << true << K{Key::Right} << mid << R << 5 << QStringList{step(0)};
-        QTest::newRow("turn, then move") << mid << U << -1 << 5 << true << K{Key::Right, Key::Right} << QPoint(4, 3) << R << 5 << QStringList{step(0), step(1)};
-        QTest::newRow("right onto floor") << mid << R << -1 << 5 << true << K{Key::Right} << QPoint(4, 3) << R << 5 << QStringList{step(0)};
-        QTest::newRow("left onto floor") << mid << L << -1 << 5 << true << K{Key::Left} << QPoint(2, 3) << L << 5 << QStringList{step(0)};
-        QTest::newRow("up onto floor") << mid << U << -1 << 5 << true << K{Key::Up} << QPoint(3, 2) << U << 5 << QStringList{step(0)};
-        QTest::newRow("down onto floor") << mid << D << -1 << 5 << true << K{Key::Down} << QPoint(3, 4) << D << 5 << QStringList{step(0)};
-        QTest::newRow("into a wall") << mid << R << int(Cell::Wall) << 5 << true << K{Key::Right} << mid << R << 5 << QStringList{step(0)};
-        QTest::newRow("into a ghost") << mid << R << int(Cell::AngryGhost + 2) << 5 << true << K{Key::Right} << mid << R << 5 << QStringList{step(0)};
-        QTest::newRow("onto a bone, 5 left") << mid << R << int(Cell::Bone) << 5 << true << K{Key::Right} << QPoint(4, 3) << R << 4
-                                             << QStringList{QStringLiteral("sound pop.wav 1"), four, step(0)};
-        QTest::newRow("onto a bone, 2 left") << mid << R << int(Cell::Bone) << 2 << true << K{Key::Right} << QPoint(4, 3) << R << 1
-                                             << QStringList{QStringLiteral("sound pop.wav 1"), one, step(0)};
+        QTest::newRow("turn without moving")
+            << mid << U << -1 << 5 << true << K{Key::Right} << mid << R << 5 << QStringList{step(0)};
+        QTest::newRow("turn, then move") << mid << U << -1 << 5 << true << K{Key::Right, Key::Right} << QPoint(4, 3)
+                                         << R << 5 << QStringList{step(0), step(1)};
+        QTest::newRow("right onto floor")
+            << mid << R << -1 << 5 << true << K{Key::Right} << QPoint(4, 3) << R << 5 << QStringList{step(0)};
+        QTest::newRow("left onto floor") << mid << L << -1 << 5 << true << K{Key::Left} << QPoint(2, 3) << L << 5
+                                         << QStringList{step(0)};
+        QTest::newRow("up onto floor") << mid << U << -1 << 5 << true << K{Key::Up} << QPoint(3, 2) << U << 5
+                                       << QStringList{step(0)};
+        QTest::newRow("down onto floor") << mid << D << -1 << 5 << true << K{Key::Down} << QPoint(3, 4) << D << 5
+                                         << QStringList{step(0)};
+        QTest::newRow("into a wall") << mid << R << int(Cell::Wall) << 5 << true << K{Key::Right} << mid << R << 5
+                                     << QStringList{step(0)};
+        QTest::newRow("into a ghost") << mid << R << int(Cell::AngryGhost + 2) << 5 << true << K{Key::Right} << mid << R
+                                      << 5 << QStringList{step(0)};
+        QTest::newRow("onto a bone, 5 left")
+            << mid << R << int(Cell::Bone) << 5 << true << K{Key::Right} << QPoint(4, 3) << R << 4
+            << QStringList{QStringLiteral("sound pop.wav 1"), four, step(0)};
+        QTest::newRow("onto a bone, 2 left")
+            << mid << R << int(Cell::Bone) << 2 << true << K{Key::Right} << QPoint(4, 3) << R << 1
+            << QStringList{QStringLiteral("sound pop.wav 1"), one, step(0)};
         QTest::newRow("P pauses") << mid << U << -1 << 5 << true << K{Key::P} << mid << U << 5
                                   << QStringList{QStringLiteral("timer off"), QStringLiteral("banner shown"), step(0)};
         QTest::newRow("P twice") << mid << U << -1 << 5 << true << K{Key::P, Key::P} << mid << U << 5
-                                 << QStringList{QStringLiteral("timer off"), QStringLiteral("banner shown"), step(0),
-                                                QStringLiteral("banner hidden"), QStringLiteral("timer on"), step(1)};
+                                 << QStringList{
+                                        QStringLiteral("timer off"),     QStringLiteral("banner shown"), step(0),
+                                        QStringLiteral("banner hidden"), QStringLiteral("timer on"),     step(1)};
         QTest::newRow("P resumes") << mid << U << -1 << 5 << false << K{Key::P} << mid << U << 5
                                    << QStringList{QStringLiteral("banner hidden"), QStringLiteral("timer on"), step(0)};
-        QTest::newRow("paused: no turn") << mid << U << -1 << 5 << false << K{Key::Right} << mid << U << 5 << QStringList{step(0)};
-        QTest::newRow("paused: no move") << mid << R << -1 << 5 << false << K{Key::Right} << mid << R << 5 << QStringList{step(0)};
-        QTest::newRow("paused: no bone") << mid << R << int(Cell::Bone) << 1 << false << K{Key::Right} << mid << R << 1 << QStringList{step(0)};
+        QTest::newRow("paused: no turn") << mid << U << -1 << 5 << false << K{Key::Right} << mid << U << 5
+                                         << QStringList{step(0)};
+        QTest::newRow("paused: no move") << mid << R << -1 << 5 << false << K{Key::Right} << mid << R << 5
+                                         << QStringList{step(0)};
+        QTest::newRow("paused: no bone") << mid << R << int(Cell::Bone) << 1 << false << K{Key::Right} << mid << R << 1
+                                         << QStringList{step(0)};
         QTest::newRow("letter A") << mid << L << -1 << 5 << true << K{65} << mid << L << 5 << QStringList{step(0)};
-        QTest::newRow("left edge") << QPoint(0, 3) << L << -1 << 5 << true << K{Key::Left} << QPoint(0, 3) << L << 5 << QStringList{step(0)};
-        QTest::newRow("top edge") << QPoint(3, 0) << U << -1 << 5 << true << K{Key::Up} << QPoint(3, 0) << U << 5 << QStringList{step(0)};
-        QTest::newRow("right edge") << QPoint(6, 3) << R << -1 << 5 << true << K{Key::Right} << QPoint(6, 3) << R << 5 << QStringList{step(0)};
-        QTest::newRow("bottom edge") << QPoint(3, 6) << D << -1 << 5 << true << K{Key::Down} << QPoint(3, 6) << D << 5 << QStringList{step(0)};
+        QTest::newRow("left edge") << QPoint(0, 3) << L << -1 << 5 << true << K{Key::Left} << QPoint(0, 3) << L << 5
+                                   << QStringList{step(0)};
+        QTest::newRow("top edge") << QPoint(3, 0) << U << -1 << 5 << true << K{Key::Up} << QPoint(3, 0) << U << 5
+                                  << QStringList{step(0)};
+        QTest::newRow("right edge") << QPoint(6, 3) << R << -1 << 5 << true << K{Key::Right} << QPoint(6, 3) << R << 5
+                                    << QStringList{step(0)};
+        QTest::newRow("bottom edge") << QPoint(3, 6) << D << -1 << 5 << true << K{Key::Down} << QPoint(3, 6) << D << 5
+                                     << QStringList{step(0)};
     }
     void keys()
     {
@@ -162,11 +180,11 @@ private slots:
         play.keyDown(Key::Right);
         // The blank view then tells the time of the level (this one has no
         // file, so no best time).
-        QCOMPARE(host.log, QStringList({QStringLiteral("sound pop.wav 1"), QStringLiteral("timer off"),
-                                        QStringLiteral("caption Murkhollow 2 - 0 bones left to collect"),
-                                        QStringLiteral("frame now"), QStringLiteral("sound complete.wav 2"),
-                                        QStringLiteral("note Level complete\nYour time 0:00.0"),
-                                        QStringLiteral("frame blank")}));
+        QCOMPARE(host.log,
+                 QStringList({QStringLiteral("sound pop.wav 1"), QStringLiteral("timer off"),
+                              QStringLiteral("caption Murkhollow 2 - 0 bones left to collect"),
+                              QStringLiteral("frame now"), QStringLiteral("sound complete.wav 2"),
+                              QStringLiteral("note Level complete\nYour time 0:00.0"), QStringLiteral("frame blank")}));
         QCOMPARE(int(m.BonesLeft), 0);
         QCOMPARE(int(m.StepFrame), 2);
         QCOMPARE(QPoint(m.Player.X, m.Player.Y), QPoint(2, 2));
@@ -317,9 +335,9 @@ private slots:
         QCOMPARE(session.playedMs(), 16340);
         QCOMPARE(host.note, QStringLiteral("Level complete\nYour time 0:16.3"));
         const qsizetype noteAt = host.log.indexOf(QStringLiteral("note ") + host.note);
-        QCOMPARE(host.log.mid(noteAt - 1), QStringList({QStringLiteral("sound complete.wav 2"),
-                                                         QStringLiteral("note ") + host.note,
-                                                         QStringLiteral("frame blank")}));
+        QCOMPARE(host.log.mid(noteAt - 1),
+                 QStringList({QStringLiteral("sound complete.wav 2"), QStringLiteral("note ") + host.note,
+                              QStringLiteral("frame blank")}));
     }
 
     void stepSoundsAndSpritesCycle()
@@ -336,7 +354,8 @@ private slots:
         for (int n = 0; n < 5; ++n) {
             play.keyDown(65);
             QCOMPARE(sound.names().constLast(), QStringLiteral("step%1.wav").arg(frames[n]));
-            QCOMPARE(pictures.pathOf(session.view().sprites().ManPic), ResourcePaths::player(Dir::Down, (frames[n] + 1) % 4));
+            QCOMPARE(pictures.pathOf(session.view().sprites().ManPic),
+                     ResourcePaths::player(Dir::Down, (frames[n] + 1) % 4));
         }
     }
 

@@ -88,7 +88,8 @@ private slots:
                 for (int y = 0; y <= size; ++y) {
                     QCOMPARE(m.maze(x, y) == Cell::Wall, walls.at(x, y) == Cell::Wall);
                     if (x == size || y == size)
-                        QVERIFY2(m.maze(x, y) <= Cell::Wall, qPrintable(QStringLiteral("object at %1,%2").arg(x).arg(y)));
+                        QVERIFY2(m.maze(x, y) <= Cell::Wall,
+                                 qPrintable(QStringLiteral("object at %1,%2").arg(x).arg(y)));
                 }
             for (const GhostRec &g : m.Ghosts) {
                 QCOMPARE(int(g.State), int(GhostState::Normal));
@@ -105,11 +106,11 @@ private slots:
     {
         layMaze({"#####", "#...#", "#.#.#", "#...#", "#####"}); // size 4: 1 bone, 1 ghost
         ScriptedRandom chance;
-        for (float v : {pick(2, 4), pick(2, 4),                    // bone: (2, 2) is a wall, again
-                        pick(3, 4), pick(1, 4),                    // bone at (3, 1)
-                        pick(3, 4), pick(1, 4),                    // ghost: on the bone, again
+        for (float v : {pick(2, 4), pick(2, 4),                     // bone: (2, 2) is a wall, again
+                        pick(3, 4), pick(1, 4),                     // bone at (3, 1)
+                        pick(3, 4), pick(1, 4),                     // ghost: on the bone, again
                         pick(1, 4), pick(3, 4), pick(Dir::Left, 4), // ghost at (1, 3) facing left
-                        pick(3, 4), pick(3, 4),                    // player at (3, 3)
+                        pick(3, 4), pick(3, 4),                     // player at (3, 3)
                         pick(Dir::Down, 4)})
             chance.push(v);
         UseRandom useRandom(chance);
@@ -156,7 +157,8 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             host.caption = QStringLiteral("stale");
             play.PlaceAllObjects();
-            QCOMPARE(pictures.pathOf(session.view().sprites().ManPic), ResourcePaths::player(m.Player.Facing, stepFrame));
+            QCOMPARE(pictures.pathOf(session.view().sprites().ManPic),
+                     ResourcePaths::player(m.Player.Facing, stepFrame));
             QCOMPARE(host.caption, PlaySession::bonesLeftCaption(size / 3));
         }
         QCOMPARE(PlaySession::bonesLeftCaption(9), QStringLiteral("Murkhollow 2 - 9 bones left to collect"));
@@ -173,9 +175,11 @@ private slots:
         QTest::newRow("all walls") << QStringList{"######", "######", "######", "######", "######", "######"} << false;
         // Size 5 needs 1 bone + 1 ghost + the player = 3 cells; row and column
         // 5 do not count even when they are floor.
-        QTest::newRow("one cell short") << QStringList{"#####.", "#.####", "####.#", "######", "######", "......"} << false;
+        QTest::newRow("one cell short") << QStringList{"#####.", "#.####", "####.#", "######", "######", "......"}
+                                        << false;
         QTest::newRow("just enough") << QStringList{"#####.", "#.####", "####.#", "###.##", "######", "......"} << true;
-        QTest::newRow("stray codes count as room") << QStringList{"#####.", "#B####", "####P#", "###g##", "######", "......"} << true;
+        QTest::newRow("stray codes count as room")
+            << QStringList{"#####.", "#B####", "####P#", "###g##", "######", "......"} << true;
     }
     void tooLittleRoom()
     {

@@ -172,13 +172,13 @@ private slots:
         const QColor man = pictures.pictures.value(ResourcePaths::player(Dir::Down, 1)).pixelColor(0, 0);
         const QColor ghost = pictures.pictures.value(ResourcePaths::ghost("Alert", Dir::Left)).pixelColor(0, 0);
         QVERIFY(man != ghost);
-        QCOMPARE(at({126, 40}), man);      // the player's corner
-        QCOMPARE(at({157, 47}), man);      // its top band, right end
+        QCOMPARE(at({126, 40}), man); // the player's corner
+        QCOMPARE(at({157, 47}), man); // its top band, right end
         QCOMPARE(at({125, 40}), QColor(Qt::black));
         QCOMPARE(at({126, 39}), QColor(Qt::black));
-        QCOMPARE(at({146, 60}), ghost);    // lower part: the ghost drawn over it
+        QCOMPARE(at({146, 60}), ghost); // lower part: the ghost drawn over it
         QCOMPARE(at({126, 71}), ghost);
-        QCOMPARE(at({155, 65}), man);      // right of the ghost's sprite
+        QCOMPARE(at({155, 65}), man); // right of the ghost's sprite
         QCOMPARE(at({117, 60}), QColor(Qt::black));
     }
 
@@ -209,7 +209,8 @@ private slots:
         openMaze(10);
         session->view().PaintFloor();
         for (QPoint corner : {QPoint(14, 0), QPoint(6, 8), QPoint(278, 0), QPoint(174, 128), QPoint(6, 104)})
-            QVERIFY2(at(corner) == QColor(Qt::white), qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
+            QVERIFY2(at(corner) == QColor(Qt::white),
+                     qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
         // (14, 8) is where view slot (2, 3) lies; no floor tile starts there.
         for (QPoint off : {QPoint(15, 0), QPoint(14, 1), QPoint(6, 0), QPoint(14, 8)})
             QVERIFY2(at(off) == QColor(Qt::black), qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));

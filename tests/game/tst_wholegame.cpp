@@ -277,8 +277,8 @@ private slots:
         QTest::addColumn<QString>("file"); // empty: nothing selected
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
-        QTest::newRow("nothing selected") << QString() << QStringLiteral("Please select a level first!")
-                                          << QStringLiteral("No level selected!!!");
+        QTest::newRow("nothing selected")
+            << QString() << QStringLiteral("Please select a level first!") << QStringLiteral("No level selected!!!");
         QTest::newRow("unreadable file") << QStringLiteral("broken.mzl")
                                          << QStringLiteral("Error occured when attempting to load the level!\n"
                                                            "The level is larger than 180 cells, which the file "
@@ -341,8 +341,14 @@ private slots:
         // Centred to within the window frames' few pixels.
         QVERIFY2((chooser->geometry().center() - game->geometry().center()).manhattanLength() <= 6,
                  qPrintable(QStringLiteral("chooser %1,%2 %3x%4 on game %5,%6 %7x%8")
-                                .arg(chooser->x()).arg(chooser->y()).arg(chooser->width()).arg(chooser->height())
-                                .arg(game->x()).arg(game->y()).arg(game->width()).arg(game->height())));
+                                .arg(chooser->x())
+                                .arg(chooser->y())
+                                .arg(chooser->width())
+                                .arg(chooser->height())
+                                .arg(game->x())
+                                .arg(game->y())
+                                .arg(game->width())
+                                .arg(game->height())));
         QVERIFY(chooser->cmdLoad()->isEnabled());
         game->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -627,7 +633,8 @@ private slots:
         QVERIFY(bestTimeKeys().isEmpty());
         const auto tooltip = [&] {
             SelectLevelForm *chooser = SelectLevelForm::showFor(game);
-            const QString text = chooser->File1()->findItems(QStringLiteral("tiny.mzl"), Qt::MatchExactly)[0]->toolTip();
+            const QString text =
+                chooser->File1()->findItems(QStringLiteral("tiny.mzl"), Qt::MatchExactly)[0]->toolTip();
             chooser->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             return text;

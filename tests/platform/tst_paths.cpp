@@ -42,15 +42,17 @@ private slots:
         QTest::addColumn<QStringList>("folders"); // made below the temporary root
         QTest::addColumn<QString>("program");     // the program's folder
         QTest::addColumn<QString>("expected");    // the Resources folder found
-        QTest::newRow("build folder") << QStringList{"build/Resources"} << "build" << "build/Resources";
+        QTest::newRow("build folder") << QStringList{"build/Resources"} << "build"
+                                      << "build/Resources";
         QTest::newRow("installed") << QStringList{"usr/bin", "usr/share/murkhollow/Resources"} << "usr/bin"
                                    << "usr/share/murkhollow/Resources";
-        QTest::newRow("beside wins") << QStringList{"usr/bin/Resources", "usr/share/murkhollow/Resources"}
-                                     << "usr/bin" << "usr/bin/Resources";
+        QTest::newRow("beside wins") << QStringList{"usr/bin/Resources", "usr/share/murkhollow/Resources"} << "usr/bin"
+                                     << "usr/bin/Resources";
         QTest::newRow("a file named Resources is no tree")
             << QStringList{"usr/bin", "usr/share/murkhollow/Resources"} << "usr/bin"
             << "usr/share/murkhollow/Resources";
-        QTest::newRow("neither: named beside") << QStringList{"usr/bin"} << "usr/bin" << "usr/bin/Resources";
+        QTest::newRow("neither: named beside") << QStringList{"usr/bin"} << "usr/bin"
+                                               << "usr/bin/Resources";
     }
     void resourceRootFollowsTheLayout()
     {
@@ -130,9 +132,12 @@ private slots:
         QTest::addColumn<QString>("levels");  // the shipped levels, made writable
         QTest::addColumn<QString>("program"); // the program's folder
         QTest::addColumn<bool>("installed");
-        QTest::newRow("build folder") << "build/Resources/Levels" << "build" << false;
-        QTest::newRow("unzipped copy") << "Murkhollow/Resources/Levels" << "Murkhollow" << false;
-        QTest::newRow("installed") << "usr/share/murkhollow/Resources/Levels" << "usr/bin" << true;
+        QTest::newRow("build folder") << "build/Resources/Levels"
+                                      << "build" << false;
+        QTest::newRow("unzipped copy") << "Murkhollow/Resources/Levels"
+                                       << "Murkhollow" << false;
+        QTest::newRow("installed") << "usr/share/murkhollow/Resources/Levels"
+                                   << "usr/bin" << true;
     }
     void installedTreeIsNeverWritten()
     {

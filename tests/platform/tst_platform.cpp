@@ -103,7 +103,7 @@ private slots:
         QVERIFY(!file->read(5));
         QVERIFY(!file->read(0));
         QVERIFY(file->write(2, 'X'));
-        QVERIFY(!file->write(5, 'Y')); // past the records asked for
+        QVERIFY(!file->write(5, 'Y'));                           // past the records asked for
         QCOMPARE(store.files["/a.bin"], QByteArray("abcdefgh")); // nothing yet
         QVERIFY(file->close());
         QCOMPARE(store.files["/a.bin"], QByteArray("aXcdefgh"));

@@ -114,8 +114,8 @@ void TestResources::everyPathIsLaidOut_data()
 {
     QTest::addColumn<QString>("path");
     QStringList all;
-    all << numbered(QStringLiteral("Pictures/Walls/%1.ico"), 29) << numbered(QStringLiteral("Pictures/Floors/%1.ico"), 31)
-        << standingSprites();
+    all << numbered(QStringLiteral("Pictures/Walls/%1.ico"), 29)
+        << numbered(QStringLiteral("Pictures/Floors/%1.ico"), 31) << standingSprites();
     for (const char *n : {"Game", "About", "Help", "Designer"})
         all << QStringLiteral("Pictures/Interface/%1.ico").arg(QLatin1String(n));
     all << QStringLiteral("Pictures/Interface/Paused.bmp");
@@ -194,7 +194,8 @@ void TestResources::floorsTileWithoutSeams()
             if (x + 24 < 32)
                 QVERIFY2(img.pixel(x, y) == img.pixel(x + 24, y), qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
             if (x >= 8 && y + 8 < 32)
-                QVERIFY2(img.pixel(x, y) == img.pixel(x - 8, y + 8), qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
+                QVERIFY2(img.pixel(x, y) == img.pixel(x - 8, y + 8),
+                         qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
         }
 }
 
@@ -366,7 +367,8 @@ void TestResources::levelFilesMatchTheirText()
     const auto text = fileStore().readAll(source);
     QVERIFY(text.has_value());
     QString why;
-    const auto level = parseLevelText(QString::fromUtf8(*text), levelOrderFromFileName(QFileInfo(source).fileName()), &why);
+    const auto level =
+        parseLevelText(QString::fromUtf8(*text), levelOrderFromFileName(QFileInfo(source).fileName()), &why);
     QVERIFY2(level.has_value(), qPrintable(why));
     QVERIFY(level->order >= 1);
     MurkMod &m = MurkMod::instance();
@@ -394,15 +396,20 @@ void TestResources::levelTextRejectsMistakes_data()
     const QString body = wall10 + open10.repeated(8) + wall10;
     const QString head = QStringLiteral("name: Test\nwall: 3\nfloor: 4\n");
     QTest::newRow("valid") << head + "map:\n" + body << 10;
-    QTest::newRow("valid, comments and CRLF") << QString(QStringLiteral("; a note\r\n") + head + "map:\n" + body).replace("\n", "\r\n") << 10;
+    QTest::newRow("valid, comments and CRLF")
+        << QString(QStringLiteral("; a note\r\n") + head + "map:\n" + body).replace("\n", "\r\n") << 10;
     QTest::newRow("no name") << QStringLiteral("wall: 3\nfloor: 4\nmap:\n") + body << 0;
     QTest::newRow("no map") << head << 0;
     QTest::newRow("wall out of range") << QStringLiteral("name: T\nwall: 29\nfloor: 4\nmap:\n") + body << 0;
     QTest::newRow("floor out of range") << QStringLiteral("name: T\nwall: 3\nfloor: 31\nmap:\n") + body << 0;
     QTest::newRow("wall not a number") << QStringLiteral("name: T\nwall: x\nfloor: 4\nmap:\n") + body << 0;
     QTest::newRow("unknown key") << head + "size: 10\nmap:\n" + body << 0;
-    QTest::newRow("stray character") << head + "map:\n" + wall10 + QStringLiteral("#...G....#\n") + open10.repeated(7) + wall10 << 0;
-    QTest::newRow("ragged row") << head + "map:\n" + wall10 + QStringLiteral("#.......#\n") + open10.repeated(7) + wall10 << 0;
+    QTest::newRow("stray character") << head + "map:\n" + wall10 + QStringLiteral("#...G....#\n") + open10.repeated(7)
+                                            + wall10
+                                     << 0;
+    QTest::newRow("ragged row") << head + "map:\n" + wall10 + QStringLiteral("#.......#\n") + open10.repeated(7)
+                                       + wall10
+                                << 0;
     QTest::newRow("too few rows") << head + "map:\n" + wall10 + open10.repeated(7) + wall10 << 0;
     const QString wall181 = QString(181, QLatin1Char('#')) + QLatin1Char('\n');
     QTest::newRow("too big to save") << head + "map:\n" + wall181.repeated(181) << 0;

@@ -18,7 +18,7 @@ class TestLevelFileDisk : public QObject {
     Q_OBJECT
     MurkMod &m = MurkMod::instance();
     QTemporaryDir root;
-    QString folder; // a fresh folder per test function row
+    QString folder;  // a fresh folder per test function row
     QString mounted; // a tmpfs to take down after the row
     int rowNumber = 0;
 
@@ -226,10 +226,14 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("obstacle");
         QTest::addColumn<int>("reason");
-        QTest::newRow("missing folder") << "gone/x.mzl" << "" << int(LevelFileError::NoSuchFolder);
-        QTest::newRow("a file as the folder") << "plain/x.mzl" << "file:plain" << int(LevelFileError::NoSuchFolder);
-        QTest::newRow("folder at the name") << "x.mzl" << "folder:x.mzl" << int(LevelFileError::NotALevelFile);
-        QTest::newRow("pipe at the name") << "x.mzl" << "fifo:x.mzl" << int(LevelFileError::NotALevelFile);
+        QTest::newRow("missing folder") << "gone/x.mzl"
+                                        << "" << int(LevelFileError::NoSuchFolder);
+        QTest::newRow("a file as the folder") << "plain/x.mzl"
+                                              << "file:plain" << int(LevelFileError::NoSuchFolder);
+        QTest::newRow("folder at the name") << "x.mzl"
+                                            << "folder:x.mzl" << int(LevelFileError::NotALevelFile);
+        QTest::newRow("pipe at the name") << "x.mzl"
+                                          << "fifo:x.mzl" << int(LevelFileError::NotALevelFile);
     }
     void wrongThingAtThePath()
     {

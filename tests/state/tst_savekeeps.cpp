@@ -76,7 +76,7 @@ class TestSaveKeeps : public QObject {
     }
     static qint64 nowNs()
     {
-        timespec t {};
+        timespec t{};
         ::clock_gettime(CLOCK_REALTIME, &t);
         return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
     }
@@ -265,7 +265,8 @@ private slots:
         const QStringList folderBefore = entries(folder);
 
         makeLevel(20, Cell::Wall);
-        const QByteArray expected = *LevelFile::encode(m.level(), kind == QLatin1String("dangling") ? QByteArray() : old);
+        const QByteArray expected =
+            *LevelFile::encode(m.level(), kind == QLatin1String("dangling") ? QByteArray() : old);
         const int result = saveAs(link, asNobody);
         if (result == FailingDisk::ChildSetupFailed)
             QSKIP("cannot drop root's rights in a child here");
@@ -312,7 +313,8 @@ private slots:
         QTest::addColumn<QByteArray>("name");
         QTest::newRow("Latin-1 byte") << QByteArray("caf\xe9.mzl");
         QTest::newRow("stray continuation bytes") << QByteArray("\x80\xbf level.mzl");
-        QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf" "b.mzl");
+        QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf"
+                                                      "b.mzl");
         QTest::newRow("encoded surrogate") << QByteArray("\xed\xb2\x80.mzl");
         QTest::newRow("cut-off sequence before the dot") << QByteArray("x\xe2\x82.mzl");
         QTest::newRow("valid UTF-8 beside a bad byte") << QByteArray("\xc3\xa9\xff.mzl");
@@ -391,7 +393,8 @@ private slots:
     void killedSaves()
     {
         QFETCH(bool, hardLinked);
-        const int kills = qEnvironmentVariableIntValue("MURK_KILLS") > 0 ? qEnvironmentVariableIntValue("MURK_KILLS") : 40;
+        const int kills =
+            qEnvironmentVariableIntValue("MURK_KILLS") > 0 ? qEnvironmentVariableIntValue("MURK_KILLS") : 40;
         const QString p = path(QStringLiteral("big.mzl"));
         const QByteArray first = levelBytes(180, Cell::Bone);
         const QByteArray second = levelBytes(180, Cell::Wall);
@@ -447,7 +450,7 @@ private slots:
         QTest::addColumn<bool>("otherSaves");
         QTest::addColumn<bool>("overwrite"); // the answer to the question
         QTest::addColumn<bool>("asked");
-        QTest::addColumn<int>("survivor");   // whose cell (2, 3) is in the file
+        QTest::addColumn<int>("survivor"); // whose cell (2, 3) is in the file
         QTest::newRow("nobody else saved") << false << false << false << int(Cell::NormalGhost);
         QTest::newRow("the other saved, cancel") << true << false << true << int(Cell::Bone);
         QTest::newRow("the other saved, overwrite") << true << true << true << int(Cell::NormalGhost);

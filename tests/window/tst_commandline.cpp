@@ -75,8 +75,8 @@ private slots:
         QTest::newRow("file URL") << QStringList{"file:///srv/levels/a%20b.mzl"} << Action::Play
                                   << "/srv/levels/a b.mzl" << 0;
         QTest::newRow("edit a level") << QStringList{"--edit", "maze.mzl"} << Action::Edit << here + "/maze.mzl" << 0;
-        QTest::newRow("option after the level") << QStringList{"maze.mzl", "--edit"} << Action::Edit
-                                                << here + "/maze.mzl" << 0;
+        QTest::newRow("option after the level")
+            << QStringList{"maze.mzl", "--edit"} << Action::Edit << here + "/maze.mzl" << 0;
         QTest::newRow("edit alone: the designer") << QStringList{"--edit"} << Action::Edit << QString() << 0;
         QTest::newRow("help") << QStringList{"--help"} << Action::Exit << QString() << 0;
         QTest::newRow("help-all") << QStringList{"--help-all"} << Action::Exit << QString() << 0;
@@ -113,7 +113,8 @@ private slots:
         QVERIFY2(all.output.contains(QLatin1String("-platform <name>")), qPrintable(all.output));
         // The version, then the licence.
         const CommandLine version = parseCommandLine({QStringLiteral("murkhollow"), QStringLiteral("-v")});
-        QVERIFY2(version.output.startsWith(QCoreApplication::applicationName() + QStringLiteral(" 2.0\nLicense GPL-3.0-or-later")),
+        QVERIFY2(version.output.startsWith(QCoreApplication::applicationName()
+                                           + QStringLiteral(" 2.0\nLicense GPL-3.0-or-later")),
                  qPrintable(version.output));
         const CommandLine wrong = parseCommandLine({QStringLiteral("/usr/bin/murkhollow"), QStringLiteral("--nope")});
         QVERIFY2(wrong.output.contains(QLatin1String("'nope'")), qPrintable(wrong.output));
@@ -188,8 +189,9 @@ private slots:
         openFirstWindow(parseCommandLine(
             {QStringLiteral("murkhollow"), QStringLiteral("--edit"), file(QStringLiteral("broken.mzl"))}));
         QCOMPARE(messages.shown.size(), size_t(1));
-        QCOMPARE(messages.shown[0].text, QStringLiteral("There was an error when attempting to load broken\nThe level "
-                                                        "is larger than 180 cells, which the file format cannot hold."));
+        QCOMPARE(messages.shown[0].text,
+                 QStringLiteral("There was an error when attempting to load broken\nThe level "
+                                "is larger than 180 cells, which the file format cannot hold."));
         QCOMPARE(messages.shown[0].title, QStringLiteral("Error - level not loaded!!!"));
         QVERIFY(DForm::current() && DForm::current()->isVisible());
     }

@@ -66,9 +66,10 @@ private slots:
     {
         // The window reads and writes the player's choices (full screen,
         // sound): a file of each test's own, never the user's settings.
-        setUserSettingsFile(dir.path() + QStringLiteral("/settings-%1-%2.ini")
-                                             .arg(QLatin1String(QTest::currentTestFunction()),
-                                                  QLatin1String(QTest::currentDataTag())));
+        setUserSettingsFile(
+            dir.path()
+            + QStringLiteral("/settings-%1-%2.ini")
+                  .arg(QLatin1String(QTest::currentTestFunction()), QLatin1String(QTest::currentDataTag())));
         setSoundMuted(false);
         MurkMod::instance().reset();
         sound.calls.clear();
@@ -209,8 +210,7 @@ private slots:
         QCOMPARE(game->menuBar()->actions().size(), 2);
         QCOMPARE(game->fileMenu()->title(), QStringLiteral("&File"));
         QCOMPARE(game->helpMenu()->title(), QStringLiteral("&Help"));
-        QCOMPARE(captions(game->fileMenu()),
-                 QStringList({"&Start Game", "-", "&Level Designer", "-", "E&xit"}));
+        QCOMPARE(captions(game->fileMenu()), QStringList({"&Start Game", "-", "&Level Designer", "-", "E&xit"}));
         QCOMPARE(captions(game->helpMenu()), QStringList({"&Instructions", "&About"}));
 
         // With no level in play a menu leaves the view as it was: no banner
@@ -499,8 +499,9 @@ private slots:
         QVERIFY(help->height() >= 129);
         QCOMPARE(help->Label1[0]->text(), QStringLiteral("The aim: The aim of the game is to collect all the bones "
                                                          "in the level without any ghost touching you."));
-        QCOMPARE(help->Label1[1]->text(),
-                 QStringLiteral("Controls : Use the arrow keys to move around. Press P to pause and unpause the action"));
+        QCOMPARE(
+            help->Label1[1]->text(),
+            QStringLiteral("Controls : Use the arrow keys to move around. Press P to pause and unpause the action"));
 
         game->helpMenu()->actions().at(1)->trigger();
         QPointer<AboutForm> about = AboutForm::current();

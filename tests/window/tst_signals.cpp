@@ -88,7 +88,8 @@ protected:
     void closeEvent(QCloseEvent *event) override
     {
         if (showQtMessageBox({QStringLiteral("Close without saving?"), QStringLiteral("Unsaved work"),
-                              MsgIcon::Question, MsgButtons::OkCancel}) != MsgResult::Ok)
+                              MsgIcon::Question, MsgButtons::OkCancel})
+            != MsgResult::Ok)
             event->ignore();
     }
 };
