@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The level chooser's first opening in a run, from a click on Start Game to a
 // filled list with every best time on its row: 109 levels without best times
 // (the shipped set), 109 levels with 10,000 stored times of levels long gone,

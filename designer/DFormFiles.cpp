@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The designer window and its files: the dialogs' requests, the current
 // file and Save, recent files, and the recovery copy of unsaved work.
 #include "designer/DForm.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The designer window's editing: the mouse and the keyboard cursor over the
 // view, the drawing tools and the selection with its clipboard. The tools'
 // own logic lies in EditTools (free of widgets); here each use of one becomes

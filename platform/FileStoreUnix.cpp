@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The disk store on Unix. It speaks to the system directly: Qt's file classes
 // report a failed write only as "WriteError" (the user needs to know whether
 // the disk is full or the folder is read-only), QSaveFile 6.4 commits a file

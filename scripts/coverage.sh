@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Line and branch coverage of the disk store and the level file code when the
 # level file fuzzer replays its corpus (no new inputs are made): builds the
 # fuzzer with clang's source-based coverage into build-cov/, runs every input

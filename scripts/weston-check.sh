@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the game on Wayland: starts a headless Weston compositor, starts the
 # game on it playing a level from its command line, checks that it keeps
 # drawing frames (the game's tick commits a new frame four times a second)

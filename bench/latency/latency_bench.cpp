@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Key press to pixels: how long after a key press the game's window shows it,
 // timed from the X server's own events on one display. The game is started on
 // a level (from its command line) and given the keyboard focus; then, at

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The designer and its files: what it shows after a load is what a save
 // writes, the current file (caption, Save, Save As, recent files), and the
 // recovery copy that brings unsaved work back after the program was killed.

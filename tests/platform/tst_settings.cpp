@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings module: each declared key's default and round trip, the file's
 // place under the user's configuration folder, and the one-time move of the
 // best times from the file the game used before.
