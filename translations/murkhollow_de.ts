@@ -38,17 +38,24 @@ Rückgabewert:
     </message>
     <message>
         <source>
-Qt's own options (the same for every Qt program):
+Qt&apos;s own options (the same for every Qt program):
   -platform &lt;name&gt;            the window system plugin, such as xcb, wayland or offscreen
   -style &lt;name&gt;               the widget style, such as Fusion
   -reverse                    lays the windows out right to left
-  -qwindowgeometry &lt;geometry&gt; the first window's size and place, as 800x600+0+0
-  -qwindowtitle &lt;title&gt;       the first window's caption
+  -qwindowgeometry &lt;geometry&gt; the first window&apos;s size and place, as 800x600+0+0
+  -qwindowtitle &lt;title&gt;       the first window&apos;s caption
 </source>
-        <translation type="unfinished" />
+        <translation>
+Qts eigene Optionen (für jedes Qt-Programm gleich):
+  -platform &lt;name&gt;            das Fenstersystem-Plugin, etwa xcb, wayland oder offscreen
+  -style &lt;name&gt;               der Widget-Stil, etwa Fusion
+  -reverse                    ordnet die Fenster von rechts nach links an
+  -qwindowgeometry &lt;geometry&gt; Größe und Lage des ersten Fensters, etwa 800x600+0+0
+  -qwindowtitle &lt;title&gt;       der Fenstertitel des ersten Fensters
+</translation>
     </message>
     <message>
-        <source>Murkhollow 2: a maze game with its own level designer. Collect every bone and keep out of the ghosts' sight.</source>
+        <source>Murkhollow 2: a maze game with its own level designer. Collect every bone and keep out of the ghosts&apos; sight.</source>
         <translation>Murkhollow 2: ein Labyrinthspiel mit eigenem Level-Editor. Sammle jeden Knochen und bleib den Geistern aus den Augen.</translation>
     </message>
     <message>
@@ -61,10 +68,10 @@ Qt's own options (the same for every Qt program):
     </message>
     <message>
         <source>
-Try '%1 --help' for more.
+Try &apos;%1 --help&apos; for more.
 </source>
         <translation>
-Mehr mit '%1 --help'.
+Mehr mit &apos;%1 --help&apos;.
 </translation>
     </message>
     <message>
@@ -76,23 +83,400 @@ Mehr mit '%1 --help'.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
-        <translation type="unfinished" />
+        <translation>Lizenz GPL-3.0-or-later: GNU GPL Version 3 oder neuer &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
+</translation>
     </message>
     <message>
         <source>Only one level file can be opened at a time.</source>
         <translation>Es kann nur eine Level-Datei auf einmal geöffnet werden.</translation>
     </message>
     <message>
-        <source>'%1' is not a file on this computer.</source>
-        <translation>'%1' ist keine Datei auf diesem Rechner.</translation>
+        <source>&apos;%1&apos; is not a file on this computer.</source>
+        <translation>&apos;%1&apos; ist keine Datei auf diesem Rechner.</translation>
+    </message>
+</context>
+<context>
+    <name>DForm</name>
+    <message>
+        <source>type %1 has no picture</source>
+        <translation>Typ %1 hat kein Bild</translation>
+    </message>
+    <message>
+        <source>Twigfolk 2 Maze Designer</source>
+        <translation>Twigfolk 2 Maze Designer</translation>
+    </message>
+    <message>
+        <source>Wall Type</source>
+        <translation>Wandtyp</translation>
+    </message>
+    <message>
+        <source>Change Wall Type</source>
+        <translation>Wandtyp ändern</translation>
+    </message>
+    <message>
+        <source>Floor Type</source>
+        <translation>Bodentyp</translation>
+    </message>
+    <message>
+        <source>Change Floor Type</source>
+        <translation>Bodentyp ändern</translation>
+    </message>
+    <message>
+        <source>Co-Ords : 0,0</source>
+        <translation>Koord.: 0,0</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New Level</source>
+        <translation>&amp;Neues Level</translation>
+    </message>
+    <message>
+        <source>&amp;Save Level</source>
+        <translation>Level &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Save Level &amp;As...</source>
+        <translation>Level speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Load Level</source>
+        <translation>Level la&amp;den</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Level</source>
+        <translation>Level &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Levels</source>
+        <translation>&amp;Zuletzt geöffnete Level</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Generate Maze</source>
+        <translation>Labyrinth &amp;erzeugen</translation>
+    </message>
+    <message>
+        <source>&amp;Play this maze</source>
+        <translation>Dieses Labyrinth s&amp;pielen</translation>
+    </message>
+    <message>
+        <source>Cancel the drag</source>
+        <translation>Ziehen abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Whole Maze</source>
+        <translation>&amp;Ganzes Labyrinth</translation>
+    </message>
+    <message>
+        <source>Show &amp;Unreachable Floor</source>
+        <translation>&amp;Unerreichbaren Boden zeigen</translation>
+    </message>
+    <message>
+        <source>closing the designer</source>
+        <translation>Schließen des Level-Editors</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before %1?</source>
+        <translation>Dieses Labyrinth hat Änderungen, die nicht gespeichert sind. Vor dem %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>This maze has too little floor for its bones, ghosts and player, so it cannot be played. Clear some walls first.</source>
+        <translation>Dieses Labyrinth hat zu wenig Boden für seine Knochen, Geister und den Spieler und kann daher nicht gespielt werden. Entferne zuerst einige Wände.</translation>
+    </message>
+    <message>
+        <source>Maze too small to play</source>
+        <translation>Labyrinth zu klein zum Spielen</translation>
+    </message>
+    <message>
+        <source>Play it anyway?</source>
+        <translation>Trotzdem spielen?</translation>
+    </message>
+    <message>
+        <source>Check the maze</source>
+        <translation>Labyrinth prüfen</translation>
+    </message>
+    <message>
+        <source>making a new level</source>
+        <translation>Anlegen eines neuen Levels</translation>
+    </message>
+    <message>
+        <source>Levels larger than %1 cells can be edited and play-tested here, but not saved: the level file cannot hold them.</source>
+        <translation>Level, die größer als %1 Felder sind, können hier bearbeitet und probegespielt, aber nicht gespeichert werden: Die Level-Datei kann sie nicht aufnehmen.</translation>
+    </message>
+    <message>
+        <source>Level too large to save</source>
+        <translation>Level zu groß zum Speichern</translation>
+    </message>
+    <message>
+        <source>loading </source>
+        <translation>Laden von </translation>
+    </message>
+    <message>
+        <source>opening </source>
+        <translation>Öffnen von </translation>
     </message>
     <message>
         <source>There was an error when attempting to load </source>
-        <translation>Beim Laden trat ein Fehler auf: </translation>
+        <translation>Fehler beim Laden von </translation>
     </message>
     <message>
         <source>Error - level not loaded!!!</source>
         <translation>Fehler - Level nicht geladen!!!</translation>
+    </message>
+    <message>
+        <source>Loaded </source>
+        <translation>Geladen: </translation>
+    </message>
+    <message>
+        <source> OK</source>
+        <translation> OK</translation>
+    </message>
+    <message>
+        <source> Loaded OK</source>
+        <translation> erfolgreich geladen</translation>
+    </message>
+    <message>
+        <source>There was an error when attempting to save </source>
+        <translation>Fehler beim Speichern von </translation>
+    </message>
+    <message>
+        <source>Error - level not saved!!!</source>
+        <translation>Fehler - Level nicht gespeichert!!!</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>a new level</source>
+        <translation>einem neuen Level</translation>
+    </message>
+    <message>
+        <source>The designer ended without saving the work on %1. Restore it? (Cancel discards it.)</source>
+        <translation>Der Level-Editor wurde beendet, ohne die Arbeit an %1 zu speichern. Wiederherstellen? (Abbrechen verwirft sie.)</translation>
+    </message>
+    <message>
+        <source>Restore unsaved work?</source>
+        <translation>Ungespeicherte Arbeit wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Umschalten</translation>
+    </message>
+    <message>
+        <source>Turn walls into floor and floor into walls (T)</source>
+        <translation>Wände zu Boden und Boden zu Wänden machen (T)</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Wand</translation>
+    </message>
+    <message>
+        <source>Draw walls; the right button draws floor (W)</source>
+        <translation>Wände zeichnen; die rechte Maustaste zeichnet Boden (W)</translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <translation>Boden</translation>
+    </message>
+    <message>
+        <source>Draw floor; the right button draws walls (F)</source>
+        <translation>Boden zeichnen; die rechte Maustaste zeichnet Wände (F)</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Fill a rectangle with walls; the right button with floor (R)</source>
+        <translation>Ein Rechteck mit Wänden füllen; die rechte Maustaste mit Boden (R)</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllen</translation>
+    </message>
+    <message>
+        <source>Fill the connected area under the cell with walls; the right button with floor (B)</source>
+        <translation>Die zusammenhängende Fläche unter dem Feld mit Wänden füllen; die rechte Maustaste mit Boden (B)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Select a rectangle to cut, copy, delete or flip (S)</source>
+        <translation>Ein Rechteck zum Ausschneiden, Kopieren, Löschen oder Spiegeln auswählen (S)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>A&amp;usschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Horizontally</source>
+        <translation>&amp;Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Vertically</source>
+        <translation>&amp;Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Co-Ords : -</source>
+        <translation>Koord.: -</translation>
+    </message>
+    <message>
+        <source>Co-Ords : %1,%2</source>
+        <translation>Koord.: %1,%2</translation>
+    </message>
+</context>
+<context>
+    <name>GForm</name>
+    <message>
+        <source>Murkhollow 2 - %1 bones left to collect</source>
+        <translation>Murkhollow 2 - noch %1 Knochen einzusammeln</translation>
+    </message>
+    <message>
+        <source>Level complete
+Your time %1</source>
+        <translation>Level geschafft
+Deine Zeit %1</translation>
+    </message>
+    <message>
+        <source> · best %1</source>
+        <translation> · Bestzeit %1</translation>
+    </message>
+    <message>
+        <source> · a new best!</source>
+        <translation> · neue Bestzeit!</translation>
+    </message>
+    <message>
+        <source>Murkhollow 2</source>
+        <translation>Murkhollow 2</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Start Game</source>
+        <translation>Spiel &amp;starten</translation>
+    </message>
+    <message>
+        <source>&amp;Level Designer</source>
+        <translation>&amp;Level-Editor</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Anleitung</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>File ▸ Start Game to choose a maze</source>
+        <translation>Datei ▸ Spiel starten, um ein Labyrinth zu wählen</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Some of the game&apos;s pictures are missing or cannot be read in the resource folder
+%1
+
+%2
+
+The game goes on without them; reinstalling the game brings them back.</source>
+        <translation>Einige Bilder des Spiels fehlen im Ressourcenordner oder können dort nicht gelesen werden
+%1
+
+%2
+
+Das Spiel läuft ohne sie weiter; eine Neuinstallation des Spiels stellt sie wieder her.</translation>
+    </message>
+    <message>
+        <source>Murkhollow 2 - missing pictures</source>
+        <translation>Murkhollow 2 - fehlende Bilder</translation>
+    </message>
+    <message>
+        <source>%1   ·   %2</source>
+        <translation>%1   ·   %2</translation>
+    </message>
+    <message>
+        <source>Sound off (M)</source>
+        <translation>Ton aus (M)</translation>
+    </message>
+    <message>
+        <source>Sound on (M)</source>
+        <translation>Ton an (M)</translation>
+    </message>
+    <message>
+        <source>N or Enter: the next level   ·   R: this level again</source>
+        <translation>N oder Eingabe: nächstes Level   ·   R: dieses Level noch einmal</translation>
     </message>
 </context>
 <context>
@@ -115,13 +499,324 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>LevelChecks</name>
+    <message>
+        <source>The floor is split into %1 parts that do not connect: a bone or the player could be placed where it cannot be reached.</source>
+        <translation>Der Boden ist in %1 Teile geteilt, die nicht verbunden sind: Ein Knochen oder der Spieler könnte an einer unerreichbaren Stelle platziert werden.</translation>
+    </message>
+    <message>
+        <source>There are %1 floor cells but the bones, ghosts and player need %2: the level cannot be played.</source>
+        <translation>Es gibt %1 Bodenfelder, aber Knochen, Geister und Spieler brauchen %2: Das Level kann nicht gespielt werden.</translation>
+    </message>
+    <message>
+        <source>The maze is open at its unseen edge: the player can walk out of the shown maze into cell %1,%2. Close it with a wall on the last shown row or column.</source>
+        <translation>Das Labyrinth ist an seinem unsichtbaren Rand offen: Der Spieler kann aus dem gezeigten Labyrinth in das Feld %1,%2 hinauslaufen. Schließe es mit einer Wand in der letzten gezeigten Zeile oder Spalte.</translation>
+    </message>
+    <message>
+        <source>Play it anyway?</source>
+        <translation>Trotzdem spielen?</translation>
+    </message>
+    <message>
+        <source>Save it anyway?</source>
+        <translation>Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>Check the maze</source>
+        <translation>Labyrinth prüfen</translation>
+    </message>
+</context>
+<context>
+    <name>LevelFile</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The folder for level files does not exist.</source>
+        <translation>Der Ordner für Level-Dateien existiert nicht.</translation>
+    </message>
+    <message>
+        <source>It is not a level file.</source>
+        <translation>Es ist keine Level-Datei.</translation>
+    </message>
+    <message>
+        <source>The file is shorter than its level size needs.</source>
+        <translation>Die Datei ist kürzer, als es ihre Levelgröße erfordert.</translation>
+    </message>
+    <message>
+        <source>The level is larger than 180 cells, which the file format cannot hold.</source>
+        <translation>Das Level ist größer als 180 Felder, was das Dateiformat nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>There is no permission to read the file.</source>
+        <translation>Es fehlt die Berechtigung, die Datei zu lesen.</translation>
+    </message>
+    <message>
+        <source>There is no permission to write the file.</source>
+        <translation>Es fehlt die Berechtigung, die Datei zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The disk reported an error.</source>
+        <translation>Der Datenträger hat einen Fehler gemeldet.</translation>
+    </message>
+    <message>
+        <source>There is no level to save.</source>
+        <translation>Es gibt kein Level zum Speichern.</translation>
+    </message>
+    <message>
+        <source>The file may be written, but the folder it is in may not.</source>
+        <translation>Die Datei darf geschrieben werden, ihr Ordner aber nicht.</translation>
+    </message>
+    <message>
+        <source>The folder lets only the file&apos;s owner replace it.</source>
+        <translation>Der Ordner erlaubt nur dem Eigentümer der Datei, sie zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>The name is a link made by another user, which is not followed.</source>
+        <translation>Der Name ist eine Verknüpfung eines anderen Benutzers; ihr wird nicht gefolgt.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+</context>
+<context>
+    <name>NewLevelForm</name>
+    <message>
+        <source>New Level</source>
+        <translation>Neues Level</translation>
+    </message>
+    <message>
+        <source>Size of level :</source>
+        <translation>Größe des Levels:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Illegal maze size entered, please choose an integer between 10 and 200</source>
+        <translation>Ungültige Labyrinthgröße eingegeben, bitte eine ganze Zahl zwischen 10 und 200 wählen</translation>
+    </message>
+    <message>
+        <source>Muff Up!</source>
+        <translation>Vermasselt!</translation>
+    </message>
+</context>
+<context>
+    <name>SaveLevelForm</name>
+    <message>
+        <source>This level cannot be saved.</source>
+        <translation>Dieses Level kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Level too large to save</source>
+        <translation>Level zu groß zum Speichern</translation>
+    </message>
+    <message>
+        <source>Save Level</source>
+        <translation>Level speichern</translation>
+    </message>
+    <message>
+        <source>Filename :</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>File name : </source>
+        <translation>Dateiname: </translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <translation>Level laden</translation>
+    </message>
+    <message>
+        <source>Delete Level</source>
+        <translation>Level löschen</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>A level name cannot contain / \ : or control characters, nor be . or ..</source>
+        <translation>Ein Levelname darf weder / \ : noch Steuerzeichen enthalten und nicht . oder .. sein</translation>
+    </message>
+    <message>
+        <source>A level name cannot contain &lt; &gt; &quot; | ? or *</source>
+        <translation>Ein Levelname darf nicht &lt; &gt; &quot; | ? oder * enthalten</translation>
+    </message>
+    <message>
+        <source>A level name cannot start with a dot: the level would be hidden from the list</source>
+        <translation>Ein Levelname darf nicht mit einem Punkt beginnen: Das Level wäre in der Liste nicht zu sehen</translation>
+    </message>
+    <message>
+        <source>A level name cannot end with a dot or a space</source>
+        <translation>Ein Levelname darf nicht auf einen Punkt oder ein Leerzeichen enden</translation>
+    </message>
+    <message>
+        <source>A level name cannot be a device name: CON, PRN, AUX, NUL, COM1 to COM9 or LPT1 to LPT9</source>
+        <translation>Ein Levelname darf kein Gerätename sein: CON, PRN, AUX, NUL, COM1 bis COM9 oder LPT1 bis LPT9</translation>
+    </message>
+    <message>
+        <source>A level name can be at most %1 letters long (fewer with accents or other scripts); this one is too long for a file name</source>
+        <translation>Ein Levelname darf höchstens %1 Zeichen lang sein (weniger mit Akzenten oder anderen Schriften); dieser ist für einen Dateinamen zu lang</translation>
+    </message>
+    <message>
+        <source>Please type in a file name first</source>
+        <translation>Bitte zuerst einen Dateinamen eingeben</translation>
+    </message>
+    <message>
+        <source>Cannot save without a file name</source>
+        <translation>Speichern ohne Dateinamen nicht möglich</translation>
+    </message>
+    <message>
+        <source>Cannot save with that name</source>
+        <translation>Speichern unter diesem Namen nicht möglich</translation>
+    </message>
+    <message>
+        <source>A level named %1 already exists. Replace it?</source>
+        <translation>Ein Level namens %1 gibt es bereits. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Replace Level?</source>
+        <translation>Level ersetzen?</translation>
+    </message>
+    <message>
+        <source>There was an error when attempting to save </source>
+        <translation>Fehler beim Speichern von </translation>
+    </message>
+    <message>
+        <source>Error - level not saved!!!</source>
+        <translation>Fehler - Level nicht gespeichert!!!</translation>
+    </message>
+    <message>
+        <source>Saved </source>
+        <translation>Gespeichert: </translation>
+    </message>
+    <message>
+        <source> OK</source>
+        <translation> OK</translation>
+    </message>
+    <message>
+        <source>It is in %1, your own levels folder.</source>
+        <translation>Es liegt in %1, deinem eigenen Level-Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Overwrite it?</source>
+        <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>Level changed on disk</source>
+        <translation>Level auf dem Datenträger geändert</translation>
+    </message>
+    <message>
+        <source>Please select a file first</source>
+        <translation>Bitte zuerst eine Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Cannot delete without a file name</source>
+        <translation>Löschen ohne Dateinamen nicht möglich</translation>
+    </message>
+    <message>
+        <source>%1 comes with the game and cannot be deleted. Only the levels you saved yourself can be deleted.</source>
+        <translation>%1 gehört zum Spiel und kann nicht gelöscht werden. Nur selbst gespeicherte Level können gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Level not deleted</source>
+        <translation>Level nicht gelöscht</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete </source>
+        <translation>Wirklich löschen: </translation>
+    </message>
+    <message>
+        <source>Delete Level?</source>
+        <translation>Level löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLevelForm</name>
+    <message>
+        <source>Select a Level</source>
+        <translation>Level auswählen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Every bone, every maze. Mind the ghosts&apos; eyes!</source>
+        <translation>Jeder Knochen, jedes Labyrinth. Hüte dich vor den Augen der Geister!</translation>
+    </message>
+    <message>
+        <source>%1
+Best time %2</source>
+        <translation>%1
+Bestzeit %2</translation>
+    </message>
+    <message>
+        <source>Please select a level first!</source>
+        <translation>Bitte zuerst ein Level auswählen!</translation>
+    </message>
+    <message>
+        <source>No level selected!!!</source>
+        <translation>Kein Level ausgewählt!!!</translation>
+    </message>
+    <message>
+        <source>Error occured when attempting to load the level!</source>
+        <translation>Beim Laden des Levels ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>Muff Up!!! Level not loaded!</source>
+        <translation>Vermasselt!!! Level nicht geladen!</translation>
+    </message>
+    <message>
+        <source>This level has too little room for its bones, ghosts and player, so it cannot be played. Open it in the Level Designer and clear some walls.</source>
+        <translation>Dieses Level hat zu wenig Platz für seine Knochen, Geister und den Spieler und kann daher nicht gespielt werden. Öffne es im Level-Editor und entferne einige Wände.</translation>
+    </message>
+    <message>
+        <source>Level too small to play</source>
+        <translation>Level zu klein zum Spielen</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Murkhollow 2 needs a graphical desktop, and none was found (DISPLAY is not set).
 Start it from a desktop session, or on a machine without one run it under a
-virtual display:  xvfb-run -s '-screen 0 1280x800x24' %1
+virtual display:  xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1
 </source>
-        <translation type="unfinished" />
+        <translation>Murkhollow 2 braucht eine grafische Arbeitsumgebung, und es wurde keine gefunden (DISPLAY ist nicht gesetzt).
+Starte es aus einer Desktop-Sitzung, oder führe es auf einem Rechner ohne eine solche
+unter einem virtuellen Bildschirm aus:  xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1
+</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Made by the Murkhollow team </source>
-        <translation>Réalisé par l'équipe Murkhollow </translation>
+        <translation>Réalisé par l&apos;équipe Murkhollow </translation>
     </message>
     <message>
         <source>Done</source>
@@ -31,29 +31,36 @@ Exit status:
 </source>
         <translation>
 Code de sortie :
-  0  le programme s'est terminé normalement (ou a affiché l'aide ou la version)
-  1  il n'a pas pu démarrer : aucun bureau graphique trouvé
+  0  le programme s&apos;est terminé normalement (ou a affiché l&apos;aide ou la version)
+  1  il n&apos;a pas pu démarrer : aucun bureau graphique trouvé
   2  la ligne de commande était erronée
 </translation>
     </message>
     <message>
         <source>
-Qt's own options (the same for every Qt program):
+Qt&apos;s own options (the same for every Qt program):
   -platform &lt;name&gt;            the window system plugin, such as xcb, wayland or offscreen
   -style &lt;name&gt;               the widget style, such as Fusion
   -reverse                    lays the windows out right to left
-  -qwindowgeometry &lt;geometry&gt; the first window's size and place, as 800x600+0+0
-  -qwindowtitle &lt;title&gt;       the first window's caption
+  -qwindowgeometry &lt;geometry&gt; the first window&apos;s size and place, as 800x600+0+0
+  -qwindowtitle &lt;title&gt;       the first window&apos;s caption
 </source>
-        <translation type="unfinished" />
+        <translation>
+Options propres à Qt (les mêmes pour tout programme Qt) :
+  -platform &lt;name&gt;            le module du système de fenêtres, par exemple xcb, wayland ou offscreen
+  -style &lt;name&gt;               le style des widgets, par exemple Fusion
+  -reverse                    dispose les fenêtres de droite à gauche
+  -qwindowgeometry &lt;geometry&gt; taille et position de la première fenêtre, par exemple 800x600+0+0
+  -qwindowtitle &lt;title&gt;       le titre de la première fenêtre
+</translation>
     </message>
     <message>
-        <source>Murkhollow 2: a maze game with its own level designer. Collect every bone and keep out of the ghosts' sight.</source>
+        <source>Murkhollow 2: a maze game with its own level designer. Collect every bone and keep out of the ghosts&apos; sight.</source>
         <translation>Murkhollow 2 : un jeu de labyrinthe avec son propre éditeur de niveaux. Ramassez chaque os et restez hors de la vue des fantômes.</translation>
     </message>
     <message>
         <source>Open the level in the level designer.</source>
-        <translation>Ouvrir le niveau dans l'éditeur de niveaux.</translation>
+        <translation>Ouvrir le niveau dans l&apos;éditeur de niveaux.</translation>
     </message>
     <message>
         <source>A level file (.mzl) to play at once.</source>
@@ -61,7 +68,7 @@ Qt's own options (the same for every Qt program):
     </message>
     <message>
         <source>
-Try '%1 --help' for more.
+Try &apos;%1 --help&apos; for more.
 </source>
         <translation>
 Essayez « %1 --help » pour en savoir plus.
@@ -76,23 +83,400 @@ Essayez « %1 --help » pour en savoir plus.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
-        <translation type="unfinished" />
+        <translation>Licence GPL-3.0-or-later : GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
+Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.
+Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
+</translation>
     </message>
     <message>
         <source>Only one level file can be opened at a time.</source>
         <translation>Un seul fichier de niveau peut être ouvert à la fois.</translation>
     </message>
     <message>
-        <source>'%1' is not a file on this computer.</source>
-        <translation>« %1 » n'est pas un fichier de cet ordinateur.</translation>
+        <source>&apos;%1&apos; is not a file on this computer.</source>
+        <translation>« %1 » n&apos;est pas un fichier de cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>DForm</name>
+    <message>
+        <source>type %1 has no picture</source>
+        <translation>le type %1 n&apos;a pas d&apos;image</translation>
+    </message>
+    <message>
+        <source>Twigfolk 2 Maze Designer</source>
+        <translation>Twigfolk 2 Maze Designer</translation>
+    </message>
+    <message>
+        <source>Wall Type</source>
+        <translation>Type de mur</translation>
+    </message>
+    <message>
+        <source>Change Wall Type</source>
+        <translation>Changer le type de mur</translation>
+    </message>
+    <message>
+        <source>Floor Type</source>
+        <translation>Type de sol</translation>
+    </message>
+    <message>
+        <source>Change Floor Type</source>
+        <translation>Changer le type de sol</translation>
+    </message>
+    <message>
+        <source>Co-Ords : 0,0</source>
+        <translation>Coord. : 0,0</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New Level</source>
+        <translation>&amp;Nouveau niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Save Level</source>
+        <translation>&amp;Enregistrer le niveau</translation>
+    </message>
+    <message>
+        <source>Save Level &amp;As...</source>
+        <translation>Enregistrer le niveau &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Load Level</source>
+        <translation>&amp;Charger un niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Level</source>
+        <translation>Su&amp;pprimer un niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Recent Levels</source>
+        <translation>Niveaux &amp;récents</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Generate Maze</source>
+        <translation>&amp;Générer un labyrinthe</translation>
+    </message>
+    <message>
+        <source>&amp;Play this maze</source>
+        <translation>&amp;Jouer ce labyrinthe</translation>
+    </message>
+    <message>
+        <source>Cancel the drag</source>
+        <translation>Annuler le glissement</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Whole Maze</source>
+        <translation>&amp;Labyrinthe entier</translation>
+    </message>
+    <message>
+        <source>Show &amp;Unreachable Floor</source>
+        <translation>Afficher le sol &amp;inaccessible</translation>
+    </message>
+    <message>
+        <source>closing the designer</source>
+        <translation>de fermer l&apos;éditeur de niveaux</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before %1?</source>
+        <translation>Ce labyrinthe a des modifications non enregistrées. Les enregistrer avant %1 ?</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>This maze has too little floor for its bones, ghosts and player, so it cannot be played. Clear some walls first.</source>
+        <translation>Ce labyrinthe n&apos;a pas assez de sol pour ses os, ses fantômes et le joueur : il ne peut donc pas être joué. Retirez d&apos;abord quelques murs.</translation>
+    </message>
+    <message>
+        <source>Maze too small to play</source>
+        <translation>Labyrinthe trop petit pour être joué</translation>
+    </message>
+    <message>
+        <source>Play it anyway?</source>
+        <translation>Le jouer quand même ?</translation>
+    </message>
+    <message>
+        <source>Check the maze</source>
+        <translation>Vérifiez le labyrinthe</translation>
+    </message>
+    <message>
+        <source>making a new level</source>
+        <translation>de créer un nouveau niveau</translation>
+    </message>
+    <message>
+        <source>Levels larger than %1 cells can be edited and play-tested here, but not saved: the level file cannot hold them.</source>
+        <translation>Les niveaux de plus de %1 cases peuvent être modifiés et testés ici, mais pas enregistrés : le fichier de niveau ne peut pas les contenir.</translation>
+    </message>
+    <message>
+        <source>Level too large to save</source>
+        <translation>Niveau trop grand pour être enregistré</translation>
+    </message>
+    <message>
+        <source>loading </source>
+        <translation>de charger </translation>
+    </message>
+    <message>
+        <source>opening </source>
+        <translation>d&apos;ouvrir </translation>
     </message>
     <message>
         <source>There was an error when attempting to load </source>
-        <translation>Une erreur est survenue au chargement de </translation>
+        <translation>Erreur lors du chargement de </translation>
     </message>
     <message>
         <source>Error - level not loaded!!!</source>
-        <translation>Erreur - niveau non chargé !!!</translation>
+        <translation>Erreur - niveau non chargé !!!</translation>
+    </message>
+    <message>
+        <source>Loaded </source>
+        <translation>Chargé : </translation>
+    </message>
+    <message>
+        <source> OK</source>
+        <translation> OK</translation>
+    </message>
+    <message>
+        <source> Loaded OK</source>
+        <translation> chargé avec succès</translation>
+    </message>
+    <message>
+        <source>There was an error when attempting to save </source>
+        <translation>Erreur lors de l&apos;enregistrement de </translation>
+    </message>
+    <message>
+        <source>Error - level not saved!!!</source>
+        <translation>Erreur - niveau non enregistré !!!</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>a new level</source>
+        <translation>un nouveau niveau</translation>
+    </message>
+    <message>
+        <source>The designer ended without saving the work on %1. Restore it? (Cancel discards it.)</source>
+        <translation>L&apos;éditeur de niveaux s&apos;est fermé sans enregistrer le travail sur %1. Le restaurer ? (Annuler le supprime.)</translation>
+    </message>
+    <message>
+        <source>Restore unsaved work?</source>
+        <translation>Restaurer le travail non enregistré ?</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <translation>Inverser</translation>
+    </message>
+    <message>
+        <source>Turn walls into floor and floor into walls (T)</source>
+        <translation>Changer les murs en sol et le sol en murs (T)</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Mur</translation>
+    </message>
+    <message>
+        <source>Draw walls; the right button draws floor (W)</source>
+        <translation>Dessiner des murs ; le bouton droit dessine du sol (W)</translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Draw floor; the right button draws walls (F)</source>
+        <translation>Dessiner du sol ; le bouton droit dessine des murs (F)</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Bloc</translation>
+    </message>
+    <message>
+        <source>Fill a rectangle with walls; the right button with floor (R)</source>
+        <translation>Remplir un rectangle de murs ; le bouton droit, de sol (R)</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Remplir</translation>
+    </message>
+    <message>
+        <source>Fill the connected area under the cell with walls; the right button with floor (B)</source>
+        <translation>Remplir de murs la zone d&apos;un seul tenant sous la case ; le bouton droit, de sol (B)</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Select a rectangle to cut, copy, delete or flip (S)</source>
+        <translation>Sélectionner un rectangle à couper, copier, supprimer ou retourner (S)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Horizontally</source>
+        <translation>Retourner &amp;horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Vertically</source>
+        <translation>Retourner &amp;verticalement</translation>
+    </message>
+    <message>
+        <source>Co-Ords : -</source>
+        <translation>Coord. : -</translation>
+    </message>
+    <message>
+        <source>Co-Ords : %1,%2</source>
+        <translation>Coord. : %1,%2</translation>
+    </message>
+</context>
+<context>
+    <name>GForm</name>
+    <message>
+        <source>Murkhollow 2 - %1 bones left to collect</source>
+        <translation>Murkhollow 2 - encore %1 os à ramasser</translation>
+    </message>
+    <message>
+        <source>Level complete
+Your time %1</source>
+        <translation>Niveau terminé
+Votre temps %1</translation>
+    </message>
+    <message>
+        <source> · best %1</source>
+        <translation> · record %1</translation>
+    </message>
+    <message>
+        <source> · a new best!</source>
+        <translation> · nouveau record !</translation>
+    </message>
+    <message>
+        <source>Murkhollow 2</source>
+        <translation>Murkhollow 2</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Start Game</source>
+        <translation>&amp;Commencer une partie</translation>
+    </message>
+    <message>
+        <source>&amp;Level Designer</source>
+        <translation>Éditeur de &amp;niveaux</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Instructions</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>File ▸ Start Game to choose a maze</source>
+        <translation>Fichier ▸ Commencer une partie pour choisir un labyrinthe</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... et %1 de plus</translation>
+    </message>
+    <message>
+        <source>Some of the game&apos;s pictures are missing or cannot be read in the resource folder
+%1
+
+%2
+
+The game goes on without them; reinstalling the game brings them back.</source>
+        <translation>Certaines images du jeu sont absentes du dossier des ressources ou ne peuvent pas y être lues
+%1
+
+%2
+
+Le jeu continue sans elles ; réinstaller le jeu les rétablit.</translation>
+    </message>
+    <message>
+        <source>Murkhollow 2 - missing pictures</source>
+        <translation>Murkhollow 2 - images manquantes</translation>
+    </message>
+    <message>
+        <source>%1   ·   %2</source>
+        <translation>%1   ·   %2</translation>
+    </message>
+    <message>
+        <source>Sound off (M)</source>
+        <translation>Son coupé (M)</translation>
+    </message>
+    <message>
+        <source>Sound on (M)</source>
+        <translation>Son activé (M)</translation>
+    </message>
+    <message>
+        <source>N or Enter: the next level   ·   R: this level again</source>
+        <translation>N ou Entrée : niveau suivant   ·   R : rejouer ce niveau</translation>
     </message>
 </context>
 <context>
@@ -103,7 +487,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>The aim: The aim of the game is to collect all the bones in the level without any ghost touching you.</source>
-        <translation>Le but : ramasser tous les os du niveau sans qu'aucun fantôme ne vous touche.</translation>
+        <translation>Le but : ramasser tous les os du niveau sans qu&apos;aucun fantôme ne vous touche.</translation>
     </message>
     <message>
         <source>Controls : Use the arrow keys to move around. Press P to pause and unpause the action</source>
@@ -115,13 +499,324 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
 </context>
 <context>
+    <name>LevelChecks</name>
+    <message>
+        <source>The floor is split into %1 parts that do not connect: a bone or the player could be placed where it cannot be reached.</source>
+        <translation>Le sol est divisé en %1 parties qui ne se rejoignent pas : un os ou le joueur pourrait être placé à un endroit inaccessible.</translation>
+    </message>
+    <message>
+        <source>There are %1 floor cells but the bones, ghosts and player need %2: the level cannot be played.</source>
+        <translation>Il y a %1 cases de sol, mais les os, les fantômes et le joueur en demandent %2 : le niveau ne peut pas être joué.</translation>
+    </message>
+    <message>
+        <source>The maze is open at its unseen edge: the player can walk out of the shown maze into cell %1,%2. Close it with a wall on the last shown row or column.</source>
+        <translation>Le labyrinthe est ouvert sur son bord invisible : le joueur peut sortir du labyrinthe affiché vers la case %1,%2. Fermez-le avec un mur sur la dernière ligne ou colonne affichée.</translation>
+    </message>
+    <message>
+        <source>Play it anyway?</source>
+        <translation>Le jouer quand même ?</translation>
+    </message>
+    <message>
+        <source>Save it anyway?</source>
+        <translation>L&apos;enregistrer quand même ?</translation>
+    </message>
+    <message>
+        <source>Check the maze</source>
+        <translation>Vérifiez le labyrinthe</translation>
+    </message>
+</context>
+<context>
+    <name>LevelFile</name>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Ce fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The folder for level files does not exist.</source>
+        <translation>Le dossier des fichiers de niveau n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>It is not a level file.</source>
+        <translation>Ce n&apos;est pas un fichier de niveau.</translation>
+    </message>
+    <message>
+        <source>The file is shorter than its level size needs.</source>
+        <translation>Le fichier est plus court que ne l&apos;exige la taille de son niveau.</translation>
+    </message>
+    <message>
+        <source>The level is larger than 180 cells, which the file format cannot hold.</source>
+        <translation>Le niveau dépasse 180 cases, ce que le format de fichier ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <source>There is no permission to read the file.</source>
+        <translation>Vous n&apos;avez pas l&apos;autorisation de lire le fichier.</translation>
+    </message>
+    <message>
+        <source>There is no permission to write the file.</source>
+        <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;écrire le fichier.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The disk reported an error.</source>
+        <translation>Le disque a signalé une erreur.</translation>
+    </message>
+    <message>
+        <source>There is no level to save.</source>
+        <translation>Il n&apos;y a aucun niveau à enregistrer.</translation>
+    </message>
+    <message>
+        <source>The file may be written, but the folder it is in may not.</source>
+        <translation>Le fichier peut être écrit, mais pas le dossier qui le contient.</translation>
+    </message>
+    <message>
+        <source>The folder lets only the file&apos;s owner replace it.</source>
+        <translation>Le dossier ne permet qu&apos;au propriétaire du fichier de le remplacer.</translation>
+    </message>
+    <message>
+        <source>The name is a link made by another user, which is not followed.</source>
+        <translation>Le nom est un lien créé par un autre utilisateur, qui n&apos;est pas suivi.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Overwrite</source>
+        <translation>Écraser</translation>
+    </message>
+</context>
+<context>
+    <name>NewLevelForm</name>
+    <message>
+        <source>New Level</source>
+        <translation>Nouveau niveau</translation>
+    </message>
+    <message>
+        <source>Size of level :</source>
+        <translation>Taille du niveau :</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Illegal maze size entered, please choose an integer between 10 and 200</source>
+        <translation>Taille de labyrinthe non valide, veuillez choisir un nombre entier entre 10 et 200</translation>
+    </message>
+    <message>
+        <source>Muff Up!</source>
+        <translation>Raté !</translation>
+    </message>
+</context>
+<context>
+    <name>SaveLevelForm</name>
+    <message>
+        <source>This level cannot be saved.</source>
+        <translation>Ce niveau ne peut pas être enregistré.</translation>
+    </message>
+    <message>
+        <source>Level too large to save</source>
+        <translation>Niveau trop grand pour être enregistré</translation>
+    </message>
+    <message>
+        <source>Save Level</source>
+        <translation>Enregistrer le niveau</translation>
+    </message>
+    <message>
+        <source>Filename :</source>
+        <translation>Nom du fichier :</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>File name : </source>
+        <translation>Nom du fichier : </translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <translation>Charger un niveau</translation>
+    </message>
+    <message>
+        <source>Delete Level</source>
+        <translation>Supprimer un niveau</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>A level name cannot contain / \ : or control characters, nor be . or ..</source>
+        <translation>Un nom de niveau ne peut contenir ni / \ : ni caractères de contrôle, ni être . ou ..</translation>
+    </message>
+    <message>
+        <source>A level name cannot contain &lt; &gt; &quot; | ? or *</source>
+        <translation>Un nom de niveau ne peut pas contenir &lt; &gt; &quot; | ? ou *</translation>
+    </message>
+    <message>
+        <source>A level name cannot start with a dot: the level would be hidden from the list</source>
+        <translation>Un nom de niveau ne peut pas commencer par un point : le niveau serait masqué dans la liste</translation>
+    </message>
+    <message>
+        <source>A level name cannot end with a dot or a space</source>
+        <translation>Un nom de niveau ne peut pas se terminer par un point ou un espace</translation>
+    </message>
+    <message>
+        <source>A level name cannot be a device name: CON, PRN, AUX, NUL, COM1 to COM9 or LPT1 to LPT9</source>
+        <translation>Un nom de niveau ne peut pas être un nom de périphérique : CON, PRN, AUX, NUL, COM1 à COM9 ou LPT1 à LPT9</translation>
+    </message>
+    <message>
+        <source>A level name can be at most %1 letters long (fewer with accents or other scripts); this one is too long for a file name</source>
+        <translation>Un nom de niveau peut compter au plus %1 lettres (moins avec des accents ou d&apos;autres écritures) ; celui-ci est trop long pour un nom de fichier</translation>
+    </message>
+    <message>
+        <source>Please type in a file name first</source>
+        <translation>Veuillez d&apos;abord saisir un nom de fichier</translation>
+    </message>
+    <message>
+        <source>Cannot save without a file name</source>
+        <translation>Impossible d&apos;enregistrer sans nom de fichier</translation>
+    </message>
+    <message>
+        <source>Cannot save with that name</source>
+        <translation>Impossible d&apos;enregistrer sous ce nom</translation>
+    </message>
+    <message>
+        <source>A level named %1 already exists. Replace it?</source>
+        <translation>Un niveau nommé %1 existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Replace Level?</source>
+        <translation>Remplacer le niveau ?</translation>
+    </message>
+    <message>
+        <source>There was an error when attempting to save </source>
+        <translation>Erreur lors de l&apos;enregistrement de </translation>
+    </message>
+    <message>
+        <source>Error - level not saved!!!</source>
+        <translation>Erreur - niveau non enregistré !!!</translation>
+    </message>
+    <message>
+        <source>Saved </source>
+        <translation>Enregistré : </translation>
+    </message>
+    <message>
+        <source> OK</source>
+        <translation> OK</translation>
+    </message>
+    <message>
+        <source>It is in %1, your own levels folder.</source>
+        <translation>Il se trouve dans %1, votre dossier de niveaux personnels.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Overwrite it?</source>
+        <translation>%1 a été modifié par un autre programme depuis son ouverture. L&apos;écraser ?</translation>
+    </message>
+    <message>
+        <source>Level changed on disk</source>
+        <translation>Niveau modifié sur le disque</translation>
+    </message>
+    <message>
+        <source>Please select a file first</source>
+        <translation>Veuillez d&apos;abord choisir un fichier</translation>
+    </message>
+    <message>
+        <source>Cannot delete without a file name</source>
+        <translation>Impossible de supprimer sans nom de fichier</translation>
+    </message>
+    <message>
+        <source>%1 comes with the game and cannot be deleted. Only the levels you saved yourself can be deleted.</source>
+        <translation>%1 est fourni avec le jeu et ne peut pas être supprimé. Seuls les niveaux que vous avez enregistrés vous-même peuvent être supprimés.</translation>
+    </message>
+    <message>
+        <source>Level not deleted</source>
+        <translation>Niveau non supprimé</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete </source>
+        <translation>Voulez-vous vraiment supprimer </translation>
+    </message>
+    <message>
+        <source>Delete Level?</source>
+        <translation>Supprimer le niveau ?</translation>
+    </message>
+</context>
+<context>
+    <name>SelectLevelForm</name>
+    <message>
+        <source>Select a Level</source>
+        <translation>Choisir un niveau</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Every bone, every maze. Mind the ghosts&apos; eyes!</source>
+        <translation>Chaque os, chaque labyrinthe. Gare aux yeux des fantômes !</translation>
+    </message>
+    <message>
+        <source>%1
+Best time %2</source>
+        <translation>%1
+Meilleur temps %2</translation>
+    </message>
+    <message>
+        <source>Please select a level first!</source>
+        <translation>Veuillez d&apos;abord choisir un niveau !</translation>
+    </message>
+    <message>
+        <source>No level selected!!!</source>
+        <translation>Aucun niveau choisi !!!</translation>
+    </message>
+    <message>
+        <source>Error occured when attempting to load the level!</source>
+        <translation>Une erreur s&apos;est produite lors du chargement du niveau !</translation>
+    </message>
+    <message>
+        <source>Muff Up!!! Level not loaded!</source>
+        <translation>Raté !!! Niveau non chargé !</translation>
+    </message>
+    <message>
+        <source>This level has too little room for its bones, ghosts and player, so it cannot be played. Open it in the Level Designer and clear some walls.</source>
+        <translation>Ce niveau n&apos;a pas assez de place pour ses os, ses fantômes et le joueur : il ne peut donc pas être joué. Ouvrez-le dans l&apos;éditeur de niveaux et retirez quelques murs.</translation>
+    </message>
+    <message>
+        <source>Level too small to play</source>
+        <translation>Niveau trop petit pour être joué</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Murkhollow 2 needs a graphical desktop, and none was found (DISPLAY is not set).
 Start it from a desktop session, or on a machine without one run it under a
-virtual display:  xvfb-run -s '-screen 0 1280x800x24' %1
+virtual display:  xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1
 </source>
-        <translation type="unfinished" />
+        <translation>Murkhollow 2 a besoin d’un bureau graphique, et aucun n’a été trouvé (DISPLAY n’est pas défini).
+Lancez-le depuis une session de bureau, ou, sur une machine qui n’en a pas, sous un
+écran virtuel :  xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1
+</translation>
     </message>
 </context>
 </TS>
