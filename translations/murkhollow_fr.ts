@@ -113,7 +113,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Change Wall Type</source>
-        <translation>Changer le type de mur</translation>
+        <translation>Changer le mur</translation>
     </message>
     <message>
         <source>Floor Type</source>
@@ -121,7 +121,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Change Floor Type</source>
-        <translation>Changer le type de sol</translation>
+        <translation>Changer le sol</translation>
     </message>
     <message>
         <source>Co-Ords : 0,0</source>
