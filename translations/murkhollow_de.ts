@@ -595,7 +595,7 @@ Das Spiel läuft ohne sie weiter; eine Neuinstallation des Spiels stellt sie wie
     </message>
     <message>
         <source>Size of level :</source>
-        <translation>Größe des Levels:</translation>
+        <translation>Levelgröße:</translation>
     </message>
     <message>
         <source>Cancel</source>
