@@ -230,8 +230,16 @@ void GForm::load()
     m_pausedL->raise();
     // The first frame shows none of the pictures: they are decoded once it is
     // on screen (or after a second, should no paint come).
-    new AfterFirstPaint(m_display, [this] { finishStartUp(); });
-    QTimer::singleShot(1000, this, &GForm::finishStartUp);
+    new AfterFirstPaint(m_display, [this] {
+        if (!view().picturesLoaded())
+            m_picturesAfter = PicturesAfter::FirstPaint;
+        finishStartUp();
+    });
+    QTimer::singleShot(1000, this, [this] {
+        if (!view().picturesLoaded())
+            m_picturesAfter = PicturesAfter::Fallback;
+        finishStartUp();
+    });
 }
 
 void GForm::finishStartUp()

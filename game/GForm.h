@@ -76,6 +76,11 @@ public:
     // are missing. Runs once, just after the window's first paint, or earlier
     // when the player is quicker (the chooser, a level start).
     void finishStartUp();
+    // What brought the pictures in: the first paint, as it should, or the
+    // timer that stands in when no paint comes (None: something else, such
+    // as an early level start, or not yet).
+    enum class PicturesAfter { None, FirstPaint, Fallback };
+    PicturesAfter picturesAfter() const { return m_picturesAfter; }
 
 signals:
     // File > Level Designer: the designer is wanted. The window closes right
@@ -149,4 +154,5 @@ private:
     QMenu *m_fileMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
     std::function<void()> m_ended; // a play-test's way back
+    PicturesAfter m_picturesAfter = PicturesAfter::None;
 };

@@ -99,8 +99,6 @@ private slots:
         MurkMod &m = MurkMod::instance();
         m.LevelFloorType = 5;
         m.GhostMax = 7;
-        QElapsedTimer clock;
-        clock.start();
         GForm *game = openGame();
 
         // Shown at once with nothing decoded; its icon and the pictures
@@ -111,7 +109,8 @@ private slots:
         QVERIFY(!game->view().picturesLoaded());
         QTRY_VERIFY(game->view().picturesLoaded());
         QVERIFY(!game->windowIcon().isNull());
-        QVERIFY2(clock.elapsed() < 900, "not by the first paint, by the fallback timer");
+        QVERIFY2(game->picturesAfter() == GForm::PicturesAfter::FirstPaint,
+                 "not by the first paint, by the fallback timer");
         QVERIFY(game->PausedL()->image().isNull()); // stretched at the first pause
         QCOMPARE(game->windowTitle(), QStringLiteral("Murkhollow 2"));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
