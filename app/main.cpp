@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/CommandLine.h"
+#include "app/Translations.h"
 #include "murk_version.h"
 #include "platform/MessageBox.h"
 #include "platform/QtMessageBox.h"
@@ -9,9 +10,6 @@
 #include "platform/Sound.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -26,21 +24,6 @@ bool haveWindowSystem()
 #else
     return true;
 #endif
-}
-
-// The program's own texts and Qt's (the standard buttons, the file dialogs)
-// in the user's language, where there is a translation; English otherwise.
-// Ours are built into the program; Qt's come from qt6-translations-l10n.
-void loadTranslations(QCoreApplication &app)
-{
-    const QLocale locale;
-    auto *qt = new QTranslator(&app);
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
-    auto *own = new QTranslator(&app);
-    if (own->load(locale, QStringLiteral("murkhollow"), QStringLiteral("_"), QStringLiteral(":/i18n")))
-        QCoreApplication::installTranslator(own);
 }
 
 int printAndExit(const CommandLine &command)

@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game in the user's language: a child process started under a given
+// LANG loads the translations as the program does, opens the game window and
+// reports its menus, a message box the player can meet, and a standard
+// button; the parent checks them against the German and the documented
+// English texts.
+
+#include "app/AppWindows.h"
+#include "app/Translations.h"
+#include "game/GForm.h"
+#include "game/SelectLevelForm.h"
+#include "platform/MessageBox.h"
+#include "platform/testing/RecordingPictures.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QProcess>
+#include <QtTest>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+int runChild(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    loadTranslations(app, QString::fromLocal8Bit(argv[2]));
+    RecordingPictures pictures;
+    setPictureLoader(&pictures);
+    QStringList lines;
+    setMessageHandler([&](const MessageRequest &request) {
+        lines << QStringLiteral("message: ") + request.text << QStringLiteral("title: ") + request.title;
+        return MsgResult::Ok;
+    });
+    GForm *game = AppWindows::openGame();
+    for (QMenu *menu : {game->fileMenu(), game->helpMenu()}) {
+        lines << QStringLiteral("menu: ") + menu->title();
+        for (QAction *action : menu->actions())
+            if (!action->isSeparator())
+                lines << QStringLiteral("item: ") + action->text();
+    }
+    // Load with no level chosen: the chooser's own warning.
+    SelectLevelForm::showFor(game)->cmdLoad_Click();
+    // A standard button, from Qt's own translations.
+    lines << QStringLiteral("button: ") + QCoreApplication::translate("QPlatformTheme", "Discard");
+    std::fputs(lines.join(QLatin1Char('\n')).toUtf8().constData(), stdout);
+    std::fputs("\n", stdout);
+    return 0;
+}
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menusAndMessagesFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("German") << "de_DE.UTF-8"
+                                << QStringList{"menu: &Datei",
+                                               "item: Spiel &starten",
+                                               "item: &Level-Editor",
+                                               "menu: &Hilfe",
+                                               "message: Bitte zuerst ein Level auswählen!",
+                                               "button: Verwerfen"};
+        // The documented English, word for word.
+        QTest::newRow("C") << "C"
+                           << QStringList{"menu: &File",
+                                          "item: &Start Game",
+                                          "item: &Level Designer",
+                                          "item: E&xit",
+                                          "menu: &Help",
+                                          "message: Please select a level first!",
+                                          "title: No level selected!!!",
+                                          "button: Discard"};
+    }
+    void menusAndMessagesFollowTheLanguage()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QStringList, expected);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("LANG"), lang);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const QString qmFolder = qEnvironmentVariable("MURK_BUILD_DIR") + QStringLiteral("/app");
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), qmFolder});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'));
+        for (const QString &line : expected)
+            QVERIFY2(lines.contains(line), qPrintable(line + QStringLiteral("\nnot among:\n") + lines.join('\n')));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--child") == 0)
+        return runChild(argc, argv);
+    QApplication app(argc, argv);
+    TestTranslations test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_translations.moc"
