@@ -33,7 +33,7 @@ MsgResult showQtMessageBox(const MessageRequest &request)
         box.setEscapeButton(QMessageBox::Cancel);
         break;
     case MsgButtons::SaveAnywayCancel:
-        saveAnyway = box.addButton(QStringLiteral("Save anyway"), QMessageBox::AcceptRole);
+        saveAnyway = box.addButton(QCoreApplication::translate("MessageBox", "Save anyway"), QMessageBox::AcceptRole);
         box.setEscapeButton(box.addButton(QMessageBox::Cancel));
         box.setDefaultButton(QMessageBox::Cancel);
         break;

@@ -586,6 +586,10 @@ Das Spiel läuft ohne sie weiter; eine Neuinstallation des Spiels stellt sie wie
         <source>Overwrite</source>
         <translation>Überschreiben</translation>
     </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Trotzdem speichern</translation>
+    </message>
 </context>
 <context>
     <name>NewLevelForm</name>

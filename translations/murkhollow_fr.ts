@@ -125,7 +125,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Co-Ords : 0,0</source>
-        <translation>Coord. : 0,0</translation>
+        <translation>Coord.&#xa0;: 0,0</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -213,7 +213,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>This maze has changes that are not saved. Save them before %1?</source>
-        <translation>Ce labyrinthe a des modifications non enregistrées. Les enregistrer avant %1 ?</translation>
+        <translation>Ce labyrinthe a des modifications non enregistrées. Les enregistrer avant %1&#xa0;?</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
@@ -221,7 +221,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>This maze has too little floor for its bones, ghosts and player, so it cannot be played. Clear some walls first.</source>
-        <translation>Ce labyrinthe n&apos;a pas assez de sol pour ses os, ses fantômes et le joueur : il ne peut donc pas être joué. Retirez d&apos;abord quelques murs.</translation>
+        <translation>Ce labyrinthe n&apos;a pas assez de sol pour ses os, ses fantômes et le joueur&#xa0;: il ne peut donc pas être joué. Retirez d&apos;abord quelques murs.</translation>
     </message>
     <message>
         <source>Maze too small to play</source>
@@ -229,7 +229,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Play it anyway?</source>
-        <translation>Le jouer quand même ?</translation>
+        <translation>Le jouer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Check the maze</source>
@@ -241,7 +241,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Levels larger than %1 cells can be edited and play-tested here, but not saved: the level file cannot hold them.</source>
-        <translation>Les niveaux de plus de %1 cases peuvent être modifiés et testés ici, mais pas enregistrés : le fichier de niveau ne peut pas les contenir.</translation>
+        <translation>Les niveaux de plus de %1 cases peuvent être modifiés et testés ici, mais pas enregistrés&#xa0;: le fichier de niveau ne peut pas les contenir.</translation>
     </message>
     <message>
         <source>Level too large to save</source>
@@ -261,11 +261,11 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Error - level not loaded!!!</source>
-        <translation>Erreur - niveau non chargé !!!</translation>
+        <translation>Erreur - niveau non chargé&#xa0;!!!</translation>
     </message>
     <message>
         <source>Loaded </source>
-        <translation>Chargé : </translation>
+        <translation>Chargé&#xa0;: </translation>
     </message>
     <message>
         <source> OK</source>
@@ -281,7 +281,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Error - level not saved!!!</source>
-        <translation>Erreur - niveau non enregistré !!!</translation>
+        <translation>Erreur - niveau non enregistré&#xa0;!!!</translation>
     </message>
     <message>
         <source>&amp;%1 %2</source>
@@ -293,11 +293,11 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>The designer ended without saving the work on %1. Restore it? (Cancel discards it.)</source>
-        <translation>L&apos;éditeur de niveaux s&apos;est fermé sans enregistrer le travail sur %1. Le restaurer ? (Annuler le supprime.)</translation>
+        <translation>L&apos;éditeur de niveaux s&apos;est fermé sans enregistrer le travail sur %1. Le restaurer&#xa0;? (Annuler le supprime.)</translation>
     </message>
     <message>
         <source>Restore unsaved work?</source>
-        <translation>Restaurer le travail non enregistré ?</translation>
+        <translation>Restaurer le travail non enregistré&#xa0;?</translation>
     </message>
     <message>
         <source>Tools</source>
@@ -317,7 +317,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Draw walls; the right button draws floor (W)</source>
-        <translation>Dessiner des murs ; le bouton droit dessine du sol (W)</translation>
+        <translation>Dessiner des murs&#xa0;; le bouton droit dessine du sol (W)</translation>
     </message>
     <message>
         <source>Floor</source>
@@ -325,7 +325,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Draw floor; the right button draws walls (F)</source>
-        <translation>Dessiner du sol ; le bouton droit dessine des murs (F)</translation>
+        <translation>Dessiner du sol&#xa0;; le bouton droit dessine des murs (F)</translation>
     </message>
     <message>
         <source>Block</source>
@@ -333,7 +333,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Fill a rectangle with walls; the right button with floor (R)</source>
-        <translation>Remplir un rectangle de murs ; le bouton droit, de sol (R)</translation>
+        <translation>Remplir un rectangle de murs&#xa0;; le bouton droit, de sol (R)</translation>
     </message>
     <message>
         <source>Fill</source>
@@ -341,7 +341,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Fill the connected area under the cell with walls; the right button with floor (B)</source>
-        <translation>Remplir de murs la zone d&apos;un seul tenant sous la case ; le bouton droit, de sol (B)</translation>
+        <translation>Remplir de murs la zone d&apos;un seul tenant sous la case&#xa0;; le bouton droit, de sol (B)</translation>
     </message>
     <message>
         <source>Select</source>
@@ -377,11 +377,11 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Co-Ords : -</source>
-        <translation>Coord. : -</translation>
+        <translation>Coord.&#xa0;: -</translation>
     </message>
     <message>
         <source>Co-Ords : %1,%2</source>
-        <translation>Coord. : %1,%2</translation>
+        <translation>Coord.&#xa0;: %1,%2</translation>
     </message>
 </context>
 <context>
@@ -402,7 +402,7 @@ Votre temps %1</translation>
     </message>
     <message>
         <source> · a new best!</source>
-        <translation> · nouveau record !</translation>
+        <translation> · nouveau record&#xa0;!</translation>
     </message>
     <message>
         <source>Murkhollow 2</source>
@@ -456,7 +456,7 @@ The game goes on without them; reinstalling the game brings them back.</source>
 
 %2
 
-Le jeu continue sans elles ; réinstaller le jeu les rétablit.</translation>
+Le jeu continue sans elles&#xa0;; réinstaller le jeu les rétablit.</translation>
     </message>
     <message>
         <source>Murkhollow 2 - missing pictures</source>
@@ -502,23 +502,23 @@ Le jeu continue sans elles ; réinstaller le jeu les rétablit.</translation>
     <name>LevelChecks</name>
     <message>
         <source>The floor is split into %1 parts that do not connect: a bone or the player could be placed where it cannot be reached.</source>
-        <translation>Le sol est divisé en %1 parties qui ne se rejoignent pas : un os ou le joueur pourrait être placé à un endroit inaccessible.</translation>
+        <translation>Le sol est divisé en %1 parties qui ne se rejoignent pas&#xa0;: un os ou le joueur pourrait être placé à un endroit inaccessible.</translation>
     </message>
     <message>
         <source>There are %1 floor cells but the bones, ghosts and player need %2: the level cannot be played.</source>
-        <translation>Il y a %1 cases de sol, mais les os, les fantômes et le joueur en demandent %2 : le niveau ne peut pas être joué.</translation>
+        <translation>Il y a %1 cases de sol, mais les os, les fantômes et le joueur en demandent %2&#xa0;: le niveau ne peut pas être joué.</translation>
     </message>
     <message>
         <source>The maze is open at its unseen edge: the player can walk out of the shown maze into cell %1,%2. Close it with a wall on the last shown row or column.</source>
-        <translation>Le labyrinthe est ouvert sur son bord invisible : le joueur peut sortir du labyrinthe affiché vers la case %1,%2. Fermez-le avec un mur sur la dernière ligne ou colonne affichée.</translation>
+        <translation>Le labyrinthe est ouvert sur son bord invisible&#xa0;: le joueur peut sortir du labyrinthe affiché vers la case %1,%2. Fermez-le avec un mur sur la dernière ligne ou colonne affichée.</translation>
     </message>
     <message>
         <source>Play it anyway?</source>
-        <translation>Le jouer quand même ?</translation>
+        <translation>Le jouer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Save it anyway?</source>
-        <translation>L&apos;enregistrer quand même ?</translation>
+        <translation>L&apos;enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Check the maze</source>
@@ -586,6 +586,10 @@ Le jeu continue sans elles ; réinstaller le jeu les rétablit.</translation>
         <source>Overwrite</source>
         <translation>Écraser</translation>
     </message>
+    <message>
+        <source>Save anyway</source>
+        <translation>Enregistrer quand même</translation>
+    </message>
 </context>
 <context>
     <name>NewLevelForm</name>
@@ -595,7 +599,7 @@ Le jeu continue sans elles ; réinstaller le jeu les rétablit.</translation>
     </message>
     <message>
         <source>Size of level :</source>
-        <translation>Taille du niveau :</translation>
+        <translation>Taille du niveau&#xa0;:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -611,7 +615,7 @@ Le jeu continue sans elles ; réinstaller le jeu les rétablit.</translation>
     </message>
     <message>
         <source>Muff Up!</source>
-        <translation>Raté !</translation>
+        <translation>Raté&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -630,7 +634,7 @@ Le jeu continue sans elles ; réinstaller le jeu les rétablit.</translation>
     </message>
     <message>
         <source>Filename :</source>
-        <translation>Nom du fichier :</translation>
+        <translation>Nom du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -642,7 +646,7 @@ Le jeu continue sans elles ; réinstaller le jeu les rétablit.</translation>
     </message>
     <message>
         <source>File name : </source>
-        <translation>Nom du fichier : </translation>
+        <translation>Nom du fichier&#xa0;: </translation>
     </message>
     <message>
         <source>Load Level</source>
@@ -662,15 +666,15 @@ Le jeu continue sans elles ; réinstaller le jeu les rétablit.</translation>
     </message>
     <message>
         <source>A level name cannot contain / \ : or control characters, nor be . or ..</source>
-        <translation>Un nom de niveau ne peut contenir ni / \ : ni caractères de contrôle, ni être . ou ..</translation>
+        <translation>Un nom de niveau ne peut contenir ni / \&#xa0;: ni caractères de contrôle, ni être . ou ..</translation>
     </message>
     <message>
         <source>A level name cannot contain &lt; &gt; &quot; | ? or *</source>
-        <translation>Un nom de niveau ne peut pas contenir &lt; &gt; &quot; | ? ou *</translation>
+        <translation>Un nom de niveau ne peut pas contenir &lt; &gt; &quot; |&#xa0;? ou *</translation>
     </message>
     <message>
         <source>A level name cannot start with a dot: the level would be hidden from the list</source>
-        <translation>Un nom de niveau ne peut pas commencer par un point : le niveau serait masqué dans la liste</translation>
+        <translation>Un nom de niveau ne peut pas commencer par un point&#xa0;: le niveau serait masqué dans la liste</translation>
     </message>
     <message>
         <source>A level name cannot end with a dot or a space</source>
@@ -678,11 +682,11 @@ Le jeu continue sans elles ; réinstaller le jeu les rétablit.</translation>
     </message>
     <message>
         <source>A level name cannot be a device name: CON, PRN, AUX, NUL, COM1 to COM9 or LPT1 to LPT9</source>
-        <translation>Un nom de niveau ne peut pas être un nom de périphérique : CON, PRN, AUX, NUL, COM1 à COM9 ou LPT1 à LPT9</translation>
+        <translation>Un nom de niveau ne peut pas être un nom de périphérique&#xa0;: CON, PRN, AUX, NUL, COM1 à COM9 ou LPT1 à LPT9</translation>
     </message>
     <message>
         <source>A level name can be at most %1 letters long (fewer with accents or other scripts); this one is too long for a file name</source>
-        <translation>Un nom de niveau peut compter au plus %1 lettres (moins avec des accents ou d&apos;autres écritures) ; celui-ci est trop long pour un nom de fichier</translation>
+        <translation>Un nom de niveau peut compter au plus %1 lettres (moins avec des accents ou d&apos;autres écritures)&#xa0;; celui-ci est trop long pour un nom de fichier</translation>
     </message>
     <message>
         <source>Please type in a file name first</source>
@@ -698,11 +702,11 @@ Le jeu continue sans elles ; réinstaller le jeu les rétablit.</translation>
     </message>
     <message>
         <source>A level named %1 already exists. Replace it?</source>
-        <translation>Un niveau nommé %1 existe déjà. Le remplacer ?</translation>
+        <translation>Un niveau nommé %1 existe déjà. Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Replace Level?</source>
-        <translation>Remplacer le niveau ?</translation>
+        <translation>Remplacer le niveau&#xa0;?</translation>
     </message>
     <message>
         <source>There was an error when attempting to save </source>
@@ -710,11 +714,11 @@ Le jeu continue sans elles ; réinstaller le jeu les rétablit.</translation>
     </message>
     <message>
         <source>Error - level not saved!!!</source>
-        <translation>Erreur - niveau non enregistré !!!</translation>
+        <translation>Erreur - niveau non enregistré&#xa0;!!!</translation>
     </message>
     <message>
         <source>Saved </source>
-        <translation>Enregistré : </translation>
+        <translation>Enregistré&#xa0;: </translation>
     </message>
     <message>
         <source> OK</source>
@@ -726,7 +730,7 @@ Le jeu continue sans elles ; réinstaller le jeu les rétablit.</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened. Overwrite it?</source>
-        <translation>%1 a été modifié par un autre programme depuis son ouverture. L&apos;écraser ?</translation>
+        <translation>%1 a été modifié par un autre programme depuis son ouverture. L&apos;écraser&#xa0;?</translation>
     </message>
     <message>
         <source>Level changed on disk</source>
@@ -754,7 +758,7 @@ Le jeu continue sans elles ; réinstaller le jeu les rétablit.</translation>
     </message>
     <message>
         <source>Delete Level?</source>
-        <translation>Supprimer le niveau ?</translation>
+        <translation>Supprimer le niveau&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -773,7 +777,7 @@ Le jeu continue sans elles ; réinstaller le jeu les rétablit.</translation>
     </message>
     <message>
         <source>Every bone, every maze. Mind the ghosts&apos; eyes!</source>
-        <translation>Chaque os, chaque labyrinthe. Gare aux yeux des fantômes !</translation>
+        <translation>Chaque os, chaque labyrinthe. Gare aux yeux des fantômes&#xa0;!</translation>
     </message>
     <message>
         <source>%1
@@ -783,23 +787,23 @@ Meilleur temps %2</translation>
     </message>
     <message>
         <source>Please select a level first!</source>
-        <translation>Veuillez d&apos;abord choisir un niveau !</translation>
+        <translation>Veuillez d&apos;abord choisir un niveau&#xa0;!</translation>
     </message>
     <message>
         <source>No level selected!!!</source>
-        <translation>Aucun niveau choisi !!!</translation>
+        <translation>Aucun niveau choisi&#xa0;!!!</translation>
     </message>
     <message>
         <source>Error occured when attempting to load the level!</source>
-        <translation>Une erreur s&apos;est produite lors du chargement du niveau !</translation>
+        <translation>Une erreur s&apos;est produite lors du chargement du niveau&#xa0;!</translation>
     </message>
     <message>
         <source>Muff Up!!! Level not loaded!</source>
-        <translation>Raté !!! Niveau non chargé !</translation>
+        <translation>Raté&#xa0;!!! Niveau non chargé&#xa0;!</translation>
     </message>
     <message>
         <source>This level has too little room for its bones, ghosts and player, so it cannot be played. Open it in the Level Designer and clear some walls.</source>
-        <translation>Ce niveau n&apos;a pas assez de place pour ses os, ses fantômes et le joueur : il ne peut donc pas être joué. Ouvrez-le dans l&apos;éditeur de niveaux et retirez quelques murs.</translation>
+        <translation>Ce niveau n&apos;a pas assez de place pour ses os, ses fantômes et le joueur&#xa0;: il ne peut donc pas être joué. Ouvrez-le dans l&apos;éditeur de niveaux et retirez quelques murs.</translation>
     </message>
     <message>
         <source>Level too small to play</source>
