@@ -6,14 +6,59 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
-// Blends two premultiplied ARGB pixels: a takes w/256, b the rest.
+// Blends two premultiplied ARGB pixels: a takes w/256, b the rest. Per
+// channel that is (a*w + b*(256-w)) >> 8, at most 255*256, so the channels
+// never carry into each other.
 inline quint32 blend(quint32 a, quint32 b, int w)
 {
     const quint32 iw = quint32(256 - w);
     const quint32 rb = (((a & 0x00ff00ffu) * quint32(w) + (b & 0x00ff00ffu) * iw) >> 8) & 0x00ff00ffu;
     const quint32 ag = ((((a >> 8) & 0x00ff00ffu) * quint32(w) + ((b >> 8) & 0x00ff00ffu) * iw)) & 0xff00ff00u;
     return rb | ag;
+}
+
+// dst[i] = blend(a[i], b[i], w) for a row; the same result as blend() to the
+// bit, four pixels at a time where SSE2 is there (every x86-64).
+void blendRow(quint32 *dst, const quint32 *a, const quint32 *b, int n, int w)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i wa = _mm_set1_epi16(short(w));
+    const __m128i wb = _mm_set1_epi16(short(256 - w));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+        const __m128i pa = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + i));
+        const __m128i pb = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + i));
+        // 16 bits a channel: 255 * 256 still fits.
+        const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(pa, zero), wa),
+                                                        _mm_mullo_epi16(_mm_unpacklo_epi8(pb, zero), wb)),
+                                          8);
+        const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(pa, zero), wa),
+                                                        _mm_mullo_epi16(_mm_unpackhi_epi8(pb, zero), wb)),
+                                          8);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i)
+        dst[i] = blend(a[i], b[i], w);
+}
+
+// n copies of one pixel.
+inline void fillRow(quint32 *dst, int n, quint32 value)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(int(value));
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), v);
+#endif
+    for (; i < n; ++i)
+        dst[i] = value;
 }
 
 constexpr int BlockW = 20; // the diff works on blocks of the source frame
@@ -48,6 +93,15 @@ void PixelStretch::setGeometry(QSize source, QSize target)
     m_target = target;
     m_columns = makeTaps(source.width(), target.width());
     m_rows = makeTaps(source.height(), target.height());
+    // For each output column: where the run of whole copies of its source
+    // pixel it starts or lies in ends.
+    m_columnRunEnd.assign(m_columns.size(), 0);
+    for (int x = int(m_columns.size()) - 1; x >= 0; --x) {
+        const Tap t = m_columns[size_t(x)];
+        const bool continues = x + 1 < int(m_columns.size()) && m_columns[size_t(x) + 1].weight == 256
+                               && m_columns[size_t(x) + 1].index == t.index;
+        m_columnRunEnd[size_t(x)] = continues ? m_columnRunEnd[size_t(x) + 1] : x + 1;
+    }
     m_previous = QImage();
     m_across = QImage(target.width(), source.height(), QImage::Format_ARGB32_Premultiplied);
     m_output = QImage(target, QImage::Format_ARGB32_Premultiplied);
@@ -80,9 +134,18 @@ QRect PixelStretch::rescale(const QImage &frame, const QRect &sourceRect)
     for (int y = rowFrom; y <= rowTo; ++y) {
         const auto *in = reinterpret_cast<const quint32 *>(frame.constScanLine(y));
         auto *across = reinterpret_cast<quint32 *>(m_across.scanLine(y));
-        for (int x = out.left(); x <= out.right(); ++x) {
+        // Runs of whole pixels are filled, seams blended: a run is about
+        // target/source pixels long (11 or 12 at 4K).
+        for (int x = out.left(); x <= out.right();) {
             const Tap t = m_columns[size_t(x)];
-            across[x] = t.weight == 256 ? in[t.index] : blend(in[t.index], in[t.index + 1], t.weight);
+            if (t.weight == 256) {
+                const int end = std::min(m_columnRunEnd[size_t(x)], out.right() + 1);
+                fillRow(across + x, end - x, in[t.index]);
+                x = end;
+            } else {
+                across[x] = blend(in[t.index], in[t.index + 1], t.weight);
+                ++x;
+            }
         }
     }
     const size_t bytes = size_t(out.width()) * sizeof(quint32);
@@ -94,8 +157,7 @@ QRect PixelStretch::rescale(const QImage &frame, const QRect &sourceRect)
             std::memcpy(dst, a, bytes);
         } else {
             const auto *b = reinterpret_cast<const quint32 *>(m_across.constScanLine(t.index + 1)) + out.left();
-            for (int x = 0; x < out.width(); ++x)
-                dst[x] = blend(a[x], b[x], t.weight);
+            blendRow(dst, a, b, out.width(), t.weight);
         }
     }
     return out;

@@ -49,6 +49,7 @@ private:
     QSize m_target;
     std::vector<Tap> m_columns;
     std::vector<Tap> m_rows;
+    std::vector<int> m_columnRunEnd; // one past the run of equal whole taps
     QImage m_previous;
     QImage m_across; // source rows scaled across: source height x target width
     QImage m_output;

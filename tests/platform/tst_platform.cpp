@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QtTest>
 #include <limits>
+#include <random>
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -205,6 +206,74 @@ private slots:
             QCOMPARE(blends, 0);
         else
             QVERIFY(blends < 300); // at most one seam pixel per source column
+    }
+
+    // Every output pixel against the plain definition: across, then down, each
+    // output pixel takes the one or two source pixels it covers by their share
+    // of it in 1/256 (the nearest one when shrinking). Odd widths reach the
+    // vector code's tails, whole factors its pure runs, and a second frame
+    // with scattered changes the partial rescale.
+    void stretchMatchesThePlainDefinitionAtEveryPixel_data()
+    {
+        QTest::addColumn<QSize>("target");
+        QTest::newRow("1080p view") << QSize(1728, 972);
+        QTest::newRow("4K view") << QSize(3456, 1944);
+        QTest::newRow("whole factor") << QSize(900, 390);
+        QTest::newRow("one more pixel") << QSize(301, 131);
+        QTest::newRow("odd") << QSize(1003, 257);
+        QTest::newRow("shrunk") << QSize(151, 67);
+    }
+    void stretchMatchesThePlainDefinitionAtEveryPixel()
+    {
+        QFETCH(QSize, target);
+        const QSize source(300, 130);
+        const auto share = [](int o, int s, int t) { // {first source pixel, its weight}
+            const qint64 begin = qint64(o) * s;
+            const int first = int(begin / t), last = int((begin + s - 1) / t);
+            if (first == last || s > t)
+                return std::make_pair(std::min(first, s - 1), 256);
+            return std::make_pair(first, int((qint64(first + 1) * t - begin) * 256 / s));
+        };
+        const auto mix = [](QRgb a, QRgb b, int w) {
+            const auto c = [&](int shift) {
+                return ((((a >> shift) & 255) * w + ((b >> shift) & 255) * (256 - w)) >> 8) << shift;
+            };
+            return QRgb(c(0) | c(8) | c(16) | c(24));
+        };
+        const auto expected = [&](const QImage &frame) {
+            QImage across(target.width(), source.height(), QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < source.height(); ++y)
+                for (int x = 0; x < target.width(); ++x) {
+                    const auto [i, w] = share(x, source.width(), target.width());
+                    const QRgb *row = reinterpret_cast<const QRgb *>(frame.constScanLine(y));
+                    across.setPixel(x, y, w == 256 ? row[i] : mix(row[i], row[i + 1], w));
+                }
+            QImage out(target, QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < target.height(); ++y) {
+                const auto [i, w] = share(y, source.height(), target.height());
+                for (int x = 0; x < target.width(); ++x)
+                    out.setPixel(x, y,
+                                 w == 256 ? across.pixel(x, i) : mix(across.pixel(x, i), across.pixel(x, i + 1), w));
+            }
+            return out;
+        };
+        QImage frame(source, QImage::Format_ARGB32_Premultiplied);
+        std::mt19937 engine(7);
+        const auto below = [&](int n) { return int(engine() % unsigned(n)); };
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x) {
+                const int alpha = below(4) == 0 ? below(256) : 255;
+                frame.setPixel(x, y, qPremultiply(qRgba(below(256), below(256), below(256), alpha)));
+            }
+        PixelStretch stretch;
+        stretch.setGeometry(source, target);
+        stretch.update(frame);
+        QCOMPARE(stretch.output(), expected(frame));
+
+        for (int k = 0; k < 40; ++k)
+            frame.setPixel(below(source.width()), below(source.height()), qRgb(255, below(256), 0));
+        QVERIFY(!stretch.update(frame).isEmpty());
+        QCOMPARE(stretch.output(), expected(frame));
     }
 
     void stretchUpdatesOnlyWhatChangedAndMatchesAFullRescale()
