@@ -1,19 +1,22 @@
 // SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Cost of one frame of the game (the drawing pass plus the stretch to a
-// full-HD screen) and of one tick on the largest level with its 31 ghosts.
+// Cost of one frame of the game (the drawing pass plus the stretch to the
+// view on a full-HD and on a 4K screen, and that frame painted into a window
+// of the screen's size) and of one tick on the largest level with its 31
+// ghosts.
 //
 //   build-play/bench_play --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include "game/PixelStretch.h"
 #include "game/PlaySession.h"
+#include "game/StretchView.h"
 #include "platform/Pictures.h"
 #include "platform/Random.h"
 #include "platform/Sound.h"
 #include "state/MurkMod.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
@@ -125,6 +128,43 @@ BENCHMARK(BM_FullFrame_FullRescale)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMicrosecond);
 
+// The same full frame as the window shows it: the stretch, then the paint
+// of the changed part into the window's backing store, at the screen's size
+// (the view leaves a margin; the window covers the screen). A player's step
+// scrolls the view, so every pixel changes: two frames that differ
+// everywhere take turns.
+void BM_FullFrame_ToWindow(benchmark::State &state)
+{
+    Setup s;
+    fillEverySlot(s.view);
+    s.view.DrawView();
+    const QImage a = s.host.frame;
+    QImage b = a;
+    b.invertPixels();
+    const QSize view(int(state.range(0)), int(state.range(1)));
+    QWidget window;
+    window.setAttribute(Qt::WA_OpaquePaintEvent);
+    window.resize(view * 10 / 9);
+    StretchView stretch(&window, false);
+    stretch.setGeometry(QRect(QPoint(view.width() / 18, view.height() / 18), view));
+    stretch.setImage(a);
+    window.show();
+    QCoreApplication::processEvents();
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        stretch.setImage(flip ? b : a);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+    if (stretch.scaled().size() != view)
+        state.SkipWithError("the view was not laid out at the asked size");
+}
+BENCHMARK(BM_FullFrame_ToWindow)
+    ->Args({Screen.width(), Screen.height()})
+    ->Args({Screen4K.width(), Screen4K.height()})
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
+
 // The typical tick: a couple of ghosts step, so only a few blocks of the
 // frame differ from the one before.
 void BM_FullFrame_TypicalUpdate(benchmark::State &state)
@@ -196,7 +236,7 @@ BENCHMARK(BM_Tick_Size180)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

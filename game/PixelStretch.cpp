@@ -125,6 +125,10 @@ QRect PixelStretch::rescale(const QImage &frame, const QRect &sourceRect)
     const QRect src = sourceRect & QRect(QPoint(0, 0), m_source);
     if (src.isEmpty() || m_output.isNull())
         return {};
+    if (frame.format() != m_output.format() && frame.depth() == 32) { // RGB32 <-> premultiplied ARGB32
+        m_output.reinterpretAsFormat(frame.format());
+        m_across.reinterpretAsFormat(frame.format());
+    }
     // The output pixels touched by the rectangle, and every source pixel they
     // draw on: one more row and column may feed the seams at the edges.
     const QRect out = targetSpan(src);
@@ -168,11 +172,13 @@ QRegion PixelStretch::update(const QImage &input)
     if (m_output.isNull() || input.isNull())
         return {};
     QImage frame = input.size() == m_source ? input : input.scaled(m_source);
-    if (frame.format() != QImage::Format_ARGB32_Premultiplied)
+    // An opaque frame gives an opaque output (blends of opaque pixels stay
+    // opaque), which the screen takes as a plain copy.
+    if (frame.format() != QImage::Format_RGB32 && frame.format() != QImage::Format_ARGB32_Premultiplied)
         frame = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 
     QRegion changed;
-    if (m_previous.isNull() || m_previous.size() != frame.size()) {
+    if (m_previous.isNull() || m_previous.size() != frame.size() || m_previous.format() != frame.format()) {
         changed = rescale(frame, frame.rect());
     } else {
         // Only blocks that differ are rescaled: between two ticks most of the

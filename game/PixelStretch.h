@@ -26,8 +26,9 @@ public:
     QSize sourceSize() const { return m_source; }
     QSize targetSize() const { return m_target; }
 
-    // Takes a new frame (of sourceSize(), premultiplied ARGB) and rescales the
-    // parts that differ from the previous one. Returns the changed part of the
+    // Takes a new frame (of sourceSize(); RGB32 stays RGB32, anything else is
+    // taken as premultiplied ARGB) and rescales the parts that differ from the
+    // previous one; the output has the frame's format. Returns the changed part of the
     // output, in output pixels.
     QRegion update(const QImage &frame);
     // Rescales a source rectangle unconditionally; returns the output rectangle.

@@ -11,16 +11,32 @@ Surface::Surface(int width, int height, QColor background) : m_backColor(backgro
     resize(width, height);
 }
 
+namespace {
+// Over an opaque background every pixel stays opaque, and a bitmap that says
+// so is copied to the screen as it is instead of blended over what was there.
+QImage::Format formatFor(QColor background)
+{
+    return background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+}
+} // namespace
+
 void Surface::resize(int width, int height)
 {
-    m_image = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_ARGB32_Premultiplied);
+    m_image = QImage(std::max(width, 0), std::max(height, 0), formatFor(m_backColor));
     m_background = QImage();
     clear();
 }
 
 void Surface::setBackgroundColor(QColor color)
 {
+    Q_ASSERT(!m_batch);
     m_backColor = color;
+    const QImage::Format format = formatFor(color);
+    if (!m_image.isNull() && m_image.format() != format) {
+        m_image = m_image.convertToFormat(format);
+        if (!m_background.isNull())
+            m_background = m_background.convertToFormat(format);
+    }
 }
 
 void Surface::clear()

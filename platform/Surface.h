@@ -11,7 +11,8 @@
 // An off-screen drawing surface with a retained bitmap: a background colour, an
 // optional background picture, and whatever was drawn since the last clear.
 // Coordinates are pixels from the top-left corner; drawing past the edges is
-// clipped.
+// clipped. With an opaque background colour the bitmap is opaque (RGB32), and
+// setPixel() ignores a colour's alpha; otherwise it is premultiplied ARGB32.
 class Surface {
 public:
     explicit Surface(int width = 0, int height = 0, QColor background = Qt::black);

@@ -43,6 +43,19 @@ private slots:
         QCOMPARE(pb.pixel(5, 5), QColor(Qt::blue));
         pb.resize(40, 40); // a new size forgets the old background
         QCOMPARE(pb.pixel(5, 5), QColor(Qt::black));
+
+        // A see-through background keeps its alpha, on a fresh surface and
+        // on one switched over, and a sprite's hole shows it.
+        pb.drawPicture(sprite(Qt::blue, false), 0, 0);
+        pb.keepAsBackground();
+        pb.setBackgroundColor(Qt::transparent);
+        QCOMPARE(pb.pixel(5, 5), QColor(Qt::blue)); // what was drawn stays
+        pb.resize(40, 40);
+        pb.drawPicture(sprite(Qt::red, true), 0, 0);
+        QCOMPARE(pb.pixel(12, 12).alpha(), 0);
+        QCOMPARE(pb.pixel(2, 2), QColor(Qt::red));
+        Surface clear(10, 10, Qt::transparent);
+        QCOMPARE(clear.pixel(3, 3).alpha(), 0);
     }
 
     void surfaceDrawsUnscaledWithTransparencyAndClips()
@@ -216,17 +229,22 @@ private slots:
     void stretchMatchesThePlainDefinitionAtEveryPixel_data()
     {
         QTest::addColumn<QSize>("target");
-        QTest::newRow("1080p view") << QSize(1728, 972);
-        QTest::newRow("4K view") << QSize(3456, 1944);
-        QTest::newRow("whole factor") << QSize(900, 390);
-        QTest::newRow("one more pixel") << QSize(301, 131);
-        QTest::newRow("odd") << QSize(1003, 257);
-        QTest::newRow("shrunk") << QSize(151, 67);
+        QTest::addColumn<bool>("opaque"); // an RGB32 frame, as the game's surface gives
+        QTest::newRow("1080p view") << QSize(1728, 972) << false;
+        QTest::newRow("4K view") << QSize(3456, 1944) << false;
+        QTest::newRow("4K view, opaque") << QSize(3456, 1944) << true;
+        QTest::newRow("whole factor") << QSize(900, 390) << false;
+        QTest::newRow("one more pixel") << QSize(301, 131) << false;
+        QTest::newRow("odd") << QSize(1003, 257) << false;
+        QTest::newRow("odd, opaque") << QSize(1003, 257) << true;
+        QTest::newRow("shrunk") << QSize(151, 67) << false;
     }
     void stretchMatchesThePlainDefinitionAtEveryPixel()
     {
         QFETCH(QSize, target);
+        QFETCH(bool, opaque);
         const QSize source(300, 130);
+        const QImage::Format format = opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
         const auto share = [](int o, int s, int t) { // {first source pixel, its weight}
             const qint64 begin = qint64(o) * s;
             const int first = int(begin / t), last = int((begin + s - 1) / t);
@@ -241,14 +259,14 @@ private slots:
             return QRgb(c(0) | c(8) | c(16) | c(24));
         };
         const auto expected = [&](const QImage &frame) {
-            QImage across(target.width(), source.height(), QImage::Format_ARGB32_Premultiplied);
+            QImage across(target.width(), source.height(), format);
             for (int y = 0; y < source.height(); ++y)
                 for (int x = 0; x < target.width(); ++x) {
                     const auto [i, w] = share(x, source.width(), target.width());
                     const QRgb *row = reinterpret_cast<const QRgb *>(frame.constScanLine(y));
                     across.setPixel(x, y, w == 256 ? row[i] : mix(row[i], row[i + 1], w));
                 }
-            QImage out(target, QImage::Format_ARGB32_Premultiplied);
+            QImage out(target, format);
             for (int y = 0; y < target.height(); ++y) {
                 const auto [i, w] = share(y, source.height(), target.height());
                 for (int x = 0; x < target.width(); ++x)
@@ -257,17 +275,18 @@ private slots:
             }
             return out;
         };
-        QImage frame(source, QImage::Format_ARGB32_Premultiplied);
+        QImage frame(source, format);
         std::mt19937 engine(7);
         const auto below = [&](int n) { return int(engine() % unsigned(n)); };
         for (int y = 0; y < source.height(); ++y)
             for (int x = 0; x < source.width(); ++x) {
-                const int alpha = below(4) == 0 ? below(256) : 255;
+                const int alpha = below(4) == 0 && !opaque ? below(256) : 255;
                 frame.setPixel(x, y, qPremultiply(qRgba(below(256), below(256), below(256), alpha)));
             }
         PixelStretch stretch;
         stretch.setGeometry(source, target);
         stretch.update(frame);
+        QCOMPARE(stretch.output().format(), format); // RGB32 reaches the screen as a plain copy
         QCOMPARE(stretch.output(), expected(frame));
 
         for (int k = 0; k < 40; ++k)
