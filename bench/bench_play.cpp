@@ -109,17 +109,21 @@ void BM_DrawView_AllSlots(benchmark::State &state)
 BENCHMARK(BM_DrawView_AllSlots)->Unit(benchmark::kMicrosecond);
 
 // The whole frame when everything is rescaled: the drawing pass and a full
-// stretch to the view of a full HD screen and of a 4K one (90% each way).
+// stretch to the view of a full HD screen and of a 4K one (90% each way),
+// every pixel of it written into a picture of the view's size.
 void BM_FullFrame_FullRescale(benchmark::State &state)
 {
     Setup s;
     fillEverySlot(s.view);
     PixelStretch stretch;
-    stretch.setGeometry(Frame, QSize(int(state.range(0)), int(state.range(1))));
+    const QSize view(int(state.range(0)), int(state.range(1)));
+    stretch.setGeometry(Frame, view);
+    QImage shown(view, s.host.frame.format());
     for (auto _ : state) {
         s.view.DrawView();
-        stretch.rescale(s.host.frame, s.host.frame.rect());
-        benchmark::DoNotOptimize(stretch.output().constBits());
+        const QRect out = stretch.rescale(s.host.frame, s.host.frame.rect());
+        stretch.copyTo(shown, QPoint(0, 0), out);
+        benchmark::DoNotOptimize(shown.constBits());
     }
 }
 BENCHMARK(BM_FullFrame_FullRescale)
@@ -197,9 +201,10 @@ void BM_Stretch_FullRescale(benchmark::State &state)
     const QImage frame = s.host.frame;
     PixelStretch stretch;
     stretch.setGeometry(Frame, Screen);
+    QImage shown(Screen, frame.format());
     for (auto _ : state) {
-        stretch.rescale(frame, frame.rect());
-        benchmark::DoNotOptimize(stretch.output().constBits());
+        stretch.copyTo(shown, QPoint(0, 0), stretch.rescale(frame, frame.rect()));
+        benchmark::DoNotOptimize(shown.constBits());
     }
 }
 BENCHMARK(BM_Stretch_FullRescale)->Unit(benchmark::kMicrosecond);

@@ -102,10 +102,47 @@ void PixelStretch::setGeometry(QSize source, QSize target)
                                && m_columns[size_t(x) + 1].index == t.index;
         m_columnRunEnd[size_t(x)] = continues ? m_columnRunEnd[size_t(x) + 1] : x + 1;
     }
+    // Output rows that blend two source rows get a row of their own; the
+    // rest are a source row scaled across, shared by the run of rows it
+    // covers.
+    m_seamOf.assign(m_rows.size(), -1);
+    int seams = 0;
+    for (size_t y = 0; y < m_rows.size(); ++y)
+        if (m_rows[y].weight != 256)
+            m_seamOf[y] = seams++;
     m_previous = QImage();
     m_across = QImage(target.width(), source.height(), QImage::Format_ARGB32_Premultiplied);
-    m_output = QImage(target, QImage::Format_ARGB32_Premultiplied);
-    m_output.fill(Qt::black);
+    m_across.fill(Qt::black);
+    m_seams = QImage(target.width(), std::max(seams, 1), QImage::Format_ARGB32_Premultiplied);
+    m_seams.fill(Qt::black);
+}
+
+const quint32 *PixelStretch::outputRow(int y) const
+{
+    const int seam = m_seamOf[size_t(y)];
+    return reinterpret_cast<const quint32 *>(seam < 0 ? m_across.constScanLine(m_rows[size_t(y)].index)
+                                                      : m_seams.constScanLine(seam));
+}
+
+void PixelStretch::copyTo(QImage &target, QPoint to, const QRect &outputRect) const
+{
+    const QRect r = outputRect & QRect(QPoint(0, 0), m_target);
+    if (r.isEmpty() || m_across.isNull() || target.depth() != 32)
+        return;
+    Q_ASSERT(QRect(to, r.size()).intersected(target.rect()) == QRect(to, r.size()));
+    const size_t bytes = size_t(r.width()) * sizeof(quint32);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::memcpy(target.scanLine(to.y() + y - r.top()) + size_t(to.x()) * sizeof(quint32), outputRow(y) + r.left(),
+                    bytes);
+}
+
+QImage PixelStretch::output() const
+{
+    if (m_across.isNull())
+        return {};
+    QImage image(m_target, m_across.format());
+    copyTo(image, QPoint(0, 0), image.rect());
+    return image;
 }
 
 QRect PixelStretch::targetSpan(const QRect &r) const
@@ -123,11 +160,11 @@ QRect PixelStretch::targetSpan(const QRect &r) const
 QRect PixelStretch::rescale(const QImage &frame, const QRect &sourceRect)
 {
     const QRect src = sourceRect & QRect(QPoint(0, 0), m_source);
-    if (src.isEmpty() || m_output.isNull())
+    if (src.isEmpty() || m_across.isNull())
         return {};
-    if (frame.format() != m_output.format() && frame.depth() == 32) { // RGB32 <-> premultiplied ARGB32
-        m_output.reinterpretAsFormat(frame.format());
+    if (frame.format() != m_across.format() && frame.depth() == 32) { // RGB32 <-> premultiplied ARGB32
         m_across.reinterpretAsFormat(frame.format());
+        m_seams.reinterpretAsFormat(frame.format());
     }
     // The output pixels touched by the rectangle, and every source pixel they
     // draw on: one more row and column may feed the seams at the edges.
@@ -152,24 +189,23 @@ QRect PixelStretch::rescale(const QImage &frame, const QRect &sourceRect)
             }
         }
     }
-    const size_t bytes = size_t(out.width()) * sizeof(quint32);
+    // Only the rows that blend two source rows are written here; the others
+    // read the row scaled across.
     for (int y = out.top(); y <= out.bottom(); ++y) {
+        const int seam = m_seamOf[size_t(y)];
+        if (seam < 0)
+            continue;
         const Tap t = m_rows[size_t(y)];
-        auto *dst = reinterpret_cast<quint32 *>(m_output.scanLine(y)) + out.left();
         const auto *a = reinterpret_cast<const quint32 *>(m_across.constScanLine(t.index)) + out.left();
-        if (t.weight == 256) {
-            std::memcpy(dst, a, bytes);
-        } else {
-            const auto *b = reinterpret_cast<const quint32 *>(m_across.constScanLine(t.index + 1)) + out.left();
-            blendRow(dst, a, b, out.width(), t.weight);
-        }
+        const auto *b = reinterpret_cast<const quint32 *>(m_across.constScanLine(t.index + 1)) + out.left();
+        blendRow(reinterpret_cast<quint32 *>(m_seams.scanLine(seam)) + out.left(), a, b, out.width(), t.weight);
     }
     return out;
 }
 
 QRegion PixelStretch::update(const QImage &input)
 {
-    if (m_output.isNull() || input.isNull())
+    if (m_across.isNull() || input.isNull())
         return {};
     QImage frame = input.size() == m_source ? input : input.scaled(m_source);
     // An opaque frame gives an opaque output (blends of opaque pixels stay

@@ -34,7 +34,17 @@ public:
     // Rescales a source rectangle unconditionally; returns the output rectangle.
     QRect rescale(const QImage &frame, const QRect &sourceRect);
 
-    const QImage &output() const { return m_output; }
+    // The output is kept as the frame's rows scaled across, plus the few rows
+    // that blend two of them: at 4K that is 4 MB instead of 27, and a frame
+    // reaches the screen in one copy (copyTo) rather than two.
+    //
+    // Copies a rectangle of the output into `target` (32 bits a pixel, the
+    // frame's kind) with its top-left corner at `to`, which must fit.
+    void copyTo(QImage &target, QPoint to, const QRect &outputRect) const;
+    // The whole output as one picture (tests, screenshots); null before the
+    // first setGeometry(), black before the first frame.
+    QImage output() const;
+    QImage::Format outputFormat() const { return m_across.format(); }
 
 private:
     // For one output pixel along an axis: the first source pixel it covers and
@@ -45,6 +55,7 @@ private:
     };
     static std::vector<Tap> makeTaps(int source, int target);
     QRect targetSpan(const QRect &sourceRect) const;
+    const quint32 *outputRow(int y) const;
 
     QSize m_source;
     QSize m_target;
@@ -52,6 +63,7 @@ private:
     std::vector<Tap> m_rows;
     std::vector<int> m_columnRunEnd; // one past the run of equal whole taps
     QImage m_previous;
-    QImage m_across; // source rows scaled across: source height x target width
-    QImage m_output;
+    QImage m_across;           // source rows scaled across: source height x target width
+    QImage m_seams;            // the output rows that blend two rows of m_across
+    std::vector<int> m_seamOf; // for each output row: its row in m_seams, or -1
 };

@@ -4,6 +4,7 @@
 #include "game/StretchView.h"
 
 #include <QEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
@@ -114,20 +115,60 @@ void StretchView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect area = contentsRect();
-    if (m_image.isNull() || m_stretch.output().isNull()) {
+    if (m_image.isNull() || m_stretch.targetSize().isEmpty()) {
         painter.fillRect(area & event->rect(), Qt::black);
         paintEmpty(painter, area);
     } else {
         // Only the exposed part is copied: between ticks that is the few
         // blocks that changed.
-        const qreal dpr = devicePixelRatioF();
-        const QRect exposed = event->rect() & area;
-        const QRectF source(QPointF(exposed.topLeft() - area.topLeft()) * dpr, QSizeF(exposed.size()) * dpr);
-        painter.drawImage(QRectF(exposed), m_stretch.output(), source);
+        for (const QRect &exposed : event->region() & area)
+            paintStretch(painter, exposed.translated(-area.topLeft()));
     }
     // A tick repaints only the blocks that changed, well inside the border.
     if (!area.contains(event->rect()))
         paintBorder(painter);
+}
+
+void StretchView::paintStretch(QPainter &painter, const QRect &logical)
+{
+    // The part of the output under `logical` (contents coordinates), in
+    // device pixels, as the output lies on the device.
+    const qreal dpr = devicePixelRatioF();
+    const QRect part =
+        QRect(QPoint(int(std::floor(logical.left() * dpr)), int(std::floor(logical.top() * dpr))),
+              QPoint(int(std::ceil((logical.right() + 1) * dpr)) - 1, int(std::ceil((logical.bottom() + 1) * dpr)) - 1))
+        & QRect(QPoint(0, 0), m_stretch.targetSize());
+    if (part.isEmpty())
+        return;
+
+    // The window's backing store is an image on every raster platform; the
+    // rows go straight into it when the painter maps this widget onto it by
+    // a whole-pixel shift at our pixel ratio, and the system clip (the part
+    // of the window being painted) holds them all. That saves a 27 MB copy
+    // a frame at 4K. grab() and other devices take the painter's way.
+    QPaintEngine *engine = painter.paintEngine();
+    QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
+    const QTransform to = painter.deviceTransform();
+    if (device && device->devType() == QInternal::Image && to.type() <= QTransform::TxScale
+        && qFuzzyCompare(to.m11(), dpr) && qFuzzyCompare(to.m22(), dpr)) {
+        auto *image = static_cast<QImage *>(device);
+        const QPointF origin = to.map(QPointF(contentsRect().topLeft()));
+        const QPoint at = QPoint(qRound(origin.x()), qRound(origin.y())) + part.topLeft();
+        const bool kinds = image->format() == m_stretch.outputFormat()
+                           || (image->format() == QImage::Format_ARGB32_Premultiplied
+                               && m_stretch.outputFormat() == QImage::Format_RGB32);
+        const QRegion clip = engine->systemClip();
+        const QRect placed(at, part.size());
+        if (kinds && QPointF(at - part.topLeft()) == origin && image->rect().contains(placed)
+            && (clip.isEmpty() || clip.contains(placed))) {
+            m_stretch.copyTo(*image, at, part);
+            return;
+        }
+    }
+    QImage piece(part.size(), m_stretch.outputFormat());
+    m_stretch.copyTo(piece, QPoint(0, 0), part);
+    piece.setDevicePixelRatio(dpr);
+    painter.drawImage(QPointF(part.topLeft()) / dpr + QPointF(contentsRect().topLeft()), piece);
 }
 
 void StretchView::paintBorder(QPainter &painter)

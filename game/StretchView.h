@@ -24,7 +24,7 @@ public:
     void setEmptyNote(const QString &note);
     const QString &emptyNote() const { return m_note; }
     // What the widget shows, at device pixels (tests, screenshots).
-    const QImage &scaled() const { return m_stretch.output(); }
+    QImage scaled() const { return m_stretch.output(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -36,6 +36,7 @@ private:
     QImage m_image;
     void paintEmpty(QPainter &painter, const QRect &area);
     void paintBorder(QPainter &painter);
+    void paintStretch(QPainter &painter, const QRect &logical);
     QString m_hint;
     QString m_note;
     PixelStretch m_stretch;

@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
+#include <random>
 
 // Records sounds, and lets a test look at the window as each one starts.
 class WatchedSound : public RecordingSound {
@@ -369,6 +370,42 @@ private slots:
         StretchView banner(nullptr, false);
         banner.resize(200, 100);
         QCOMPARE(banner.grab().toImage().pixelColor(0, 0), QColor(Qt::black));
+    }
+
+    // What the window shows of the view is its stretch, pixel for pixel:
+    // painted into the window (its rows written straight into the backing
+    // store) at an offset inside another widget, after a whole frame and
+    // after a frame where a few pixels changed; and through grab(), which
+    // paints by the painter's way.
+    void viewReachesTheWindowAsItsStretch()
+    {
+        QImage picture(300, 130, QImage::Format_RGB32);
+        std::mt19937 engine(3);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgb(int(engine() % 256), int(engine() % 256), int(engine() % 256)));
+        QWidget window;
+        window.resize(700, 340);
+        window.setStyleSheet(QStringLiteral("background: #204060"));
+        StretchView view(&window);
+        view.setGeometry(13, 7, 643, 301);
+        view.setImage(picture);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto onScreen = [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QRect inside = view.contentsRect().translated(view.pos());
+        QCOMPARE(onScreen().copy(inside), view.scaled());
+
+        for (int k = 0; k < 30; ++k)
+            picture.setPixel(int(engine() % 300), int(engine() % 130), qRgb(255, 255, int(engine() % 256)));
+        view.setImage(picture);
+        const QImage after = onScreen();
+        QCOMPARE(after.copy(inside), view.scaled());
+        QCOMPARE(after.pixelColor(inside.topLeft() - QPoint(2, 2)), QColor(0x20, 0x40, 0x60)); // nothing outside
+        QCOMPARE(view.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(view.contentsRect()), view.scaled());
     }
 
     // A completed level's result stands on the blank view above the start
