@@ -20,53 +20,20 @@
 // of the build's Resources/Levels), --game PATH (default: beside this program),
 // --seed N for the random pauses between presses (60 to 400 ms).
 
-#include <xcb/damage.h>
-#include <xcb/xcb.h>
+#include "XBench.h"
+
 #include <xcb/xtest.h>
 
-#include <algorithm>
-#include <cerrno>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <dirent.h>
-#include <fcntl.h>
-#include <poll.h>
 #include <random>
 #include <set>
-#include <signal.h>
-#include <spawn.h>
-#include <string>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
-
-extern char **environ;
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double quantile(std::vector<double> values, double fraction)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const double at = fraction * double(values.size() - 1);
-    const size_t below = size_t(at);
-    const size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] + (values[above] - values[below]) * (at - double(below));
-}
+using namespace xbench;
 
 [[noreturn]] void fail(const std::string &why)
 {
-    std::fprintf(stderr, "bench_latency: %s\n", why.c_str());
-    std::exit(2);
+    xbench::fail("bench_latency", why);
 }
 
 constexpr uint32_t KeysymLeft = 0xff51;
@@ -76,46 +43,25 @@ class Session {
 public:
     Session()
     {
-        m_conn = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(m_conn))
-            fail("cannot open the X display (run it under xvfb-run -a)");
-        const xcb_query_extension_reply_t *damage = xcb_get_extension_data(m_conn, &xcb_damage_id);
-        if (!damage || !damage->present)
-            fail("the X server has no DAMAGE extension");
-        const xcb_query_extension_reply_t *test = xcb_get_extension_data(m_conn, &xcb_test_id);
+        const xcb_query_extension_reply_t *test = xcb_get_extension_data(m_x.get(), &xcb_test_id);
         if (!test || !test->present)
             fail("the X server has no XTEST extension");
-        m_damageEvent = damage->first_event + XCB_DAMAGE_NOTIFY;
-        free(xcb_damage_query_version_reply(m_conn, xcb_damage_query_version(m_conn, 1, 1), nullptr));
-        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_conn)).data->root;
-        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(m_conn, m_root, XCB_CW_EVENT_MASK, &mask);
-        xcb_flush(m_conn);
         m_left = keycodeOf(KeysymLeft);
         m_right = keycodeOf(KeysymRight);
     }
-    ~Session()
-    {
-        stopGame();
-        xcb_disconnect(m_conn);
-    }
+    ~Session() { stopGame(); }
 
     // Starts the game on the level and waits for its window's first paint.
     void startGame(const std::string &game, const std::string &level)
     {
-        char *argv[] = {const_cast<char *>(game.c_str()), const_cast<char *>(level.c_str()), nullptr};
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-        const int spawned = posix_spawn(&m_pid, game.c_str(), &quiet, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&quiet);
-        if (spawned != 0)
-            fail("cannot start " + game + ": " + std::strerror(spawned));
+        int error = 0;
+        m_pid = spawnQuietly({game, level}, error);
+        if (m_pid == 0)
+            fail("cannot start " + game + ": " + std::strerror(error));
         std::set<xcb_window_t> created;
         bool painted = false;
         while (!painted) {
-            xcb_generic_event_t *event = waitForEvent(10000);
+            xcb_generic_event_t *event = m_x.waitForEvent(10000);
             if (!event)
                 fail(game + " showed no window within 10 s");
             const uint8_t type = event->response_type & 0x7f;
@@ -137,10 +83,8 @@ public:
                     xcb_damage_create(m_conn, m_damage, m_window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
                     xcb_flush(m_conn);
                 }
-            } else if (type == m_damageEvent) {
-                const auto *damaged = reinterpret_cast<xcb_damage_notify_event_t *>(event);
-                if (damaged->drawable == m_window)
-                    painted = true;
+            } else if (m_window != XCB_NONE && m_x.damaged(event) == m_window) {
+                painted = true;
             }
             free(event);
         }
@@ -166,11 +110,10 @@ public:
         const Clock::time_point start = Clock::now();
         double latency = -1;
         while (latency < 0) {
-            xcb_generic_event_t *event = waitForEvent(1000 - int(msSince(start)));
+            xcb_generic_event_t *event = m_x.waitForEvent(1000 - int(msSince(start)));
             if (!event)
                 break;
-            if ((event->response_type & 0x7f) == m_damageEvent
-                && reinterpret_cast<xcb_damage_notify_event_t *>(event)->drawable == m_window)
+            if (m_x.damaged(event) == m_window)
                 latency = msSince(start);
             free(event);
         }
@@ -185,13 +128,7 @@ public:
     {
         if (m_pid <= 0)
             return;
-        kill(m_pid, SIGTERM);
-        for (int i = 0; i < 300 && waitpid(m_pid, nullptr, WNOHANG) == 0; ++i)
-            usleep(10000);
-        if (waitpid(m_pid, nullptr, WNOHANG) == 0) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-        }
+        stop(m_pid);
         m_pid = 0;
     }
 
@@ -238,43 +175,16 @@ private:
     {
         xcb_damage_subtract(m_conn, m_damage, XCB_NONE, XCB_NONE);
         xcb_flush(m_conn);
-        // A round trip, so a notify already on its way is in the queue.
-        free(xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr));
-        while (xcb_generic_event_t *event = xcb_poll_for_event(m_conn))
-            free(event);
+        m_x.drain();
     }
 
-    xcb_generic_event_t *waitForEvent(int timeoutMs)
-    {
-        const Clock::time_point start = Clock::now();
-        for (;;) {
-            if (xcb_generic_event_t *event = xcb_poll_for_event(m_conn))
-                return event;
-            const int left = timeoutMs - int(msSince(start));
-            if (left <= 0 || xcb_connection_has_error(m_conn))
-                return nullptr;
-            pollfd fd{xcb_get_file_descriptor(m_conn), POLLIN, 0};
-            poll(&fd, 1, left);
-        }
-    }
-
-    xcb_connection_t *m_conn = nullptr;
-    xcb_window_t m_root = XCB_NONE;
+    Connection m_x{"bench_latency"};
+    xcb_connection_t *m_conn = m_x.get();
     xcb_window_t m_window = XCB_NONE;
     xcb_damage_damage_t m_damage = 0;
-    uint8_t m_damageEvent = 0;
     xcb_keycode_t m_left = 0, m_right = 0;
     pid_t m_pid = 0;
 };
-
-std::string besideThis(const char *name)
-{
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    std::string dir = n > 0 ? std::string(self, size_t(n)) : std::string(".");
-    dir = dir.substr(0, dir.find_last_of('/'));
-    return dir + "/" + name;
-}
 
 std::string firstLevelIn(const std::string &folder)
 {

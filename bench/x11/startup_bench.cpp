@@ -22,36 +22,14 @@
 // after-paint work, which starts 100 ms after that paint), --game PATH and --bare PATH (default: beside this
 // program). The game is ended with SIGTERM, as a desktop would.
 
-#include <xcb/damage.h>
-#include <xcb/xcb.h>
+#include "XBench.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <dirent.h>
-#include <fcntl.h>
 #include <fstream>
-#include <poll.h>
 #include <set>
-#include <signal.h>
-#include <spawn.h>
-#include <string>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
-
-extern char **environ;
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using namespace xbench;
 
 struct Run {
     double mapMs = 0;
@@ -90,81 +68,34 @@ long residentKiB(pid_t pid)
     return 0;
 }
 
-// The value below which the given fraction of the values lie, interpolated.
-double quantile(std::vector<double> values, double fraction)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const double at = fraction * double(values.size() - 1);
-    const size_t below = size_t(at);
-    const size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] + (values[above] - values[below]) * (at - double(below));
-}
-
-double median(const std::vector<double> &values)
-{
-    return quantile(values, 0.5);
-}
-
 class Display {
 public:
-    Display()
-    {
-        m_conn = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(m_conn)) {
-            std::fprintf(stderr, "bench_startup: cannot open the X display (run it under xvfb-run -a)\n");
-            std::exit(2);
-        }
-        const xcb_query_extension_reply_t *damage = xcb_get_extension_data(m_conn, &xcb_damage_id);
-        if (!damage || !damage->present) {
-            std::fprintf(stderr, "bench_startup: the X server has no DAMAGE extension\n");
-            std::exit(2);
-        }
-        m_damageEvent = damage->first_event + XCB_DAMAGE_NOTIFY;
-        free(xcb_damage_query_version_reply(m_conn, xcb_damage_query_version(m_conn, 1, 1), nullptr));
-        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_conn)).data->root;
-        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(m_conn, m_root, XCB_CW_EVENT_MASK, &mask);
-        xcb_flush(m_conn);
-    }
-    ~Display() { xcb_disconnect(m_conn); }
-
     // Starts the program and follows its first top-level window.
     Run measure(const std::string &program, int settleMs)
     {
-        drain();
+        m_x.drain();
         Run run;
         const Clock::time_point start = Clock::now();
-        pid_t pid = 0;
-        char *argv[] = {const_cast<char *>(program.c_str()), nullptr};
-        // The programs' chatter (Qt's notes about the session) would bury the table.
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-        const int spawned = posix_spawn(&pid, program.c_str(), &quiet, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&quiet);
-        if (spawned != 0) {
-            std::fprintf(stderr, "bench_startup: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
-            std::exit(2);
-        }
+        int error = 0;
+        const pid_t pid = spawnQuietly({program}, error);
+        if (pid == 0)
+            fail("bench_startup", "cannot start " + program + ": " + std::strerror(error));
         std::set<xcb_window_t> watched;
         xcb_window_t window = XCB_NONE;
         while (run.paintMs == 0) {
-            xcb_generic_event_t *event = waitForEvent(10000);
+            xcb_generic_event_t *event = m_x.waitForEvent(10000);
             if (!event) {
-                std::fprintf(stderr, "bench_startup: %s showed no window within 10 s\n", program.c_str());
                 kill(pid, SIGKILL);
                 waitpid(pid, nullptr, 0);
-                std::exit(2);
+                fail("bench_startup", program + " showed no window within 10 s");
             }
             const uint8_t type = event->response_type & 0x7f;
             if (type == XCB_CREATE_NOTIFY) {
                 // Watched from its creation, so no drawing can slip past.
                 const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event);
-                xcb_damage_create(m_conn, xcb_generate_id(m_conn), created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-                xcb_flush(m_conn);
+                xcb_damage_create(m_x.get(), xcb_generate_id(m_x.get()), created->window,
+                                  XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_flush(m_x.get());
                 watched.insert(created->window);
             } else if (type == XCB_MAP_NOTIFY) {
                 const auto *mapped = reinterpret_cast<xcb_map_notify_event_t *>(event);
@@ -172,61 +103,22 @@ public:
                     window = mapped->window;
                     run.mapMs = msSince(start);
                 }
-            } else if (type == m_damageEvent) {
-                const auto *damaged = reinterpret_cast<xcb_damage_notify_event_t *>(event);
-                if (window != XCB_NONE && damaged->drawable == window) {
-                    run.paintMs = msSince(start);
-                    run.cpuMs = cpuMs(pid);
-                }
+            } else if (window != XCB_NONE && m_x.damaged(event) == window) {
+                run.paintMs = msSince(start);
+                run.cpuMs = cpuMs(pid);
             }
             free(event);
         }
         usleep(useconds_t(settleMs) * 1000);
         run.rssKiB = residentKiB(pid);
-        kill(pid, SIGTERM);
-        for (int i = 0; i < 300 && waitpid(pid, nullptr, WNOHANG) == 0; ++i)
-            usleep(10000);
-        if (waitpid(pid, nullptr, WNOHANG) == 0) {
+        if (!stop(pid))
             std::fprintf(stderr, "bench_startup: %s ignored SIGTERM for 3 s\n", program.c_str());
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
         return run;
     }
 
 private:
-    xcb_generic_event_t *waitForEvent(int timeoutMs)
-    {
-        const Clock::time_point start = Clock::now();
-        for (;;) {
-            if (xcb_generic_event_t *event = xcb_poll_for_event(m_conn))
-                return event;
-            const int left = timeoutMs - int(msSince(start));
-            if (left <= 0 || xcb_connection_has_error(m_conn))
-                return nullptr;
-            pollfd fd{xcb_get_file_descriptor(m_conn), POLLIN, 0};
-            poll(&fd, 1, left);
-        }
-    }
-    void drain()
-    {
-        while (xcb_generic_event_t *event = xcb_poll_for_event(m_conn))
-            free(event);
-    }
-
-    xcb_connection_t *m_conn = nullptr;
-    xcb_window_t m_root = XCB_NONE;
-    uint8_t m_damageEvent = 0;
+    Connection m_x{"bench_startup"};
 };
-
-std::string besideThis(const char *name)
-{
-    char self[4096];
-    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    std::string dir = n > 0 ? std::string(self, size_t(n)) : std::string(".");
-    dir = dir.substr(0, dir.find_last_of('/'));
-    return dir + "/" + name;
-}
 } // namespace
 
 int main(int argc, char **argv)
