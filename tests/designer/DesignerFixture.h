@@ -73,6 +73,13 @@ struct DesignerFixture {
         userData.reset();
     }
 
+    // The middle of cell (x, y) in the designer's view, in its pixels.
+    static QPoint cellMiddle(const DForm *d, int x, int y)
+    {
+        const CellEdges ex = DFormAccess::VPB(d)->edgesX(), ey = DFormAccess::VPB(d)->edgesY();
+        return QPoint((ex.edge(x) + ex.edge(x + 1)) / 2, (ey.edge(y) + ey.edge(y + 1)) / 2);
+    }
+
     // The level file dialog and the new-level dialog as the designer's menu
     // opens them (Save Level As for the save mode: always the dialog).
     static SaveLevelForm *showFiles(SaveLevelForm::Mode mode)

@@ -17,11 +17,7 @@ class TestDesignerDrag : public QObject {
     DForm *d = nullptr;
     MurkMod &m = MurkMod::instance();
 
-    QPoint middle(int x, int y) const
-    {
-        const CellEdges ex = DFormAccess::VPB(d)->edgesX(), ey = DFormAccess::VPB(d)->edgesY();
-        return QPoint((ex.edge(x) + ex.edge(x + 1)) / 2, (ey.edge(y) + ey.edge(y + 1)) / 2);
-    }
+    QPoint middle(int x, int y) const { return DesignerFixture::cellMiddle(d, x, y); }
     void growTo(QSize client)
     {
         d->resize(client + (d->size() - d->centralWidget()->size()));

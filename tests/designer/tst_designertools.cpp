@@ -15,11 +15,7 @@ class TestDesignerTools : public QObject {
     DForm *d = nullptr;
     MurkMod &m = MurkMod::instance();
 
-    QPoint middle(int x, int y) const
-    {
-        const CellEdges ex = DFormAccess::VPB(d)->edgesX(), ey = DFormAccess::VPB(d)->edgesY();
-        return QPoint((ex.edge(x) + ex.edge(x + 1)) / 2, (ey.edge(y) + ey.edge(y + 1)) / 2);
-    }
+    QPoint middle(int x, int y) const { return DesignerFixture::cellMiddle(d, x, y); }
     void drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton)
     {
         QTest::mousePress(DFormAccess::VPB(d), button, {}, middle(from.x(), from.y()));

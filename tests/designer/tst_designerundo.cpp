@@ -22,11 +22,7 @@ class TestDesignerUndo : public QObject {
     DForm *d = nullptr;
     MurkMod &m = MurkMod::instance();
 
-    QPoint middle(int x, int y) const
-    {
-        const CellEdges ex = DFormAccess::VPB(d)->edgesX(), ey = DFormAccess::VPB(d)->edgesY();
-        return QPoint((ex.edge(x) + ex.edge(x + 1)) / 2, (ey.edge(y) + ey.edge(y + 1)) / 2);
-    }
+    QPoint middle(int x, int y) const { return DesignerFixture::cellMiddle(d, x, y); }
     void drag(int x1, int y1, int x2, int y2)
     {
         QTest::mousePress(DFormAccess::VPB(d), Qt::LeftButton, {}, middle(x1, y1));
