@@ -392,11 +392,16 @@ private slots:
         view.setImage(picture);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // In device pixels (QT_SCALE_FACTOR=1.5 or 2 tries other ratios).
         const auto onScreen = [&] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-            return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            QImage image = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            image.setDevicePixelRatio(1);
+            return image;
         };
-        const QRect inside = view.contentsRect().translated(view.pos());
+        const qreal dpr = view.devicePixelRatioF();
+        const QRect inside(QPointF(view.contentsRect().translated(view.pos()).topLeft() * dpr).toPoint(),
+                           view.scaled().size());
         QCOMPARE(onScreen().copy(inside), view.scaled());
 
         for (int k = 0; k < 30; ++k)
@@ -404,8 +409,15 @@ private slots:
         view.setImage(picture);
         const QImage after = onScreen();
         QCOMPARE(after.copy(inside), view.scaled());
-        QCOMPARE(after.pixelColor(inside.topLeft() - QPoint(2, 2)), QColor(0x20, 0x40, 0x60)); // nothing outside
-        QCOMPARE(view.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(view.contentsRect()), view.scaled());
+        QCOMPARE(after.pixelColor(inside.topLeft() - QPoint(3, 3)), QColor(0x20, 0x40, 0x60)); // nothing outside
+        // grab() starts at the view's corner, where the contents lie at
+        // whole device pixels only if the ratio makes the border whole.
+        const QPointF corner = QPointF(view.contentsRect().topLeft()) * dpr;
+        if (corner == QPointF(corner.toPoint())) {
+            QImage grabbed = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            grabbed.setDevicePixelRatio(1);
+            QCOMPARE(grabbed.copy(QRect(corner.toPoint(), view.scaled().size())), view.scaled());
+        }
     }
 
     // A completed level's result stands on the blank view above the start
