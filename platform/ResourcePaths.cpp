@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStandardPaths>
 
 // Where the data folder lies seen from the executable's folder once installed
@@ -70,6 +71,21 @@ QString player(int facing, int step)
 }
 QString paused()
 {
+    // The banner in the language the program speaks, found the way its
+    // translations are (the locale's languages in order, "de-AT" then "de"),
+    // else the English one.
+    for (const QString &language : QLocale().uiLanguages()) {
+        QString tag = language;
+        for (;;) {
+            const QString path = under(QStringLiteral("Pictures/Interface/Paused.%1.bmp").arg(tag));
+            if (QFileInfo(path).isFile())
+                return path;
+            const qsizetype cut = tag.lastIndexOf(QLatin1Char('-'));
+            if (cut <= 0)
+                break;
+            tag.truncate(cut);
+        }
+    }
     return under(QStringLiteral("Pictures/Interface/Paused.bmp"));
 }
 QString icon(const char *name)

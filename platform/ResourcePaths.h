@@ -19,8 +19,8 @@ QString floor(int type);                      // Resources/Pictures/Floors/<type
 QString ghost(const char *state, int facing); // state: "Normal", "Alert", "Angry", "Confused"
 QString bone(int k);                          // k = 1 to 4
 QString player(int facing, int step);
-QString paused();
-QString icon(const char *name);     // Resources/Pictures/Interface/<name>.ico
+QString paused();               // Paused.<language>.bmp for the locale's language when there is one, else Paused.bmp
+QString icon(const char *name); // Resources/Pictures/Interface/<name>.ico
 QString sound(const QString &name); // name without ".wav"
 QString levels();                   // the levels that come with the game: Resources/Levels
 // The Resources folder found for this program. When neither place holds one,

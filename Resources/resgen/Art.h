@@ -91,7 +91,9 @@ const char *ghostStateName(int state);
 QImage player(int facing, int step);
 QImage bone(int frame);           // frame 0..3
 QImage icon(const QString &name); // Game, About, Help, Designer
-QImage pausedBanner();
+// The banner shown over a paused game, with its word in the game's pixel
+// letters (A to Z); one is made for each language the game speaks.
+QImage pausedBanner(const QString &word);
 // Icons for the desktop: the game's and its level files', square, at the
 // icon theme sizes listed (null for other sizes).
 const QList<int> &desktopIconSizes();

@@ -390,7 +390,7 @@ QImage icon(const QString &name)
     return c.image();
 }
 
-QImage pausedBanner()
+QImage pausedBanner(const QString &word)
 {
     // 16:9 so the letters keep their shape when the game stretches the banner
     // over 40% x 40% of a wide screen.
@@ -406,7 +406,6 @@ QImage pausedBanner()
         c.rect(k, k, 1, 108 - 2 * k, col);
         c.rect(191 - k, k, 1, 108 - 2 * k, col);
     }
-    const QString word = QStringLiteral("PAUSED");
     const int scale = 5;
     const int x = (192 - textWidth(word, scale)) / 2, y = 24;
     text(c, x + 3, y + 3, word, kInk, scale);

@@ -74,7 +74,15 @@ bool writeTree(const QString &root, const QString &levelSources)
             ico(QStringLiteral("Pictures/Characters/RizoZir/%1/%2.ico").arg(f).arg(s), pics::player(f, s));
     for (const char *name : {"Game", "About", "Help", "Designer"})
         ico(QStringLiteral("Pictures/Interface/%1.ico").arg(QLatin1String(name)), pics::icon(QLatin1String(name)));
-    ok = put(root, QStringLiteral("Pictures/Interface/Paused.bmp"), encode(pics::pausedBanner(), "bmp")) && ok;
+    // The word of the banner in each language of the translations; the
+    // English one keeps the plain name, which every other falls back to.
+    ok = put(root, QStringLiteral("Pictures/Interface/Paused.bmp"),
+             encode(pics::pausedBanner(QStringLiteral("PAUSED")), "bmp"))
+         && ok;
+    for (const char *language : {"de", "fr"})
+        ok = put(root, QStringLiteral("Pictures/Interface/Paused.%1.bmp").arg(QLatin1String(language)),
+                 encode(pics::pausedBanner(QStringLiteral("PAUSE")), "bmp"))
+             && ok;
     for (const QString &name : sounds::names())
         ok = put(root, QStringLiteral("Sounds/%1.wav").arg(name), sounds::wav(name)) && ok;
 
@@ -149,7 +157,7 @@ QImage contactSheet()
     int rows = 0;
     for (const auto &sec : sections)
         rows += int((sec.size() + perRow - 1) / perRow);
-    const QImage banner = scaled(pics::pausedBanner(), 2);
+    const QImage banner = scaled(pics::pausedBanner(QStringLiteral("PAUSED")), 2);
     Canvas sheet(perRow * cellW + 8, rows * cellH + 8 + banner.height() + 8);
     sheet.image().fill(qRgb(40, 36, 52));
     int row = 0;

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -72,6 +73,42 @@ private slots:
                  QDir::toNativeSeparators(want + QStringLiteral("/Sounds/pop.wav")));
         QCOMPARE(ResourcePaths::player(2, 3),
                  QDir::toNativeSeparators(want + QStringLiteral("/Pictures/Characters/RizoZir/2/3.ico")));
+    }
+
+    // The paused banner follows the language the program speaks, as its
+    // translations do, down to the plain English one.
+    void pausedBannerFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("German") << "de_DE"
+                                << "Paused.de.bmp";
+        QTest::newRow("Austrian German") << "de_AT"
+                                         << "Paused.de.bmp";
+        QTest::newRow("Canadian French") << "fr_CA"
+                                         << "Paused.fr.bmp";
+        QTest::newRow("English") << "en_GB"
+                                 << "Paused.bmp";
+        QTest::newRow("no banner of its own") << "ja_JP"
+                                              << "Paused.bmp";
+        QTest::newRow("C") << "C"
+                           << "Paused.bmp";
+    }
+    void pausedBannerFollowsTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        const QString pictures = root.filePath(QStringLiteral("Resources/Pictures/Interface"));
+        QVERIFY(QDir().mkpath(pictures));
+        for (const char *name : {"Paused.bmp", "Paused.de.bmp", "Paused.fr.bmp"})
+            QVERIFY(touch(pictures + QLatin1Char('/') + QLatin1String(name)));
+        setAppDir(root.path());
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const QString found = ResourcePaths::paused();
+        QLocale::setDefault(before);
+        QCOMPARE(found, QDir::toNativeSeparators(pictures + QLatin1Char('/') + expected));
     }
 
     void userFoldersFollowTheDataHome()

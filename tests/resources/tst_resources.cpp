@@ -118,7 +118,8 @@ void TestResources::everyPathIsLaidOut_data()
         << numbered(QStringLiteral("Pictures/Floors/%1.ico"), 31) << standingSprites();
     for (const char *n : {"Game", "About", "Help", "Designer"})
         all << QStringLiteral("Pictures/Interface/%1.ico").arg(QLatin1String(n));
-    all << QStringLiteral("Pictures/Interface/Paused.bmp");
+    all << QStringLiteral("Pictures/Interface/Paused.bmp") << QStringLiteral("Pictures/Interface/Paused.de.bmp")
+        << QStringLiteral("Pictures/Interface/Paused.fr.bmp");
     for (const QString &s : soundNames())
         all << QStringLiteral("Sounds/%1.wav").arg(s);
     for (const QString &p : all)
@@ -201,10 +202,18 @@ void TestResources::floorsTileWithoutSeams()
 
 void TestResources::pausedBannerLoads()
 {
-    const auto img = LoadPicture(treePath(QStringLiteral("Pictures/Interface/Paused.bmp")));
-    QVERIFY(img.has_value());
-    QVERIFY(img->width() >= 96 && img->height() >= 48);
-    QVERIFY(QImageReader(treePath(QStringLiteral("Pictures/Interface/Paused.bmp"))).format() == "bmp");
+    const auto english = LoadPicture(treePath(QStringLiteral("Pictures/Interface/Paused.bmp")));
+    QVERIFY(english.has_value());
+    for (const char *name : {"Paused.bmp", "Paused.de.bmp", "Paused.fr.bmp"}) {
+        const QString path = treePath(QStringLiteral("Pictures/Interface/") + QLatin1String(name));
+        const auto img = LoadPicture(path);
+        QVERIFY2(img.has_value(), name);
+        QVERIFY(img->width() >= 96 && img->height() >= 48);
+        QCOMPARE(img->size(), english->size()); // the game lays the banner out by its shape
+        QVERIFY(QImageReader(path).format() == "bmp");
+        if (QLatin1String(name) != QLatin1String("Paused.bmp"))
+            QVERIFY2(*img != *english, name); // its own word
+    }
 }
 
 void TestResources::picturesOfAKindAreDistinct_data()
