@@ -13,7 +13,6 @@
 #include "platform/UserSettings.h"
 #include "state/LevelFile.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -104,15 +103,3 @@ BENCHMARK(BM_ChooserFirstOpen)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

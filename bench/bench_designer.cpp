@@ -220,15 +220,3 @@ static void BM_UndoMemory1000(benchmark::State &state)
     state.counters["history_MB"] = double(DFormAccess::history(&d).bytesUsed()) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_UndoMemory1000)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -16,7 +16,7 @@
 #include "platform/Sound.h"
 #include "state/MurkMod.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
@@ -237,15 +237,3 @@ void BM_Tick_Size180(benchmark::State &state)
 BENCHMARK(BM_Tick_Size180)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
