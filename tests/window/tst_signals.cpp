@@ -161,27 +161,27 @@ int mainThreadSyscall(qint64 pid)
     return ok ? number : -1;
 }
 
-// True once the process has used no processor time between two looks, each
-// call being one look: it has settled (painted, decoded, waiting for events).
-class Settled {
-public:
-    explicit Settled(qint64 pid) : m_pid(pid) {}
-    bool operator()()
-    {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(m_pid));
+// Waits until the process has used no processor time between two looks 50 ms
+// apart: it has settled (painted, decoded, waiting for events). False when it
+// was still busy after timeoutMs. (Not a QTRY condition: that asks again
+// straight after its loop, and two looks a few microseconds apart would call
+// a busy process idle.)
+bool settles(qint64 pid, int timeoutMs)
+{
+    qint64 last = -1;
+    for (int waited = 0; waited <= timeoutMs; waited += 50) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
         if (!stat.open(QIODevice::ReadOnly))
             return true; // nothing to go by
         const QList<QByteArray> fields = stat.readAll().split(')').value(1).split(' ');
         const qint64 ticks = fields.value(12).toLongLong() + fields.value(13).toLongLong(); // utime + stime
-        const bool same = ticks == m_ticks;
-        m_ticks = ticks;
-        return same;
+        if (ticks == last)
+            return true;
+        last = ticks;
+        QTest::qWait(50);
     }
-
-private:
-    qint64 m_pid;
-    qint64 m_ticks = -1;
-};
+    return false;
+}
 
 // Whether the process has its own handler for the signal now (Linux).
 bool catches(qint64 pid, int signal)
@@ -253,8 +253,7 @@ private slots:
         QProcess process;
         startHeadless(process, program, {});
         QTRY_VERIFY_WITH_TIMEOUT(catches(process.processId(), signal), 10000);
-        Settled settled(process.processId());
-        QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000); // painted, pictures decoded: the idle game
+        QVERIFY2(settles(process.processId(), 10000), "still busy 10 s after start"); // painted, decoded: idle
 
         QVERIFY2(!hasLoaded(process.processId(), "libSDL2"), "SDL is loaded before any sound or level");
         expectCleanEnd(process, signal);
@@ -362,8 +361,7 @@ private slots:
             QVERIFY2(waitFor("holding"), heard.constData());
         } else {
             QVERIFY2(waitFor("ready"), heard.constData());
-            Settled settled(process.processId());
-            QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
+            QVERIFY2(settles(process.processId(), 10000), "still busy 10 s after start");
         }
         heard += process.readAllStandardOutput();
         const qsizetype before = heard.size();
