@@ -298,9 +298,14 @@ private slots:
         startHeadless(process, program, {copy.filePath(QStringLiteral("Resources/Levels/") + levels.first())});
         // SDL comes with the first sound, the level's start sound.
         QTRY_VERIFY_WITH_TIMEOUT(hasLoaded(process.processId(), "libSDL2"), 10000);
+        // Held: the main thread sleeps between its looks at the windows. Once
+        // seen that is enough (QTRY asks again after its loop, and may find
+        // the thread at one of those looks).
+        bool held = false;
         const auto sleeping = [&] {
             const int call = mainThreadSyscall(process.processId());
-            return call == -1 || call == SYS_nanosleep || call == SYS_clock_nanosleep;
+            held = held || call == -1 || call == SYS_nanosleep || call == SYS_clock_nanosleep;
+            return held;
         };
         QTRY_VERIFY_WITH_TIMEOUT(sleeping(), 10000);
         expectCleanEnd(process, signal);
