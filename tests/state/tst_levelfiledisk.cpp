@@ -261,6 +261,26 @@ private slots:
             QCOMPARE(QFileInfo(at).size(), 0);
     }
 
+    // A read the kernel fails is a failed load, not a short or empty file:
+    // /proc/self/mem is a regular file whose first page is never mapped, so
+    // reading it gives EIO, as a failing disk does. The level in play stays.
+    void aFailingReadIsADiskError()
+    {
+        const QString broken = QStringLiteral("/proc/self/mem");
+        if (!QFileInfo(broken).isFile())
+            QSKIP("no /proc here");
+        FileError error = FileError::None;
+        QVERIFY(!fileStore().readHead(broken, 4096, &error).has_value());
+        QCOMPARE(error, FileError::DiskError);
+
+        makeLevel(20);
+        const Level before = m.level();
+        LevelFileError why = LevelFileError::None;
+        QVERIFY(!m.LoadLevelFile(broken, &why));
+        QCOMPARE(why, LevelFileError::DiskError);
+        QVERIFY(m.level() == before);
+    }
+
     // The old file's tail is kept without reading it into memory: a gigabyte
     // of holes stays holes, and its last byte survives.
     void saveOverAHugeSparseFile()
