@@ -7,7 +7,9 @@
 // limit (writes fail with EFBIG, as on a full disk, without root), a child that
 // drops root's rights (so file modes bite again), a small tmpfs (a truly full
 // disk), a read-only mount, and the odd things that can stand at a path (a
-// named pipe). Unix only; the tests that use it skip elsewhere.
+// named pipe), and a child whose kernel lacks renameat2 (a seccomp filter, as
+// on Linux before 3.15 or a file system that refuses its flags). Unix only;
+// the tests that use it skip elsewhere.
 
 #include <QByteArray>
 #include <QFile>
@@ -26,6 +28,14 @@
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <cstddef>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#endif
 
 namespace FailingDisk {
 
@@ -36,9 +46,37 @@ struct ChildLimits {
     long long fileSizeLimit = -1; // bytes; -1 leaves it alone
     bool dropRoot = false;        // become dropTo (uid and gid) when root
     unsigned dropTo = NobodyId;
+    bool withoutRenameat2 = false; // renameat2 fails with ENOSYS in the child
 };
 
 constexpr int ChildSetupFailed = 125;
+
+// From now on this process's renameat2 calls fail with ENOSYS, as on a kernel
+// that does not have it; every other call is let through. False where that
+// cannot be arranged (not Linux, an architecture not listed here).
+inline bool refuseRenameat2()
+{
+#if defined(Q_OS_LINUX) && defined(__NR_renameat2) && (defined(__x86_64__) || defined(__aarch64__))
+#if defined(__x86_64__)
+    constexpr unsigned arch = AUDIT_ARCH_X86_64;
+#else
+    constexpr unsigned arch = AUDIT_ARCH_AARCH64;
+#endif
+    sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, arch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW), // another ABI: leave it be
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (ENOSYS & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog filter{static_cast<unsigned short>(sizeof program / sizeof program[0]), program};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+#else
+    return false;
+#endif
+}
 
 // Runs body in a forked child under the limits and returns its exit code
 // (128 + signal when it died of one). The child shares nothing with the test
@@ -62,6 +100,8 @@ inline int runInChild(const ChildLimits &limits, const std::function<int()> &bod
                 || ::setuid(uid_t(limits.dropTo)) != 0)
                 ::_exit(ChildSetupFailed);
         }
+        if (limits.withoutRenameat2 && !refuseRenameat2())
+            ::_exit(ChildSetupFailed);
         ::_exit(body());
     }
     int status = 0;

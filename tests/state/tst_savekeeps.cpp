@@ -431,6 +431,57 @@ private slots:
             QCOMPARE(fileBytes(path(QStringLiteral("also.mzl"))), now);
     }
 
+    // Writing in place names its copy of the old bytes with renameat2's
+    // no-replace. Where the kernel lacks it (ENOSYS; a file system without
+    // the flag gives EINVAL, taken the same way) a second name does the
+    // same: the save keeps the hard link, and a copy already there, another
+    // save's, is left alone and the save refused, with either kernel.
+    void inPlaceWithAndWithoutRenameat2_data()
+    {
+        QTest::addColumn<bool>("withoutRenameat2");
+        QTest::addColumn<bool>("copyThere");
+        QTest::newRow("renameat2") << false << false;
+        QTest::newRow("no renameat2") << true << false;
+        QTest::newRow("renameat2, another save's copy there") << false << true;
+        QTest::newRow("no renameat2, another save's copy there") << true << true;
+    }
+    void inPlaceWithAndWithoutRenameat2()
+    {
+        QFETCH(bool, withoutRenameat2);
+        QFETCH(bool, copyThere);
+        const QString p = path(QStringLiteral("linked.mzl"));
+        const QByteArray old = levelBytes(30, Cell::Bone);
+        QVERIFY(writeBytes(p, old));
+        QVERIFY(FailingDisk::hardLink(p, path(QStringLiteral("also.mzl"))));
+        const QString copy =
+            path(QStringLiteral(".murk~%1").arg(FailingDisk::facts(p).inode, 16, 16, QLatin1Char('0')));
+        const QByteArray othersCopy("another save's copy of the old bytes");
+        if (copyThere)
+            QVERIFY(writeBytes(copy, othersCopy));
+
+        makeLevel(20, Cell::Wall);
+        const QByteArray expected = *LevelFile::encode(m.level(), old);
+        const int outcome = FailingDisk::runInChild({-1, false, FailingDisk::NobodyId, withoutRenameat2}, [&] {
+            LevelFileError why = LevelFileError::None;
+            if (!m.SaveLevelFile(p, &why))
+                return failedWith(why);
+            return int(disk.lastRoute());
+        });
+        if (outcome == FailingDisk::ChildSetupFailed)
+            QSKIP("cannot take renameat2 away from a child here");
+        if (copyThere) {
+            QCOMPARE(outcome, failedWith(LevelFileError::DiskError));
+            QCOMPARE(fileBytes(p), old);
+            QCOMPARE(fileBytes(copy), othersCopy);
+            QFile::remove(copy);
+        } else {
+            QCOMPARE(outcome, int(DiskFileStore::Route::InPlace));
+            QCOMPARE(fileBytes(p), expected);
+            QCOMPARE(fileBytes(path(QStringLiteral("also.mzl"))), expected); // still one file
+        }
+        QCOMPARE(entries(folder), (QStringList{QStringLiteral("also.mzl"), QStringLiteral("linked.mzl")}));
+    }
+
     // A copy of the old bytes left by a save killed while writing in place is
     // put back at the next start, over whatever the save had written.
     void keptCopyIsPutBack()
