@@ -54,15 +54,17 @@ cov="$(command -v llvm-cov-14 || command -v llvm-cov)"
 "$profdata" merge -sparse "$profiles"/*.profraw -o "$profiles/fuzz.profdata"
 "$cov" report "$build/fuzz_levelfile" -instr-profile="$profiles/fuzz.profdata" >"$profiles/report-all.txt"
 
-# The profile names files relative to the build folder, as ccache's base
-# folder makes the compiler see them ("../platform/..."). Columns of llvm-cov
-# 14's report: the file, then regions, functions, lines and branches, each as
-# total, missed and percent.
+# The report names a file by its path below the folder all reported files
+# share: relative to the build folder when ccache's base folder made the
+# compiler see "../platform/...", else the absolute path less its "/" (once
+# the system's headers are in the report too). So a file is found by its
+# path's end. Columns of llvm-cov 14's report: the file, then regions,
+# functions, lines and branches, each as total, missed and percent.
 {
 status=0
 printf '%-30s %8s %8s %9s %9s\n' file lines missed "lines %" "branch %"
 for f in "${files[@]}"; do
-  row="$(awk -v f="$f" '$1 == f || $1 == "../" f' "$profiles/report-all.txt" | head -1)"
+  row="$(awk -v f="$f" '$1 == f || substr($1, length($1) - length(f)) == "/" f' "$profiles/report-all.txt" | head -1)"
   if [ -z "$row" ]; then
     echo "coverage.sh: $f is not in the report" >&2
     status=1
