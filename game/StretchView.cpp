@@ -152,16 +152,15 @@ void StretchView::paintStretch(QPainter &painter, const QRect &logical)
     if (device && device->devType() == QInternal::Image && to.type() <= QTransform::TxScale
         && qFuzzyCompare(to.m11(), dpr) && qFuzzyCompare(to.m22(), dpr)) {
         auto *image = static_cast<QImage *>(device);
-        const QPointF origin = to.map(QPointF(contentsRect().topLeft()));
-        const QPoint at = QPoint(qRound(origin.x()), qRound(origin.y())) + part.topLeft();
+        const QPointF corner = to.map(QPointF(contentsRect().topLeft())); // of the output, on the device
         const bool kinds = image->format() == m_stretch.outputFormat()
                            || (image->format() == QImage::Format_ARGB32_Premultiplied
                                && m_stretch.outputFormat() == QImage::Format_RGB32);
+        const QRect placed = part.translated(corner.toPoint());
         const QRegion clip = engine->systemClip();
-        const QRect placed(at, part.size());
-        if (kinds && QPointF(at - part.topLeft()) == origin && image->rect().contains(placed)
+        if (kinds && QPointF(corner.toPoint()) == corner && image->rect().contains(placed)
             && (clip.isEmpty() || clip.contains(placed))) {
-            m_stretch.copyTo(*image, at, part);
+            m_stretch.copyTo(*image, placed.topLeft(), part);
             return;
         }
     }
