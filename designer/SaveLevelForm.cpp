@@ -119,6 +119,7 @@ void SaveLevelForm::refreshList()
     m_folder = LevelFolders::saveFolder();
     m_file1->clear();
     m_file1->addItems(LevelFolders::list());
+    LevelFolders::tellRestored();
     const auto found = m_file1->findItems(selected, Qt::MatchExactly);
     if (!selected.isEmpty() && !found.isEmpty())
         m_file1->setCurrentItem(found.first());

@@ -187,13 +187,6 @@ LevelFile::Level levelFrom(const QByteArray &input)
     return level;
 }
 
-qint64 nowNs()
-{
-    timespec t{};
-    ::clock_gettime(CLOCK_REALTIME, &t);
-    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
 } // namespace
 
 void run(const QString &folderPath, const QByteArray &input)
@@ -281,16 +274,16 @@ void run(const QString &folderPath, const QByteArray &input)
         struct stat st {};
         if (hasOld && ::stat(real.constData(), &st) == 0
             && ::strncmp(real.constData(), levels.constData(), size_t(levels.size())) == 0) {
-            char copy[64];
-            std::snprintf(copy, sizeof copy, "/.murk~%016llx", static_cast<unsigned long long>(st.st_ino));
-            writeFile(levels + copy, old, false);
+            // The killed save meant to write more than it did.
+            writeFile(levels + '/' + DiskIo::keptCopyName(st.st_ino),
+                      DiskIo::keptCopyBytes(old, "garbled, then the rest of a new level", true), false);
             const int fd = ::open(real.constData(), O_WRONLY | O_CLOEXEC);
             if (fd >= 0) {
                 (void)!::pwrite(fd, "garbled", 7, 0);
                 ::close(fd);
             }
         }
-        removeStaleTemporaryFiles(QFile::decodeName(levels), nowNs() + 1);
+        settleInterruptedSaves(QFile::decodeName(levels));
         checkNoTemporaryFiles(levels);
         if (hasOld && readFile(real) != old)
             fail("a kept copy was not put back at start-up");

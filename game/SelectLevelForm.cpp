@@ -160,6 +160,7 @@ void SelectLevelForm::refresh()
     m_file1->clear();
     const QStringList names = LevelFolders::list();
     const QStringList paths = LevelFolders::pathsOf(names);
+    LevelFolders::tellRestored();
     // One reading of the settings for the whole list.
     const QHash<QString, qint64> best = BestTimes::bestOfFiles(paths);
     for (qsizetype i = 0; i < names.size(); ++i) {

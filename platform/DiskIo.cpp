@@ -21,8 +21,8 @@ FileError fromErrno(int code, bool writing)
     case ENOENT: return writing ? FileError::NoSuchFolder : FileError::NoSuchFile;
     case ENOTDIR: return FileError::NoSuchFolder;
     case EACCES:
-    case EPERM:
-    case EROFS: return writing ? FileError::NoWritePermission : FileError::NoReadPermission;
+    case EPERM: return writing ? FileError::NoWritePermission : FileError::NoReadPermission;
+    case EROFS: return writing ? FileError::ReadOnlyDisk : FileError::NoReadPermission;
     case ENOSPC:
     case EDQUOT:
     case EFBIG: return FileError::DiskFull;
@@ -287,20 +287,15 @@ bool copyRange(FaultyIo &io, int from, int to, qint64 start, qint64 end, bool ke
     return now.st_size >= end || io.truncate(to, end);
 }
 
-bool restoreFromCopy(int file, const QByteArray &copyPath, qint64 changedBytes, bool keepTail)
+bool restoreFromCopy(int file, int copy, qint64 oldSize, qint64 changedBytes, bool keepTail)
 {
-    Fd copy(::open(copyPath.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    struct stat st {};
-    if (copy.get() < 0 || ::fstat(copy.get(), &st) != 0)
-        return false;
     FaultyIo plain;
-    const qint64 oldSize = st.st_size;
     const qint64 dense = qMin(changedBytes, oldSize);
-    if (dense > 0 && !copyRange(plain, copy.get(), file, 0, dense, false))
+    if (dense > 0 && !copyRange(plain, copy, file, 0, dense, false))
         return false;
     if (::ftruncate(file, off_t(oldSize)) != 0)
         return false;
-    if (!keepTail && !copyRange(plain, copy.get(), file, dense, oldSize, true))
+    if (!keepTail && !copyRange(plain, copy, file, dense, oldSize, true))
         return false;
     return ::fsync(file) == 0;
 }

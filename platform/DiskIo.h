@@ -13,6 +13,7 @@
 
 #include <dirent.h>
 #include <optional>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace DiskIo {
@@ -105,9 +106,18 @@ private:
 // there may not be zero.
 bool copyRange(FaultyIo &io, int from, int to, qint64 start, qint64 end, bool keepHoles);
 
-// Puts the old bytes kept at copyPath back into file: the first changedBytes
-// densely, the length, and (unless keepTail, when nothing past changedBytes was
-// touched) the rest; then syncs. No fault hook: this is the way back.
-bool restoreFromCopy(int file, const QByteArray &copyPath, qint64 changedBytes, bool keepTail);
+// Puts the old bytes, the first oldSize bytes of the open copy, back into
+// file: the first changedBytes densely, the length, and (unless keepTail, when
+// nothing past changedBytes was touched) the rest; then syncs. No fault hook:
+// this is the way back.
+bool restoreFromCopy(int file, int copy, qint64 oldSize, qint64 changedBytes, bool keepTail);
+
+// What a save in place keeps beside the file it writes: the old bytes, then
+// the record of what the save writes (head at offset 0, the old bytes past it
+// kept when keepTail). The disk store makes these; tests and the fuzzer make
+// them to plant the leftovers of a killed save.
+QByteArray keptCopyBytes(const QByteArray &old, const QByteArray &head, bool keepTail);
+// The hidden name of that copy for the file of this inode.
+QByteArray keptCopyName(ino_t inode);
 
 } // namespace DiskIo

@@ -135,9 +135,9 @@ bool isTemporaryFileName(const QString &)
     return false;
 }
 
-int removeStaleTemporaryFiles(const QString &, std::optional<qint64>)
+QStringList settleInterruptedSaves(const QString &)
 {
-    return 0;
+    return {};
 }
 
 bool DiskFileStore::remove(const QString &path)

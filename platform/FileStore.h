@@ -16,13 +16,17 @@ enum class FileError {
     NoSuchFolder, // the folder the file belongs in is missing
     NotAFile,     // a folder, pipe or device stands at the path
     NoReadPermission,
-    NoWritePermission, // the file itself may not be written, also a read-only disk
-    DiskFull,          // also over a quota or the largest file size allowed
-    DiskError,         // anything else the system reports (an I/O error)
-    FolderNotWritable, // the file may be written, but its folder (where the
-                       // new copy goes) may not; also a link into such a folder
-    StickyFolder,      // the folder lets only a file's owner replace it
-    LinkNotFollowed,   // root meets a link planted by someone else
+    NoWritePermission,  // the file itself may not be written
+    DiskFull,           // also over a quota or the largest file size allowed
+    DiskError,          // anything else the system reports (an I/O error)
+    FolderNotWritable,  // the file may be written, but its folder (where the
+                        // new copy goes) may not; also a link into such a folder
+    StickyFolder,       // the folder lets only a file's owner replace it
+    LinkNotFollowed,    // root meets a link planted by someone else
+    ReadOnlyDisk,       // the file system is mounted read-only
+    NoFolderPermission, // a new file, in a folder that may not be written
+    LinkToOthersFile,   // a link to a file whose owner is not the link's owner
+    SaveUnderWay,       // another save of the same file has not finished
 };
 
 // What a file looked like at one moment: enough to tell that another program
@@ -114,14 +118,19 @@ void setFileStore(FileStore *store);
 // "DeleteFile": windows.h defines that name as a macro.)
 bool DeleteFileAt(const QString &path);
 
-// Saves killed half-way (a crash, kill -9, a power cut) leave hidden files of
-// a fixed pattern in the folder of the file they were saving. This removes
-// those older than this program's start (younger ones may belong to a save in
-// progress in another copy of the program); where one is the kept copy of a
-// file written in place, its bytes are first put back into that file, so the
-// file is as it was before the interrupted save. Returns how many were found.
-// olderThanNs (since the epoch) replaces the program's start, for tests that
-// play the next start of the program.
-int removeStaleTemporaryFiles(const QString &folder, std::optional<qint64> olderThanNs = std::nullopt);
+// A save makes hidden files of a fixed pattern beside the file it writes, and
+// holds a lock on each (an flock, which dies with its holder) until it ends.
+// A save killed half-way (a crash, kill -9, a power cut) leaves them behind
+// unlocked. This settles those of one folder: it takes each file's lock or
+// leaves the file alone (a save in this or another process still runs), and
+// then decides by content. A new copy is removed. A kept copy of a file that
+// was being written in place records the old bytes and what the save meant to
+// write: when the file holds neither the old level nor the whole new one, the
+// save was cut short and the old bytes are put back; otherwise the copy only
+// goes. Returns the files that were put back.
+//
+// A save runs the same rule on its own file's leftovers and its folder's new
+// copies first, so a leftover never blocks a save.
+QStringList settleInterruptedSaves(const QString &folder);
 // Whether a file name is one of those hidden save files.
 bool isTemporaryFileName(const QString &name);

@@ -13,6 +13,7 @@
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
@@ -22,6 +23,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -75,13 +77,19 @@ bool hasExtendedAttributes(const QByteArray &path)
 // keeps pointing where it did. As root, a link that neither root nor the
 // owner of its folder made is not followed: planted in a folder others may
 // write, it could aim a save at any file (the rule the kernel's protected
-// symlinks apply in sticky folders, here in every folder).
+// symlinks apply in sticky folders, here in every folder). And whoever saves,
+// a link leads only to a file of the link's own owner (the idea of the
+// kernel's protected_regular): whoever may change a link must not be able to
+// steer a save onto a file they could not write themselves. Where nothing is
+// there yet, a link that the saver did not make may lead only into a folder
+// of its own owner.
 bool resolveLinks(QByteArray *path, FileError *error)
 {
+    QList<uid_t> linkOwners;
     for (int hop = 0;; ++hop) {
         struct stat st {};
         if (::lstat(path->constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return true;
+            break;
         if (hop == MaxLinkHops) {
             setError(error, FileError::DiskError);
             return false;
@@ -93,6 +101,7 @@ bool resolveLinks(QByteArray *path, FileError *error)
                 return false;
             }
         }
+        linkOwners << st.st_uid;
         QByteArray dest(PATH_MAX, '\0');
         const ssize_t n = ::readlink(path->constData(), dest.data(), size_t(dest.size()));
         if (n < 0 || n >= dest.size()) {
@@ -102,23 +111,44 @@ bool resolveLinks(QByteArray *path, FileError *error)
         dest.truncate(n);
         *path = dest.startsWith('/') ? dest : folderOf(*path) + '/' + dest;
     }
+    if (linkOwners.isEmpty())
+        return true;
+    struct stat dest {};
+    const bool destExists = ::lstat(path->constData(), &dest) == 0;
+    struct stat folder {};
+    const bool folderKnown = !destExists && ::stat(folderOf(*path).constData(), &folder) == 0;
+    for (const uid_t owner : linkOwners) {
+        const bool allowed =
+            destExists ? owner == dest.st_uid : owner == ::geteuid() || (folderKnown && folder.st_uid == owner);
+        if (!allowed) {
+            setError(error, FileError::LinkToOthersFile);
+            return false;
+        }
+    }
+    return true;
 }
 
 // Hidden, fixed-length names, so that any name that is valid for a level is
 // valid for its temporary file as well: ".murk-" and six random characters
 // for a new copy, ".murk~" and the file's inode number in hex for the copy of
-// the old bytes kept while a file is written in place.
+// the old bytes kept while a file is written in place. One kept copy per file
+// at a time: the name is taken with no-replace, so it also tells a second
+// save of the same file that the first has not finished.
 const QByteArray NewCopyPrefix = QByteArrayLiteral(".murk-");
 const QByteArray KeptCopyPrefix = QByteArrayLiteral(".murk~");
 constexpr int NewCopyLength = 12;
 constexpr int KeptCopyLength = 22;
 
-QByteArray keptCopyName(ino_t inode)
+} // namespace
+
+QByteArray DiskIo::keptCopyName(ino_t inode)
 {
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(inode));
     return KeptCopyPrefix + QByteArray(hex, 16);
 }
+
+namespace {
 
 bool isNewCopyName(const QByteArray &name)
 {
@@ -133,20 +163,187 @@ bool isKeptCopyName(const QByteArray &name)
                        [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-qint64 nowNs()
-{
-    timespec t{};
-    ::clock_gettime(CLOCK_REALTIME, &t);
-    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
 qint64 modifiedNs(const struct stat &st)
 {
     return qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
 }
 
-// Taken when the program starts: files of a save left behind are older.
-const qint64 g_programStartNs = nowNs();
+// What a kept copy holds after the old bytes: enough to tell, once the save
+// is gone, whether it finished, never started or tore the file. A save in
+// place writes only the first headSize bytes and sets the length, so those
+// two decide.
+struct SaveRecord {
+    static constexpr qint64 Size = 64;
+    qint64 oldSize = 0;
+    qint64 headSize = 0;
+    qint64 newSize = 0;
+    QByteArray headHash; // SHA-256 of the bytes the save writes at offset 0
+
+    // "MURKKEPT", then oldSize, headSize and newSize (8 bytes each, high
+    // byte first), then the hash.
+    QByteArray encode() const
+    {
+        QByteArray out = magic();
+        for (const qint64 v : {oldSize, headSize, newSize}) {
+            char be[8];
+            qToBigEndian<qint64>(v, be);
+            out.append(be, 8);
+        }
+        return out + headHash;
+    }
+    static std::optional<SaveRecord> read(int copy)
+    {
+        struct stat st {};
+        if (::fstat(copy, &st) != 0 || st.st_size < Size)
+            return std::nullopt;
+        QByteArray bytes(Size, '\0');
+        if (::pread(copy, bytes.data(), size_t(Size), off_t(st.st_size - Size)) != Size || !bytes.startsWith(magic()))
+            return std::nullopt;
+        SaveRecord r;
+        r.oldSize = qFromBigEndian<qint64>(bytes.constData() + 8);
+        r.headSize = qFromBigEndian<qint64>(bytes.constData() + 16);
+        r.newSize = qFromBigEndian<qint64>(bytes.constData() + 24);
+        r.headHash = bytes.mid(32);
+        if (r.oldSize != st.st_size - Size || r.headSize < 0 || r.newSize < 0)
+            return std::nullopt;
+        return r;
+    }
+    static QByteArray magic() { return QByteArrayLiteral("MURKKEPT"); }
+};
+
+QByteArray sha256(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+SaveRecord recordOf(qint64 oldSize, const QByteArray &head, bool keepTail)
+{
+    return {oldSize, head.size(), keepTail ? qMax<qint64>(oldSize, head.size()) : head.size(), sha256(head)};
+}
+
+} // namespace
+
+QByteArray DiskIo::keptCopyBytes(const QByteArray &old, const QByteArray &head, bool keepTail)
+{
+    return old + recordOf(old.size(), head, keepTail).encode();
+}
+
+namespace {
+
+// The first n bytes of an open file (fewer when it is shorter).
+std::optional<QByteArray> headOf(int fd, qint64 n)
+{
+    if (::lseek(fd, 0, SEEK_SET) != 0)
+        return std::nullopt;
+    return readUpTo(fd, n, nullptr);
+}
+
+// Whether the file holds neither the old bytes nor what the save wrote: then
+// the save was cut short between its first write and its sync. Unreadable
+// counts as torn, so the copy is kept rather than dropped on a guess.
+bool isTorn(int target, int copy, const SaveRecord &r)
+{
+    struct stat st {};
+    if (::fstat(target, &st) != 0)
+        return true;
+    const qint64 size = st.st_size;
+    if (size == r.newSize && r.headSize <= size) {
+        const auto head = headOf(target, r.headSize);
+        if (head && head->size() == r.headSize && sha256(*head) == r.headHash)
+            return false; // finished: only the copy's removal was lost
+    }
+    if (size == r.oldSize) {
+        const qint64 n = qMin(r.headSize, r.oldSize);
+        const auto now = headOf(target, n);
+        const auto before = headOf(copy, n);
+        if (now && before && *now == *before)
+            return false; // not begun, or begun with the old bytes
+    }
+    return true;
+}
+
+// A save holds an flock on every hidden file it makes, for as long as it
+// runs; the lock goes with the last descriptor, so also with a killed
+// process. flock locks belong to one open of a file, so a second save or a
+// clean-up in the same process is shut out as well. False when the lock is
+// held elsewhere, or the file system has no locks (then nothing is taken
+// from anyone).
+bool takeLock(int fd)
+{
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+// Whether name (in the folder open as dfd, or AT_FDCWD) still names the file
+// open at fd. A save removes its hidden files while it holds their lock, so a
+// lock taken after that is a lock on a file that is gone.
+bool stillNamed(int dfd, const char *name, int fd)
+{
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(fd, &open) == 0 && open.st_nlink > 0 && ::fstatat(dfd, name, &named, AT_SYMLINK_NOFOLLOW) == 0
+           && open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+enum class Settled {
+    Absent,   // nothing of that name
+    Held,     // a running save's, or one this process may not open: left alone
+    Dropped,  // removed
+    Restored, // the file was put back from it, then it was removed
+    Failed,   // the file could not be put back: the copy stays for next time
+};
+
+// A new copy whose save was killed holds nothing anyone needs: the file it
+// was made for is whole either way (a kept copy in the making is a new copy
+// too, and its file was not touched yet).
+Settled settleNewCopy(int dfd, const QByteArray &name)
+{
+    Fd fd(::openat(dfd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0)
+        return errno == ENOENT ? Settled::Absent : Settled::Held;
+    if (!takeLock(fd.get()) || !stillNamed(dfd, name.constData(), fd.get()))
+        return Settled::Held;
+    ::unlinkat(dfd, name.constData(), 0);
+    return Settled::Dropped;
+}
+
+// target: the file the copy was kept for, open for reading and writing, or
+// -1 when no file of its inode is left in the folder.
+Settled settleKeptCopy(int dfd, const QByteArray &name, int target)
+{
+    Fd copy(::openat(dfd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (copy.get() < 0)
+        return errno == ENOENT ? Settled::Absent : Settled::Held;
+    if (!takeLock(copy.get()) || !stillNamed(dfd, name.constData(), copy.get()))
+        return Settled::Held;
+    // A copy without a record (an older version's, or not ours at all) says
+    // nothing about the file: it only goes.
+    const auto record = SaveRecord::read(copy.get());
+    bool restored = false;
+    if (target >= 0 && record && isTorn(target, copy.get(), *record)) {
+        if (!restoreFromCopy(target, copy.get(), record->oldSize, record->headSize, false))
+            return Settled::Failed;
+        restored = true;
+    }
+    ::unlinkat(dfd, name.constData(), 0);
+    return restored ? Settled::Restored : Settled::Dropped;
+}
+
+// Settles the unlocked new copies of a folder; true when one was removed.
+bool settleNewCopies(int dfd)
+{
+    const int again = ::openat(dfd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    Dir dir(again < 0 ? nullptr : ::fdopendir(again));
+    if (!dir.get()) {
+        if (again >= 0)
+            ::close(again);
+        return false;
+    }
+    bool removed = false;
+    while (const dirent *entry = ::readdir(dir.get()))
+        if (isNewCopyName(QByteArray(entry->d_name)))
+            removed |= settleNewCopy(dfd, QByteArray(entry->d_name)) == Settled::Dropped;
+    return removed;
+}
 
 // One save, with the fault hook between it and the system.
 class Save {
@@ -164,13 +361,13 @@ private:
     bool failErrno(int code) { return fail(fromErrno(code, true)); }
     bool replaceByRename(const QByteArray &target, const struct stat *old, const QByteArray &head, bool keepTail);
     bool writeInPlace(const QByteArray &target, const struct stat &old, const QByteArray &head, bool keepTail);
-    // The cause when a file may be written but its folder refuses a new file.
-    FileError folderRefused(int code, bool fileWritable) const
+    int createLocked(const QByteArray &folder, QByteArray *path);
+    // The cause when the folder refuses a new file: about the folder alone
+    // when there is no file yet.
+    static FileError folderRefused(int code, bool fileExists)
     {
-        if ((code == EACCES || code == EPERM) && fileWritable)
-            return FileError::FolderNotWritable;
-        if (code == EACCES)
-            return FileError::FolderNotWritable;
+        if (code == EACCES || code == EPERM)
+            return fileExists ? FileError::FolderNotWritable : FileError::NoFolderPermission;
         return fromErrno(code, true);
     }
 
@@ -193,6 +390,11 @@ std::optional<DiskFileStore::Route> Save::run(const QByteArray &path, const QByt
         fail(FileError::NotAFile);
         return std::nullopt;
     }
+    // What saves killed half-way left in this folder goes first, so that a
+    // save that succeeds leaves no hidden file behind, wherever it writes.
+    if (Fd dir(::open(folderOf(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); dir.get() >= 0)
+        if (settleNewCopies(dir.get()))
+            ::fsync(dir.get());
     // A read-only file is refused even though the folder would allow
     // replacing it: the user made it read-only for a reason.
     if (hasOld && ::access(target.constData(), W_OK) != 0) {
@@ -213,6 +415,30 @@ std::optional<DiskFileStore::Route> Save::run(const QByteArray &path, const QByt
                : std::nullopt;
 }
 
+// A new hidden file in folder, locked (see takeLock). A clean-up that opened
+// the name before the lock was taken removes the file: then another name is
+// tried.
+int Save::createLocked(const QByteArray &folder, QByteArray *path)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        QByteArray temp = folder + '/' + NewCopyPrefix + "XXXXXX";
+        Fd fd(m_io.createTemporary(temp.data()));
+        if (fd.get() < 0)
+            return -1;
+        const bool locked = takeLock(fd.get());
+        if (!locked && errno != EWOULDBLOCK) {
+            *path = temp; // a file system without locks: as before there were any
+            return fd.release();
+        }
+        if (locked && stillNamed(AT_FDCWD, temp.constData(), fd.get())) {
+            *path = temp;
+            return fd.release();
+        }
+    }
+    errno = EAGAIN;
+    return -1;
+}
+
 // Writes head, then (when keepTail) the old file's bytes past it, into a new
 // file beside the target, syncs it and renames it over the target. Any failure
 // removes the new file and leaves the old one as it was.
@@ -225,8 +451,8 @@ bool Save::replaceByRename(const QByteArray &target, const struct stat *old, con
             return false;
     }
     const QByteArray folder = folderOf(target);
-    QByteArray temp = folder + '/' + NewCopyPrefix + "XXXXXX";
-    Fd out(m_io.createTemporary(temp.data()));
+    QByteArray temp;
+    Fd out(createLocked(folder, &temp));
     if (out.get() < 0)
         return fail(folderRefused(errno, old != nullptr));
     auto failWritten = [&](int code) {
@@ -249,6 +475,12 @@ bool Save::replaceByRename(const QByteArray &target, const struct stat *old, con
     // allocation failure shows up here, not in write().
     if (!m_io.sync(out.get()))
         return failWritten(errno);
+    // The lock lives as long as one descriptor of this open does: the second
+    // keeps the new copy ours until its rename, while close() on the first
+    // still reports what a network file system kept back.
+    const Fd lockHolder(::dup(out.get()));
+    if (lockHolder.get() < 0)
+        return failWritten(errno);
     if (::close(out.release()) != 0)
         return failWritten(errno);
     if (!m_io.rename(temp.constData(), target.constData())) {
@@ -268,8 +500,10 @@ bool Save::replaceByRename(const QByteArray &target, const struct stat *old, con
 }
 
 // Writes the old file itself, after a synced copy of all its bytes is in
-// place beside it; a failure puts the old bytes back. A kill half-way leaves
-// the copy, and the next start puts it back (removeStaleTemporaryFiles).
+// place beside it, followed by a record of what this save writes; a failure
+// puts the old bytes back. The save holds the copy's lock to its end. A kill
+// half-way leaves the copy unlocked, and the next save of the file or the
+// next listing of the folder settles it (settleInterruptedSaves).
 bool Save::writeInPlace(const QByteArray &target, const struct stat &old, const QByteArray &head, bool keepTail)
 {
     Fd file(::open(target.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
@@ -280,44 +514,74 @@ bool Save::writeInPlace(const QByteArray &target, const struct stat &old, const 
         return fail(FileError::NotAFile);
 
     const QByteArray folder = folderOf(target);
-    const QByteArray copyPath = folder + '/' + keptCopyName(now.st_ino);
-    QByteArray temp = folder + '/' + NewCopyPrefix + "XXXXXX";
-    Fd copy(m_io.createTemporary(temp.data()));
-    if (copy.get() < 0)
-        return fail(folderRefused(errno, true));
-    auto dropTemp = [&](int code) {
-        copy.reset();
-        ::unlink(temp.constData());
-        return failErrno(code);
-    };
-    if (!copyRange(m_io, file.get(), copy.get(), 0, -1, true) || !m_io.sync(copy.get()))
-        return dropTemp(errno);
-    copy.reset();
-    // Only a whole, synced copy carries the name the next start puts back
-    // from; one that is there already belongs to another save of this file.
-    if (!m_io.renameNoReplace(temp.constData(), copyPath.constData())) {
+    const Fd dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0)
+        return failErrno(errno);
+    const QByteArray copyName = keptCopyName(now.st_ino);
+    const QByteArray copyPath = folder + '/' + copyName;
+    Fd copy;
+    SaveRecord record;
+    // Only a whole, synced copy with its record carries the kept name. A copy
+    // there already is another save's while its lock is held, else a killed
+    // save's: settled first (put back if it tore the file), so this save
+    // copies a whole file and takes the name. A second try covers a save
+    // killed between this one's settling and its rename.
+    for (int attempt = 0;; ++attempt) {
+        switch (settleKeptCopy(dir.get(), copyName, file.get())) {
+        case Settled::Held: return fail(FileError::SaveUnderWay);
+        case Settled::Failed: return fail(FileError::DiskError);
+        case Settled::Absent:
+        case Settled::Dropped:
+        case Settled::Restored: break;
+        }
+        QByteArray temp;
+        copy.reset(createLocked(folder, &temp));
+        if (copy.get() < 0)
+            return fail(folderRefused(errno, true));
+        auto dropTemp = [&](int code) {
+            ::unlink(temp.constData());
+            copy.reset();
+            return failErrno(code);
+        };
+        struct stat copied {};
+        if (!copyRange(m_io, file.get(), copy.get(), 0, -1, true) || ::fstat(copy.get(), &copied) != 0)
+            return dropTemp(errno);
+        record = recordOf(copied.st_size, head, keepTail);
+        const QByteArray trailer = record.encode();
+        if (!m_io.writeAll(copy.get(), trailer.constData(), trailer.size(), record.oldSize) || !m_io.sync(copy.get()))
+            return dropTemp(errno);
+        if (m_io.renameNoReplace(temp.constData(), copyPath.constData()))
+            break;
         const int code = errno;
         ::unlink(temp.constData());
-        return code == EEXIST ? fail(FileError::DiskError) : failErrno(code);
+        copy.reset();
+        if (code != EEXIST)
+            return failErrno(code);
+        if (attempt == 1)
+            return fail(FileError::SaveUnderWay);
     }
+    auto dropCopy = [&] {
+        ::unlink(copyPath.constData());
+        copy.reset();
+    };
     if (!m_io.syncFolder(folder)) {
         const int code = errno;
-        ::unlink(copyPath.constData());
+        dropCopy();
         return failErrno(code);
     }
 
     const bool written = m_io.writeAll(file.get(), head.constData(), head.size(), 0)
-                         && (keepTail || now.st_size <= head.size() || m_io.truncate(file.get(), head.size()))
+                         && (keepTail || record.oldSize <= head.size() || m_io.truncate(file.get(), head.size()))
                          && m_io.sync(file.get());
     if (!written) {
         const int code = errno;
         // Putting the old bytes back writes over blocks the file already had,
         // so it works where the new bytes failed for want of room.
-        if (restoreFromCopy(file.get(), copyPath, head.size(), keepTail))
-            ::unlink(copyPath.constData());
+        if (restoreFromCopy(file.get(), copy.get(), record.oldSize, head.size(), keepTail))
+            dropCopy();
         return failErrno(code);
     }
-    ::unlink(copyPath.constData());
+    dropCopy();
     m_io.syncFolder(folder);
     return true;
 }
@@ -436,52 +700,54 @@ bool isTemporaryFileName(const QString &name)
     return isNewCopyName(bytes) || isKeptCopyName(bytes);
 }
 
-int removeStaleTemporaryFiles(const QString &folder, std::optional<qint64> olderThanNs)
+QStringList settleInterruptedSaves(const QString &folder)
 {
-    const qint64 limit = olderThanNs.value_or(g_programStartNs);
     const QByteArray folderName = nativeName(folder);
-    Dir dir(::opendir(folderName.constData()));
-    if (!dir.get())
-        return 0;
-    const int dfd = ::dirfd(dir.get());
+    const Fd dfd(::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const int again = dfd.get() < 0 ? -1 : ::dup(dfd.get());
+    Dir dir(again < 0 ? nullptr : ::fdopendir(again));
+    if (!dir.get()) {
+        if (again >= 0)
+            ::close(again);
+        return {};
+    }
     QList<QByteArray> newCopies, keptCopies;
     QList<QPair<ino_t, QByteArray>> files;
     while (const dirent *entry = ::readdir(dir.get())) {
         const QByteArray name(entry->d_name);
-        struct stat st {};
-        if (::fstatat(dfd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
-            continue;
-        const bool stale = modifiedNs(st) < limit;
         if (isNewCopyName(name)) {
-            if (stale)
-                newCopies << name;
+            newCopies << name;
         } else if (isKeptCopyName(name)) {
-            if (stale)
-                keptCopies << name;
+            keptCopies << name;
         } else {
-            files.append({st.st_ino, name});
+            struct stat st {};
+            if (::fstatat(dfd.get(), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+                files.append({st.st_ino, name});
         }
     }
+    bool changed = false;
     for (const QByteArray &name : newCopies)
-        ::unlinkat(dfd, name.constData(), 0);
+        changed |= settleNewCopy(dfd.get(), name) == Settled::Dropped;
+    QStringList restored;
     for (const QByteArray &name : keptCopies) {
         const ino_t inode = ino_t(name.mid(KeptCopyPrefix.size()).toULongLong(nullptr, 16));
         const auto owner =
             std::find_if(files.cbegin(), files.cend(), [inode](const auto &f) { return f.first == inode; });
-        bool restored = owner == files.cend(); // its file is gone: nothing to put back
-        if (!restored) {
-            Fd file(::openat(dfd, owner->second.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-            // The whole file is rebuilt from the copy: how much of it the
-            // interrupted save had written is not known.
-            restored = file.get() >= 0 && ::ftruncate(file.get(), 0) == 0
-                       && restoreFromCopy(file.get(), folderName + '/' + name, 0, false);
+        Fd file;
+        if (owner != files.cend()) {
+            file.reset(::openat(dfd.get(), owner->second.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            // A file this process may not write is left to one that may.
+            if (file.get() < 0)
+                continue;
         }
-        if (restored)
-            ::unlinkat(dfd, name.constData(), 0);
+        const Settled outcome = settleKeptCopy(dfd.get(), name, file.get());
+        changed |= outcome == Settled::Dropped || outcome == Settled::Restored;
+        if (outcome == Settled::Restored)
+            restored << fromNativeName(folderName + '/' + owner->second);
     }
-    if (!newCopies.isEmpty() || !keptCopies.isEmpty())
-        ::fsync(dfd);
-    return int(newCopies.size() + keptCopies.size());
+    if (changed)
+        ::fsync(dfd.get());
+    return restored;
 }
 
 #endif // Q_OS_UNIX

@@ -4,11 +4,14 @@
 #include "platform/LevelFolders.h"
 
 #include "platform/FileStore.h"
+#include "platform/MessageBox.h"
 #include "platform/ResourcePaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
+
+#include <utility>
 
 namespace LevelFolders {
 namespace {
@@ -51,16 +54,21 @@ bool makeSaveFolder()
 }
 
 namespace {
-// The first time a folder is listed, what saves killed half-way left there
-// is cleared up (and a file caught half-written in place is put back), so
-// the list shows whole files only.
+QStringList &restoredFiles()
+{
+    static QStringList files;
+    return files;
+}
+
+// Each listing first settles what saves killed half-way left in the folder
+// (a file caught half-written in place is put back), so the list shows whole
+// files only. Hidden files of saves still running, here or in another copy
+// of the program, are left alone.
 QStringList listFolder(const QString &folder)
 {
-    static QSet<QString> cleaned;
-    if (!cleaned.contains(folder)) {
-        cleaned.insert(folder);
-        removeStaleTemporaryFiles(folder);
-    }
+    for (const QString &path : settleInterruptedSaves(folder))
+        if (!restoredFiles().contains(path))
+            restoredFiles() << path;
     return fileStore().list(folder, Pattern);
 }
 } // namespace
@@ -96,6 +104,21 @@ QStringList pathsOf(const QStringList &fileNames)
     for (const QString &name : fileNames)
         paths << (!user.isEmpty() && fileStore().exists(join(user, name)) ? join(user, name) : join(shipped, name));
     return paths;
+}
+
+QStringList takeRestored()
+{
+    return std::exchange(restoredFiles(), {});
+}
+
+void tellRestored()
+{
+    for (const QString &path : takeRestored())
+        MsgBox(QCoreApplication::translate("LevelFolders",
+                                           "The last save of %1 was cut short and left the file half written. "
+                                           "The level is back as it was before that save.")
+                   .arg(QFileInfo(path).completeBaseName()),
+               QCoreApplication::translate("LevelFolders", "Level put back"), MsgIcon::Exclamation);
 }
 
 bool isOwn(const QString &fileName)

@@ -37,6 +37,12 @@ QString pathOf(const QString &fileName);
 // pathOf() for a whole listing, looking at the folders once.
 QStringList pathsOf(const QStringList &fileNames);
 
+// The level files that listings since the last call put back from a save
+// that was cut short (full paths), and forgets them.
+QStringList takeRestored();
+// Tells the user, one message each, which levels takeRestored() gives and why.
+void tellRestored();
+
 // Whether a listed name is the user's own file (one that may be deleted):
 // every file when the shipped folder is the save folder, else only those in
 // the user's folder.

@@ -100,6 +100,10 @@ LevelFileError fromFileError(FileError error)
     case FileError::FolderNotWritable: return LevelFileError::FolderNotWritable;
     case FileError::StickyFolder: return LevelFileError::StickyFolder;
     case FileError::LinkNotFollowed: return LevelFileError::LinkNotFollowed;
+    case FileError::ReadOnlyDisk: return LevelFileError::ReadOnlyDisk;
+    case FileError::NoFolderPermission: return LevelFileError::NoFolderPermission;
+    case FileError::LinkToOthersFile: return LevelFileError::LinkToOthersFile;
+    case FileError::SaveUnderWay: return LevelFileError::SaveUnderWay;
     case FileError::DiskError: break;
     }
     return LevelFileError::DiskError;
@@ -132,6 +136,16 @@ QString reasonText(LevelFileError why)
     case LevelFileError::LinkNotFollowed:
         return QCoreApplication::translate("LevelFile",
                                            "The name is a link made by another user, which is not followed.");
+    case LevelFileError::ReadOnlyDisk:
+        return QCoreApplication::translate("LevelFile", "The disk is read-only: nothing on it can be changed.");
+    case LevelFileError::NoFolderPermission:
+        return QCoreApplication::translate("LevelFile", "There is no permission to add a file to the folder.");
+    case LevelFileError::LinkToOthersFile:
+        return QCoreApplication::translate(
+            "LevelFile", "The name is a link to a file of another user, which a save does not write through.");
+    case LevelFileError::SaveUnderWay:
+        return QCoreApplication::translate("LevelFile",
+                                           "Another save of this file is still under way. Try again when it ends.");
     }
     return {};
 }

@@ -40,10 +40,14 @@ enum class LevelFileError {
     NoWritePermission,
     DiskFull,
     DiskError,
-    NoLevel,           // nothing to save: the grid does not match the size
-    FolderNotWritable, // the file may be written, its folder may not
-    StickyFolder,      // the folder lets only the file's owner replace it
-    LinkNotFollowed,   // a link planted by another user, met as root
+    NoLevel,            // nothing to save: the grid does not match the size
+    FolderNotWritable,  // the file may be written, its folder may not
+    StickyFolder,       // the folder lets only the file's owner replace it
+    LinkNotFollowed,    // a link planted by another user, met as root
+    ReadOnlyDisk,       // the file system is mounted read-only
+    NoFolderPermission, // a new file in a folder that may not be written
+    LinkToOthersFile,   // a link to a file whose owner did not make the link
+    SaveUnderWay,       // another save of the same file has not finished
 };
 
 namespace LevelFile {

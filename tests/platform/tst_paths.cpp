@@ -7,8 +7,10 @@
 
 #include "ReadOnlyFolder.h"
 #include "platform/AppPaths.h"
+#include "platform/DiskIo.h"
 #include "platform/LevelFolders.h"
 #include "platform/ResourcePaths.h"
+#include "platform/testing/RecordingMessages.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -17,6 +19,9 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/file.h>
+#include <sys/stat.h>
 
 namespace {
 bool touch(const QString &path, const QByteArray &bytes = QByteArray("\x0A\x00\x00", 3))
@@ -137,28 +142,47 @@ private slots:
         QVERIFY(QDir(ResourcePaths::userLevels()).removeRecursively());
     }
 
-    // What a save killed half-way left in the levels folder goes the first
-    // time the folder is listed, if it is older than the program; a younger
-    // one may be another copy's save in progress and stays. Neither is listed.
-    void listingClearsLeftoversOfKilledSaves()
+    // Each listing settles what saves killed half-way left in the levels
+    // folder, whatever its age: a leftover whose lock is free goes, one that
+    // a running save holds stays, and a file that a killed save tore is put
+    // back from its kept copy and named to the user once. No hidden file is
+    // listed.
+    void listingSettlesLeftoversOfKilledSaves()
     {
         QTemporaryDir program;
         const QString levels = program.filePath(QStringLiteral("Resources/Levels"));
         QVERIFY(QDir().mkpath(levels));
         setAppDir(program.path());
-        QVERIFY(touch(levels + QStringLiteral("/b.mzl")));
-        const QString old = levels + QStringLiteral("/.murk-Old123");
-        const QString young = levels + QStringLiteral("/.murk-Yng456");
-        QVERIFY(touch(old));
-        QVERIFY(touch(young));
-        QFile oldFile(old);
-        QVERIFY(oldFile.open(QIODevice::ReadWrite));
-        QVERIFY(oldFile.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
-        oldFile.close();
+        const QString torn = levels + QStringLiteral("/b.mzl");
+        const QByteArray before("\x02\x01\x00 the old level's bytes", 25);
+        QVERIFY(touch(torn, "half new" + before.mid(8)));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(torn).constData(), &st), 0);
+        const QString kept = levels + QLatin1Char('/') + QString::fromLatin1(DiskIo::keptCopyName(st.st_ino));
+        QVERIFY(touch(kept, DiskIo::keptCopyBytes(before, "half new, then more of it", true)));
+        const QString left = levels + QStringLiteral("/.murk-Old123");
+        const QString running = levels + QStringLiteral("/.murk-Run456");
+        QVERIFY(touch(left));
+        QVERIFY(touch(running));
+        QFile held(running);
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        QCOMPARE(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
 
+        RecordingMessages messages;
         QCOMPARE(LevelFolders::list(), QStringList{QStringLiteral("b.mzl")});
-        QVERIFY(!QFile::exists(old));
-        QVERIFY(QFile::exists(young));
+        QVERIFY(!QFile::exists(left));
+        QVERIFY(!QFile::exists(kept));
+        QVERIFY(QFile::exists(running));
+        QFile back(torn);
+        QVERIFY(back.open(QIODevice::ReadOnly));
+        QCOMPARE(back.readAll(), before);
+
+        LevelFolders::tellRestored();
+        QCOMPARE(int(messages.shown.size()), 1);
+        QCOMPARE(messages.shown[0].title, QStringLiteral("Level put back"));
+        QVERIFY(messages.shown[0].text.startsWith(QStringLiteral("The last save of b was cut short")));
+        LevelFolders::tellRestored(); // told once
+        QCOMPARE(int(messages.shown.size()), 1);
     }
 
     // Whether the shipped levels may be written follows the layout, not only

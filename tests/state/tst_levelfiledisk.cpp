@@ -183,9 +183,13 @@ private slots:
         QTest::addColumn<int>("reason");
         // A writable file in a folder that refuses the new copy names the
         // folder as the cause: the file's own mode is not what is wrong.
+        // A new file in such a folder is told about the folder alone, and a
+        // read-only mount is named as such, whatever the modes say.
         QTest::newRow("read-only file") << "file" << int(LevelFileError::NoWritePermission);
         QTest::newRow("read-only folder") << "folder" << int(LevelFileError::FolderNotWritable);
-        QTest::newRow("read-only disk") << "mount" << int(LevelFileError::NoWritePermission);
+        QTest::newRow("new file, read-only folder") << "new" << int(LevelFileError::NoFolderPermission);
+        QTest::newRow("read-only disk") << "mount" << int(LevelFileError::ReadOnlyDisk);
+        QTest::newRow("new file, read-only disk") << "new on mount" << int(LevelFileError::ReadOnlyDisk);
     }
     // Root ignores file modes, so as root the save runs in a child that has
     // become "nobody"; the read-only mount refuses root as well.
@@ -193,32 +197,34 @@ private slots:
     {
         QFETCH(QString, what);
         QFETCH(int, reason);
+        const bool newFile = what.startsWith(QLatin1String("new"));
+        const bool mount = what.endsWith(QLatin1String("mount"));
         const QString p = path(QStringLiteral("keep.mzl"));
-        if (what == QLatin1String("mount")) {
+        if (mount) {
             QString why;
             if (!FailingDisk::isRoot() || !FailingDisk::mountTmpfs(folder, 64 * 1024, &why))
                 QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: ") + why));
             mounted = folder;
         }
-        const QByteArray old = writeOldLevel(p, 30);
-        QVERIFY(!old.isEmpty());
+        const QByteArray old = newFile ? QByteArray() : writeOldLevel(p, 30);
+        QVERIFY(newFile || !old.isEmpty());
         if (what == QLatin1String("file"))
             QVERIFY(FailingDisk::setMode(p, 0444));
-        if (what == QLatin1String("folder")) {
+        if (what == QLatin1String("folder"))
             QVERIFY(FailingDisk::setMode(p, 0666));
+        if (what == QLatin1String("folder") || what == QLatin1String("new"))
             QVERIFY(FailingDisk::setMode(folder, 0555));
-        }
-        if (what == QLatin1String("mount") && !FailingDisk::remountReadOnly(folder))
+        if (mount && !FailingDisk::remountReadOnly(folder))
             QSKIP("cannot remount the tmpfs read-only here");
 
         makeLevel(12);
-        const int outcome = saveInChild(p, {-1, what != QLatin1String("mount")});
+        const int outcome = saveInChild(p, {-1, !mount});
         if (outcome == FailingDisk::ChildSetupFailed)
             QSKIP("cannot drop root's rights in a child here");
         FailingDisk::setMode(folder, 0777);
         QCOMPARE(outcome, failedWith(LevelFileError(reason)));
         QCOMPARE(fileBytes(p), old);
-        QCOMPARE(folderEntries(), QStringList{QStringLiteral("keep.mzl")});
+        QCOMPARE(folderEntries(), newFile ? QStringList() : QStringList{QStringLiteral("keep.mzl")});
     }
 
     void wrongThingAtThePath_data()

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "platform/DiskIo.h"
 #include "platform/FileStore.h"
 #include "platform/testing/FailingDisk.h"
 #include "state/LevelFile.h"
@@ -8,16 +9,15 @@
 
 #include <QtTest>
 
-#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
-#include <random>
+#include <sys/file.h>
 
 // What a save through the real disk store keeps of the file the user had, on
 // real files: its other names, owner, mode, attributes and the links that
 // lead to it; what it refuses as root; names of every valid length and of any
-// bytes; what saves killed half-way leave behind; and a second program that
-// wrote the file since it was loaded.
+// bytes; and a second program that wrote the file since it was loaded. Saves
+// side by side and saves killed half-way: tst_savesidebyside.cpp.
 class TestSaveKeeps : public QObject {
     Q_OBJECT
     MurkMod &m = MurkMod::instance();
@@ -76,12 +76,6 @@ class TestSaveKeeps : public QObject {
     static QStringList entries(const QString &dir)
     {
         return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    }
-    static qint64 nowNs()
-    {
-        timespec t{};
-        ::clock_gettime(CLOCK_REALTIME, &t);
-        return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
     }
     // Saves the current level, as "nobody" when asked and root; the exit code
     // carries the outcome: 0 + route saved, 10 + reason failed.
@@ -237,15 +231,23 @@ private slots:
             << "planted" << false << failedWith(LevelFileError::LinkNotFollowed);
         QTest::newRow("link into a folder the user cannot write")
             << "unwritable" << true << failedWith(LevelFileError::FolderNotWritable);
+        QTest::newRow("root meets a user's link, in the user's folder, to root's file")
+            << "user's folder" << false << failedWith(LevelFileError::LinkToOthersFile);
+        QTest::newRow("a user's link to the user's own file") << "own" << true << renamed;
+        QTest::newRow("a user's link to another user's file")
+            << "others" << true << failedWith(LevelFileError::LinkToOthersFile);
     }
     // A save through a link writes the file it names and leaves the link as
-    // it was; as root, a link that another user made is not followed at all.
+    // it was; as root, a link that another user made is not followed at all,
+    // and whoever saves, a link leads only to a file of the link's owner.
     void links()
     {
         QFETCH(QString, kind);
         QFETCH(bool, asNobody);
         QFETCH(int, outcome);
-        if ((kind == QLatin1String("planted") || asNobody) && !FailingDisk::isRoot())
+        const bool usersLink =
+            kind == QLatin1String("user's folder") || kind == QLatin1String("own") || kind == QLatin1String("others");
+        if ((kind == QLatin1String("planted") || usersLink || asNobody) && !FailingDisk::isRoot())
             QSKIP("needs root to plant a file for another user");
         const QString outside = root.filePath(QStringLiteral("outside%1").arg(rowNumber));
         QVERIFY(QDir().mkpath(outside));
@@ -263,8 +265,12 @@ private slots:
         } else {
             QVERIFY(FailingDisk::symLink(target, link));
         }
-        if (kind == QLatin1String("planted"))
+        if (kind == QLatin1String("planted") || usersLink)
             QVERIFY(FailingDisk::setOwner(link, FailingDisk::NobodyId, FailingDisk::NobodyId));
+        if (kind == QLatin1String("user's folder"))
+            QVERIFY(FailingDisk::setOwner(folder, FailingDisk::NobodyId, FailingDisk::NobodyId));
+        if (kind == QLatin1String("own"))
+            QVERIFY(FailingDisk::setOwner(target, FailingDisk::NobodyId, FailingDisk::NobodyId));
         const QStringList folderBefore = entries(folder);
 
         makeLevel(20, Cell::Wall);
@@ -356,108 +362,44 @@ private slots:
         QCOMPARE(rawEntryCount(QFile::encodeName(folder)), 0);
     }
 
-    // Only the save files of the fixed pattern that are older than the start
-    // go; a file of another name, or one a running save may still be
-    // writing, stays.
-    void staleTemporaryFiles()
-    {
-        const QStringList leftovers{QStringLiteral(".murk-a1B2c3"), QStringLiteral(".murk-zzzzzz")};
-        const QStringList others{QStringLiteral(".murk-short"), QStringLiteral(".murk-toolong1"),
-                                 QStringLiteral(".murk~notanumber12345"), QStringLiteral("a.mzl.A1b2C3")};
-        for (const QString &name : leftovers + others)
-            QVERIFY(writeBytes(path(name), "x"));
-        const qint64 start = nowNs();
-        QVERIFY(writeBytes(path(QStringLiteral(".murk-young1")), "x"));
-        for (const QString &name : leftovers)
-            QVERIFY(isTemporaryFileName(name));
-        for (const QString &name : others)
-            QVERIFY2(!isTemporaryFileName(name), qPrintable(name));
-        QVERIFY(fileStore().list(folder, QStringLiteral("*")).size() == 1); // only a.mzl.A1b2C3
-
-        QCOMPARE(removeStaleTemporaryFiles(folder, start - 1), 2);
-        QStringList left = others + QStringList{QStringLiteral(".murk-young1")};
-        left.sort();
-        QStringList now = entries(folder);
-        now.sort();
-        QCOMPARE(now, left);
-    }
-
-    void killedSaves_data()
-    {
-        QTest::addColumn<bool>("hardLinked");
-        QTest::newRow("renamed over") << false;
-        QTest::newRow("written in place") << true;
-    }
-    // Children saving large levels over one file are killed at random moments
-    // (kill -9). Each child starts as the program does, by clearing what the
-    // one before left; at the end the folder holds the level file alone, and
-    // it holds one of the two levels, whole. MURK_KILLS sets the number of
-    // kills.
-    void killedSaves()
-    {
-        QFETCH(bool, hardLinked);
-        const int kills =
-            qEnvironmentVariableIntValue("MURK_KILLS") > 0 ? qEnvironmentVariableIntValue("MURK_KILLS") : 40;
-        const QString p = path(QStringLiteral("big.mzl"));
-        const QByteArray first = levelBytes(180, Cell::Bone);
-        const QByteArray second = levelBytes(180, Cell::Wall);
-        QVERIFY(writeBytes(p, first));
-        if (hardLinked)
-            QVERIFY(FailingDisk::hardLink(p, path(QStringLiteral("also.mzl"))));
-        std::mt19937 chance(20261216);
-        std::uniform_int_distribution<int> delayUs(0, 3000);
-        for (int k = 0; k < kills; ++k) {
-            const pid_t child = FailingDisk::startChild([&] {
-                removeStaleTemporaryFiles(folder, nowNs());
-                for (int n = 0;; ++n) {
-                    makeLevel(180, (n + k) % 2 ? Cell::Bone : Cell::Wall);
-                    if (!m.SaveLevelFile(p))
-                        return 1;
-                }
-            });
-            QVERIFY(child > 0);
-            ::usleep(useconds_t(delayUs(chance)));
-            ::kill(child, SIGKILL);
-            QCOMPARE(FailingDisk::waitChild(child), 128 + SIGKILL);
-        }
-        removeStaleTemporaryFiles(folder, nowNs());
-        const QByteArray now = fileBytes(p);
-        QVERIFY2(now == first || now == second, "the level file is damaged");
-        QStringList expected{QStringLiteral("big.mzl")};
-        if (hardLinked)
-            expected.prepend(QStringLiteral("also.mzl"));
-        QCOMPARE(entries(folder), expected);
-        if (hardLinked)
-            QCOMPARE(fileBytes(path(QStringLiteral("also.mzl"))), now);
-    }
-
     // Writing in place names its copy of the old bytes with renameat2's
     // no-replace. Where the kernel lacks it (ENOSYS; a file system without
     // the flag gives EINVAL, taken the same way) a second name does the
-    // same: the save keeps the hard link, and a copy already there, another
-    // save's, is left alone and the save refused, with either kernel.
+    // same: the save keeps the hard link. A copy already there is another
+    // save's while its lock is held, and the save is refused; a killed
+    // save's copy (no lock) is settled and the save goes on, with either
+    // kernel.
     void inPlaceWithAndWithoutRenameat2_data()
     {
         QTest::addColumn<bool>("withoutRenameat2");
-        QTest::addColumn<bool>("copyThere");
-        QTest::newRow("renameat2") << false << false;
-        QTest::newRow("no renameat2") << true << false;
-        QTest::newRow("renameat2, another save's copy there") << false << true;
-        QTest::newRow("no renameat2, another save's copy there") << true << true;
+        QTest::addColumn<QString>("copyThere"); // "", "held" or "left"
+        QTest::newRow("renameat2") << false << "";
+        QTest::newRow("no renameat2") << true << "";
+        QTest::newRow("renameat2, a running save's copy there") << false << "held";
+        QTest::newRow("no renameat2, a running save's copy there") << true << "held";
+        QTest::newRow("renameat2, a killed save's copy there") << false << "left";
+        QTest::newRow("no renameat2, a killed save's copy there") << true << "left";
     }
     void inPlaceWithAndWithoutRenameat2()
     {
         QFETCH(bool, withoutRenameat2);
-        QFETCH(bool, copyThere);
+        QFETCH(QString, copyThere);
         const QString p = path(QStringLiteral("linked.mzl"));
         const QByteArray old = levelBytes(30, Cell::Bone);
         QVERIFY(writeBytes(p, old));
         QVERIFY(FailingDisk::hardLink(p, path(QStringLiteral("also.mzl"))));
-        const QString copy =
-            path(QStringLiteral(".murk~%1").arg(FailingDisk::facts(p).inode, 16, 16, QLatin1Char('0')));
-        const QByteArray othersCopy("another save's copy of the old bytes");
-        if (copyThere)
+        const QString copy = path(QString::fromLatin1(DiskIo::keptCopyName(FailingDisk::facts(p).inode)));
+        const QByteArray othersCopy = DiskIo::keptCopyBytes(old, "another save's new bytes", true);
+        int held = -1;
+        if (!copyThere.isEmpty()) {
             QVERIFY(writeBytes(copy, othersCopy));
+            // The forked child shares this open, and so its lock: the save
+            // in it opens the copy afresh and finds it taken.
+            held = ::open(QFile::encodeName(copy).constData(), O_RDONLY | O_CLOEXEC);
+            QVERIFY(held >= 0);
+            if (copyThere == QLatin1String("held"))
+                QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+        }
 
         makeLevel(20, Cell::Wall);
         const QByteArray expected = *LevelFile::encode(m.level(), old);
@@ -467,10 +409,12 @@ private slots:
                 return failedWith(why);
             return int(disk.lastRoute());
         });
+        if (held >= 0)
+            ::close(held);
         if (outcome == FailingDisk::ChildSetupFailed)
             QSKIP("cannot take renameat2 away from a child here");
-        if (copyThere) {
-            QCOMPARE(outcome, failedWith(LevelFileError::DiskError));
+        if (copyThere == QLatin1String("held")) {
+            QCOMPARE(outcome, failedWith(LevelFileError::SaveUnderWay));
             QCOMPARE(fileBytes(p), old);
             QCOMPARE(fileBytes(copy), othersCopy);
             QFile::remove(copy);
@@ -480,23 +424,6 @@ private slots:
             QCOMPARE(fileBytes(path(QStringLiteral("also.mzl"))), expected); // still one file
         }
         QCOMPARE(entries(folder), (QStringList{QStringLiteral("also.mzl"), QStringLiteral("linked.mzl")}));
-    }
-
-    // A copy of the old bytes left by a save killed while writing in place is
-    // put back at the next start, over whatever the save had written.
-    void keptCopyIsPutBack()
-    {
-        const QString p = path(QStringLiteral("half.mzl"));
-        const QByteArray old = levelBytes(30, Cell::Bone);
-        QVERIFY(writeBytes(p, QByteArray(40, 'N') + old.mid(40) + "more than before"));
-        const auto inode = FailingDisk::facts(p).inode;
-        const QString copy = path(QStringLiteral(".murk~%1").arg(inode, 16, 16, QLatin1Char('0')));
-        QVERIFY(writeBytes(copy, old));
-        QVERIFY(isTemporaryFileName(QFileInfo(copy).fileName()));
-        QCOMPARE(removeStaleTemporaryFiles(folder, nowNs()), 1);
-        QCOMPARE(fileBytes(p), old);
-        QCOMPARE(FailingDisk::facts(p).inode, inode);
-        QCOMPARE(entries(folder), QStringList{QStringLiteral("half.mzl")});
     }
 
     void anotherProgramSavedMeanwhile_data()
