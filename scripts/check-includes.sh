@@ -33,11 +33,11 @@ done
 if [ ${#dirs[@]} -gt 0 ]; then
   report '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][^">]*\.\./' "${dirs[@]}"
 fi
+# One grep per folder, the layers it must not include as alternatives.
 for folder in "${!forbidden[@]}"; do
   [ -d "$folder" ] || continue
-  for above in ${forbidden[$folder]}; do
-    report "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]${above}/" "$folder"
-  done
+  above="${forbidden[$folder]}"
+  report "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<](${above// /|})/" "$folder"
 done
 if [ $status -ne 0 ]; then
   echo "check-includes: the lines above break the layers (see ARCHITECTURE.md)" >&2
