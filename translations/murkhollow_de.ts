@@ -579,6 +579,33 @@ Das Spiel läuft ohne sie weiter; eine Neuinstallation des Spiels stellt sie wie
         <source>The name is a link made by another user, which is not followed.</source>
         <translation>Der Name ist eine Verknüpfung eines anderen Benutzers; ihr wird nicht gefolgt.</translation>
     </message>
+    <message>
+        <source>The disk is read-only: nothing on it can be changed.</source>
+        <translation>Der Datenträger ist schreibgeschützt: Auf ihm lässt sich nichts ändern.</translation>
+    </message>
+    <message>
+        <source>There is no permission to add a file to the folder.</source>
+        <translation>Es fehlt die Berechtigung, dem Ordner eine Datei hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>The name is a link to a file of another user, which a save does not write through.</source>
+        <translation>Der Name ist eine Verknüpfung auf die Datei eines anderen Benutzers; über sie wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Another save of this file is still under way. Try again when it ends.</source>
+        <translation>Diese Datei wird gerade noch anderweitig gespeichert. Versuche es erneut, wenn das abgeschlossen ist.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelFolders</name>
+    <message>
+        <source>The last save of %1 was cut short and left the file half written. The level is back as it was before that save.</source>
+        <translation>Das letzte Speichern von %1 wurde abgebrochen und hat die Datei halb geschrieben zurückgelassen. Das Level ist wieder so, wie es vor diesem Speichern war.</translation>
+    </message>
+    <message>
+        <source>Level put back</source>
+        <translation>Level wiederhergestellt</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -579,6 +579,33 @@ Le jeu continue sans elles&#xa0;; réinstaller le jeu les rétablit.</translatio
         <source>The name is a link made by another user, which is not followed.</source>
         <translation>Le nom est un lien créé par un autre utilisateur, qui n&apos;est pas suivi.</translation>
     </message>
+    <message>
+        <source>The disk is read-only: nothing on it can be changed.</source>
+        <translation>Le disque est en lecture seule : rien ne peut y être modifié.</translation>
+    </message>
+    <message>
+        <source>There is no permission to add a file to the folder.</source>
+        <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;ajouter un fichier à ce dossier.</translation>
+    </message>
+    <message>
+        <source>The name is a link to a file of another user, which a save does not write through.</source>
+        <translation>Le nom est un lien vers le fichier d&apos;un autre utilisateur, à travers lequel rien n&apos;est enregistré.</translation>
+    </message>
+    <message>
+        <source>Another save of this file is still under way. Try again when it ends.</source>
+        <translation>Un autre enregistrement de ce fichier est encore en cours. Réessayez quand il sera terminé.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelFolders</name>
+    <message>
+        <source>The last save of %1 was cut short and left the file half written. The level is back as it was before that save.</source>
+        <translation>Le dernier enregistrement de %1 a été interrompu et a laissé le fichier à moitié écrit. Le niveau a été remis tel qu&apos;il était avant cet enregistrement.</translation>
+    </message>
+    <message>
+        <source>Level put back</source>
+        <translation>Niveau remis en état</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
