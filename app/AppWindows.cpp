@@ -6,6 +6,7 @@
 #include "app/PlayTestSession.h"
 #include "designer/DForm.h"
 #include "game/GForm.h"
+#include "state/MurkMod.h"
 
 namespace {
 // Marks a window whose signals are connected: DForm::open() hands out the
@@ -23,16 +24,22 @@ bool firstWiring(QObject *window)
 
 namespace AppWindows {
 
+MurkMod &state()
+{
+    static MurkMod murk;
+    return murk;
+}
+
 GForm *openGame()
 {
-    GForm *game = GForm::open();
+    GForm *game = GForm::open(state());
     wire(game);
     return game;
 }
 
 DForm *openDesigner()
 {
-    DForm *designer = DForm::open();
+    DForm *designer = DForm::open(state());
     wire(designer);
     return designer;
 }

@@ -5,6 +5,7 @@
 
 class DForm;
 class GForm;
+class MurkMod;
 
 // The switch between the program's two windows. The game window and the
 // level designer replace each other: File > Level Designer in the game, and
@@ -12,6 +13,10 @@ class GForm;
 // never open each other; they ask by signal, and the windows opened here are
 // wired to answer (and so are the game windows of a play-test).
 namespace AppWindows {
+// The level and its play that the windows opened here act on. One for the
+// program: the game and the designer replace each other, and a play-test
+// plays the designer's level. Everything below app/ is handed it.
+MurkMod &state();
 // The game window, started up; nullptr while the program is ending on a
 // signal.
 GForm *openGame();

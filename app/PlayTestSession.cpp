@@ -16,12 +16,14 @@ GForm *startPlayTest(DForm *designer)
     if (!designer || designer->playTesting())
         return nullptr;
     designer->beginPlayTest();
-    // The game scatters bones, ghosts and the player into the shared maze and
-    // a completed level clears it. Held by the game's way back: put back when
-    // the game ends, and also if the game window is destroyed without ending.
-    auto before = std::make_shared<LevelSnapshot>();
+    // The game scatters bones, ghosts and the player into the designer's maze
+    // and a completed level clears it. Held by the game's way back: put back
+    // when the game ends, and also if the game window is destroyed without
+    // ending.
+    MurkMod &murk = designer->murk();
+    auto before = std::make_shared<LevelSnapshot>(murk);
     QPointer<DForm> back = designer;
-    GForm *game = GForm::playSharedLevel([before, back] {
+    GForm *game = GForm::playSharedLevel(murk, [before, back] {
         before->restore();
         before->keep();
         if (back)

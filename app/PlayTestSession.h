@@ -7,7 +7,7 @@ class DForm;
 class GForm;
 
 // The designer's play-test: the designer and its dialogs hide behind a game
-// window that plays the shared level as it is (no file is read or written);
+// window that plays the designer's level as it is (no file is read or written);
 // when that game window goes (the level's result shown, or closed), the
 // edited level is put back as it was and the designer comes back with its
 // history. Returns the game window, or nullptr when the level could not

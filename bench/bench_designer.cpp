@@ -23,6 +23,12 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+// The level and its play that the benchmarks work on.
+MurkMod &benchState()
+{
+    static MurkMod state;
+    return state;
+}
 // No picture files needed: every load answers "missing".
 class NoPictures : public PictureLoader {
 public:
@@ -39,7 +45,7 @@ DForm &designer200()
         setUserSettingsFile(dir.filePath(QStringLiteral("settings.ini")));
         Recovery::setFolder(dir.filePath(QStringLiteral("Recovery")));
         setMessageHandler([](const MessageRequest &) { return MsgResult::Ok; });
-        DForm *form = DForm::open();
+        DForm *form = DForm::open(benchState());
         // A maximised window on a full HD screen: the client below the menu.
         form->resize(1920, 1080 - 60);
         QApplication::processEvents();
@@ -83,7 +89,7 @@ static void BM_DragEdit200(benchmark::State &state)
     for (auto _ : state) {
         DFormAccess::VPB_MouseDown(&d, from);
         DFormAccess::VPB_MouseUp(&d, to);
-        benchmark::DoNotOptimize(MurkMod::instance().Maze.at(5, 5));
+        benchmark::DoNotOptimize(benchState().Maze.at(5, 5));
     }
 }
 BENCHMARK(BM_DragEdit200)->Unit(benchmark::kMillisecond);
@@ -121,7 +127,7 @@ static void BM_UndoStep200(benchmark::State &state)
         else
             DFormAccess::redo(&d);
         undo = !undo;
-        benchmark::DoNotOptimize(MurkMod::instance().Maze.at(3, 3));
+        benchmark::DoNotOptimize(benchState().Maze.at(3, 3));
     }
 }
 BENCHMARK(BM_UndoStep200)->Unit(benchmark::kMillisecond);
@@ -164,7 +170,7 @@ static void BM_Tool200(benchmark::State &state)
         DFormAccess::VPB_MouseDown(&d, from, b);
         DFormAccess::VPB_MouseUp(&d, to, b);
         right = !right;
-        benchmark::DoNotOptimize(MurkMod::instance().Maze.at(5, 5));
+        benchmark::DoNotOptimize(benchState().Maze.at(5, 5));
     }
     DFormAccess::setTool(&d, EditTools::Tool::Toggle);
 }
@@ -194,7 +200,7 @@ static void BM_SelectionEdits200(benchmark::State &state)
         case 1: DFormAccess::pasteAt(&d, QPoint(10, 15)); break;
         default: DFormAccess::cutSelection(&d);
         }
-        benchmark::DoNotOptimize(MurkMod::instance().Maze.at(5, 5));
+        benchmark::DoNotOptimize(benchState().Maze.at(5, 5));
     }
     DFormAccess::setTool(&d, EditTools::Tool::Toggle);
 }

@@ -26,11 +26,18 @@ QTemporaryDir &folder()
     return dir;
 }
 
+// The level the benchmarks load into and save from.
+MurkMod &benchState()
+{
+    static MurkMod state;
+    return state;
+}
+
 // A bordered level of the size written to a file, grown to `length` bytes
 // by a hole when length is larger than the level.
 QString levelFile(const char *name, int size, qint64 length = 0)
 {
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = benchState();
     m.CreateLevel(Byte(size), 1);
     for (int i = 0; i <= size; ++i) {
         m.Maze.set(0, i, 1);
@@ -54,7 +61,7 @@ void load(benchmark::State &state, const QString &path)
         state.SkipWithError("cannot write the level file");
         return;
     }
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = benchState();
     for (auto _ : state)
         if (!m.LoadLevelFile(path))
             state.SkipWithError("load failed");
@@ -67,7 +74,7 @@ void save(benchmark::State &state, const QString &path)
         state.SkipWithError("cannot write the level file");
         return;
     }
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = benchState();
     for (auto _ : state)
         if (!m.SaveLevelFile(path))
             state.SkipWithError("save failed");

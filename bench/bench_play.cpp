@@ -21,6 +21,12 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+// The level and its play that the benchmarks work on.
+MurkMod &benchState()
+{
+    static MurkMod state;
+    return state;
+}
 
 // Sprites shaped like the game's icons: a filled disc on a transparent
 // square, so drawing has to blend rather than copy.
@@ -58,13 +64,13 @@ struct Setup {
     DiscPictures pictures;
     SilentSound sound;
     FrameSink host;
-    PlaySession session{host};
+    PlaySession session{benchState(), host};
     PlayView &view = session.view();
     Setup()
     {
         setPictureLoader(&pictures);
         setSoundPlayer(&sound);
-        MurkMod::instance().reset();
+        benchState().reset();
         session.startUp();
     }
     ~Setup()
@@ -78,7 +84,7 @@ struct Setup {
 // draw (walls, ghosts of every state, bones), so all 210 slots draw.
 void fillEverySlot(PlayView &view)
 {
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = benchState();
     m.CreateLevel(50, 0);
     m.LevelFloorType = 1;
     for (int x = 0; x <= 50; ++x)
@@ -175,7 +181,7 @@ void BM_FullFrame_TypicalUpdate(benchmark::State &state)
 {
     Setup s;
     fillEverySlot(s.view);
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = benchState();
     PixelStretch stretch;
     stretch.setGeometry(Frame, Screen);
     s.view.DrawView();
@@ -215,7 +221,7 @@ void BM_Tick_Size180(benchmark::State &state)
     Setup s;
     ClockSeededRandom chance(42);
     setRandomSource(&chance);
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = benchState();
     m.CreateLevel(180, 0);
     for (int i = 0; i <= 180; ++i) { // a walled border, and a wall every few cells inside
         m.Maze.set(i, 0, Cell::Wall);

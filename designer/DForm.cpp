@@ -88,10 +88,10 @@ constexpr int RecoveryDelayMs = 3000;
 
 const QString DForm::Caption = QStringLiteral("Twigfolk 2 Maze Designer");
 
-DForm *DForm::open()
+DForm *DForm::open(MurkMod &murk)
 {
     if (!g_designer) {
-        g_designer = new DForm();
+        g_designer = new DForm(murk);
         g_designer->load();
     }
     g_designer->show();
@@ -105,10 +105,11 @@ DForm *DForm::current()
     return g_designer.data();
 }
 
-DForm::DForm()
+DForm::DForm(MurkMod &murk)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
-                               | Qt::WindowCloseButtonHint)
+                               | Qt::WindowCloseButtonHint),
+      m_murk(murk)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("DForm"));
@@ -323,7 +324,7 @@ void DForm::load()
     // The menu and tool bars take what they need; the client keeps its size.
     resize(size() + QSize(ClientWidth, ClientHeight) - centralWidget()->size());
     centreOnScreen();
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = m_murk;
     m.LevelWallType = 0;
     m.LevelFloorType = 0;
     showLevel();
@@ -361,7 +362,7 @@ void DForm::closeEvent(QCloseEvent *event)
 
 void DForm::DrawRoughMaze()
 {
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = m_murk;
     const int s = m.MazeSize;
     m_pb.resize(s, s);
     // Column and row MazeSize fall outside PB and are dropped by it.
@@ -396,7 +397,7 @@ void DForm::MoveCursor(Byte x, Byte y)
 
 void DForm::CreateBorderedMaze(Byte Size, Byte WallType)
 {
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = m_murk;
     MoveCursor(0, 0);
     m.ClearLevel();
     m.CreateLevel(Size, WallType);
@@ -435,7 +436,7 @@ void DForm::levelReplaced(const QString &path)
 
 void DForm::cmdChangeWall_Click()
 {
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = m_murk;
     EditStep step;
     step.wallChanged = true;
     step.wallBefore = m.LevelWallType;
@@ -449,7 +450,7 @@ void DForm::cmdChangeWall_Click()
 
 void DForm::cmdChangeFloor_Click()
 {
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = m_murk;
     EditStep step;
     step.floorChanged = true;
     step.floorBefore = m.LevelFloorType;
@@ -462,21 +463,21 @@ void DForm::cmdChangeFloor_Click()
 
 void DForm::loadWallPic()
 {
-    const Byte type = MurkMod::instance().LevelWallType;
+    const Byte type = m_murk.LevelWallType;
     m_wallPic->setPicture(pictureOrEmpty(ResourcePaths::wall(type)), noPictureText(type));
     m_shownWall = type;
 }
 
 void DForm::loadFloorPic()
 {
-    const Byte type = MurkMod::instance().LevelFloorType;
+    const Byte type = m_murk.LevelFloorType;
     m_floorPic->setPicture(pictureOrEmpty(ResourcePaths::floor(type)), noPictureText(type));
     m_shownFloor = type;
 }
 
 void DForm::showPictures()
 {
-    const MurkMod &m = MurkMod::instance();
+    const MurkMod &m = m_murk;
     if (m_shownWall != m.LevelWallType)
         loadWallPic();
     if (m_shownFloor != m.LevelFloorType)
@@ -490,7 +491,7 @@ void DForm::showPictures()
 // which draws a room. Whatever falls outside PB (beyond the shown maze) is lost.
 void DForm::toggleByPB(Byte rx, Byte ry)
 {
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = m_murk;
     m_pb.clear();
     m_pb.drawRect(m_pressX, m_pressY, rx, ry, EditColour);
     m_pb.setPixel(rx, ry, EditColour);

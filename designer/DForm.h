@@ -29,8 +29,8 @@ class QPushButton;
 class RoughView;
 struct DFormAccess;
 
-// The level designer window. It works directly on the shared level of
-// MurkMod: what it shows is what a save writes. It replaces the game window
+// The level designer window. It works directly on the level of the MurkMod it
+// is handed: what it shows is what a save writes. It replaces the game window
 // while open; the application brings a game window back when it closes
 // (closing()) and runs the play-test it asks for (playTestRequested()).
 //
@@ -46,12 +46,16 @@ struct DFormAccess;
 class DForm : public QMainWindow {
     Q_OBJECT
 public:
-    // Shows the one designer window, making it (and so a fresh 20-cell level)
-    // if none is open. The window deletes itself when it closes.
-    static DForm *open();
+    // Shows the one designer window, making it (and so a fresh 20-cell level
+    // in murk) if none is open; an open one keeps its own state. The window
+    // deletes itself when it closes; murk must outlive it.
+    static DForm *open(MurkMod &murk);
     static DForm *current();
 
     ~DForm() override;
+
+    // The state the designer edits (and a play-test plays).
+    MurkMod &murk() { return m_murk; }
 
     // Loads a level file from any folder into the designer (after asking
     // about unsaved work); it becomes the current file, so a save writes it
@@ -62,7 +66,7 @@ public:
     // Asks to play the maze being edited without saving it (F5): a maze
     // without room for its bones, ghosts and player gets a message instead.
     // The application answers playTestRequested() with beginPlayTest(), a
-    // game window on the shared level, and endPlayTest() once it has put the
+    // game window on the designer's level, and endPlayTest() once it has put the
     // level back.
     void playTest();
     // Hides the designer's dialogs; the designer itself hides once the game
@@ -93,7 +97,7 @@ protected:
 private:
     friend struct DFormAccess;
 
-    DForm();
+    explicit DForm(MurkMod &murk);
     void load();
     void buildMenus();
     void centreOnScreen();
@@ -233,6 +237,7 @@ private:
     // The last mouse position over the view (view pixels), so the label can
     // follow a scroll or zoom under a still pointer.
     std::optional<QPointF> m_lastMouse;
+    MurkMod &m_murk;
     EditHistory m_history;
     // Set once the user agreed to lose the unsaved changes, so the close
     // that follows goes through.

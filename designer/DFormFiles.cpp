@@ -34,7 +34,7 @@ QStringList recentFiles()
 
 SaveLevelForm *DForm::showLevelFileDialog(SaveLevelForm::Mode mode)
 {
-    SaveLevelForm *dialog = SaveLevelForm::showMode(mode, [this](QWidget *fresh) { placeBeside(fresh); });
+    SaveLevelForm *dialog = SaveLevelForm::showMode(m_murk, mode, [this](QWidget *fresh) { placeBeside(fresh); });
     // Each connection once, however often the dialog is shown.
     connect(dialog, &SaveLevelForm::loadChosen, this, &DForm::levelFileChosen, Qt::UniqueConnection);
     connect(dialog, &SaveLevelForm::savedAs, this, &DForm::levelSavedAs, Qt::UniqueConnection);
@@ -102,7 +102,7 @@ bool DForm::openLevelFile(const QString &path)
 bool DForm::loadFile(const QString &path, const QString &name, bool quiet)
 {
     LevelFileError why{};
-    if (!MurkMod::instance().LoadLevelFile(path, &why)) {
+    if (!m_murk.LoadLevelFile(path, &why)) {
         MsgBox(LevelFile::withReason(tr("There was an error when attempting to load ") + name, why),
                tr("Error - level not loaded!!!"), MsgIcon::Exclamation);
         showLevel();
@@ -127,7 +127,7 @@ void DForm::saveLevel()
 // keeps the unsaved mark.
 bool DForm::saveToCurrentFile()
 {
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = m_murk;
     if (LevelFile::storable(m.MazeSize) && !confirmMazeWarnings(m.level()))
         return false;
     if (LevelFile::changedOnDisk(m_currentPath) && !SaveLevelForm::overwriteChangedLevel(currentName()))
@@ -177,7 +177,7 @@ void DForm::scheduleRecovery()
     m_recoveryTimer.start();
 }
 
-// While a play-test runs the shared level holds the game's objects; the copy
+// While a play-test runs the designer's level holds the game's objects; the copy
 // was written as the test began.
 void DForm::writeRecovery()
 {
@@ -186,7 +186,7 @@ void DForm::writeRecovery()
     m_recoveryTimer.stop();
     // A failure is not worth a message box in the middle of editing: the
     // next edit tries again.
-    if (Recovery::write({MurkMod::instance().level(), m_currentPath}))
+    if (Recovery::write({m_murk.level(), m_currentPath}))
         m_recoveryWritten = true;
 }
 
@@ -211,7 +211,7 @@ void DForm::offerRecovery()
         Recovery::remove();
         return;
     }
-    MurkMod::instance().setLevel(work->level);
+    m_murk.setLevel(work->level);
     levelReplaced(work->path);
     // Restored work is still unsaved, and its copy stays until it is saved.
     m_recoveryWritten = true;

@@ -21,12 +21,12 @@
 
 void DForm::undo()
 {
-    showStep(m_history.undo(MurkMod::instance()));
+    showStep(m_history.undo(m_murk));
 }
 
 void DForm::redo()
 {
-    showStep(m_history.redo(MurkMod::instance()));
+    showStep(m_history.redo(m_murk));
 }
 
 void DForm::showStep(const EditStep *step)
@@ -91,7 +91,7 @@ void DForm::generateMaze()
 
 void DForm::generateMaze(unsigned seed)
 {
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = m_murk;
     const int s = m.MazeSize;
     if (s < 5 || !m.Maze.exists())
         return;
@@ -117,7 +117,7 @@ void DForm::playTest()
     if (m_playTesting)
         return;
     cancelDrag();
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = m_murk;
     if (!m.Maze.exists() || !m.hasRoomForObjects()) {
         MsgBox(tr("This maze has too little floor for its bones, ghosts and player, so it cannot be played. Clear "
                   "some walls first."),
@@ -130,7 +130,7 @@ void DForm::playTest()
                    MsgIcon::Exclamation, MsgButtons::OkCancel)
             != MsgResult::Ok)
             return;
-    // The copy of unsaved work is made now: the game fills the shared maze.
+    // The copy of unsaved work is made now: the game fills the designer's maze.
     writeRecovery();
     emit playTestRequested();
 }
@@ -153,7 +153,7 @@ void DForm::hideForPlayTest()
         hide();
 }
 
-// The game scattered bones, ghosts and the player into the shared maze (and
+// The game scattered bones, ghosts and the player into the designer's maze (and
 // a completed level clears it); the application has put the edited level
 // back by now, and the view shows it again.
 void DForm::endPlayTest()

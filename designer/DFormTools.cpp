@@ -29,9 +29,9 @@ Byte clipToByte(long long v)
     return Byte(std::clamp<long long>(v, 0, 255));
 }
 
-bool onMaze(long long x, long long y)
+bool onMaze(const MurkMod &m, long long x, long long y)
 {
-    const int s = MurkMod::instance().MazeSize;
+    const int s = m.MazeSize;
     return x >= 0 && y >= 0 && x < s && y < s;
 }
 } // namespace
@@ -130,14 +130,14 @@ void DForm::VPB_MouseDown(QPointF pos, Qt::MouseButton button)
         return;
     const auto [x, y] = cellAt(pos);
     if (m_pasting) {
-        if (button == Qt::LeftButton && onMaze(x, y))
+        if (button == Qt::LeftButton && onMaze(m_murk, x, y))
             pasteAt(QPoint(int(x), int(y)));
         else if (button == Qt::RightButton)
             stopPaste();
         return;
     }
     const bool rightDraws = m_tool != Tool::Toggle && m_tool != Tool::Select;
-    if (!onMaze(x, y) || (button != Qt::LeftButton && !(button == Qt::RightButton && rightDraws)))
+    if (!onMaze(m_murk, x, y) || (button != Qt::LeftButton && !(button == Qt::RightButton && rightDraws)))
         return;
     m_keyAnchor.reset();
     m_pressX = Integer(x);
@@ -158,7 +158,7 @@ void DForm::VPB_MouseMove(QPointF pos)
         // release clips it.
         showDragPreview(QPoint(m_pressX, m_pressY), QPoint(clipToByte(x), clipToByte(y)));
     } else if (m_pasting) {
-        m_vpb->setPreview(onMaze(x, y) ? QRect(int(x), int(y), m_clip.width, m_clip.height) : QRect(), true);
+        m_vpb->setPreview(onMaze(m_murk, x, y) ? QRect(int(x), int(y), m_clip.width, m_clip.height) : QRect(), true);
     }
 }
 
@@ -166,7 +166,7 @@ void DForm::showDragPreview(QPoint from, QPoint to)
 {
     const QRect cells = EditTools::span(from, to);
     switch (m_tool) {
-    case Tool::Select: setSelection(EditTools::clipped(cells, MurkMod::instance().MazeSize)); break;
+    case Tool::Select: setSelection(EditTools::clipped(cells, m_murk.MazeSize)); break;
     case Tool::Fill: m_vpb->setPreview(QRect(from, from)); break;
     default: m_vpb->setPreview(cells, m_tool == Tool::FilledRect);
     }
@@ -177,7 +177,7 @@ void DForm::showDragPreview(QPoint from, QPoint to)
 void DForm::showCoOrds(QPointF pos)
 {
     const auto [x, y] = cellAt(pos);
-    if (!m_buttonHeld && !onMaze(x, y))
+    if (!m_buttonHeld && !onMaze(m_murk, x, y))
         m_coOrdL->setText(tr("Co-Ords : -"));
     else
         m_coOrdL->setText(tr("Co-Ords : %1,%2").arg(x).arg(y));
@@ -213,7 +213,7 @@ void DForm::VPB_MouseUp(QPointF pos, Qt::MouseButton button)
 void DForm::applyTool(QPoint press, QPoint release, bool opposite)
 {
     MoveCursor(Byte(release.x()), Byte(release.y()));
-    const MurkMod &m = MurkMod::instance();
+    const MurkMod &m = m_murk;
     const int s = m.MazeSize;
     const Byte paint = (m_tool == Tool::Floor) != opposite ? Cell::Floor : Cell::Wall;
     switch (m_tool) {
@@ -234,7 +234,7 @@ void DForm::applyStep(EditStep step)
 {
     if (step.empty())
         return; // nothing changed: no undo step either
-    EditTools::apply(MurkMod::instance().Maze, step);
+    EditTools::apply(m_murk.Maze, step);
     m_history.push(std::move(step));
     showLevel();
 }
@@ -249,7 +249,7 @@ void DForm::copySelection()
 {
     if (m_selection.isEmpty())
         return;
-    const MurkMod &m = MurkMod::instance();
+    const MurkMod &m = m_murk;
     m_clip = EditTools::copy(m.Maze, m.MazeSize, m_selection);
 }
 
@@ -261,21 +261,21 @@ void DForm::cutSelection()
 
 void DForm::deleteSelection()
 {
-    const MurkMod &m = MurkMod::instance();
+    const MurkMod &m = m_murk;
     if (!m_selection.isEmpty())
         applyStep(EditTools::filledRect(m.Maze, m.MazeSize, m_selection, Cell::Floor));
 }
 
 void DForm::flipHorizontally()
 {
-    const MurkMod &m = MurkMod::instance();
+    const MurkMod &m = m_murk;
     if (!m_selection.isEmpty())
         applyStep(EditTools::flip(m.Maze, m.MazeSize, m_selection, true));
 }
 
 void DForm::flipVertically()
 {
-    const MurkMod &m = MurkMod::instance();
+    const MurkMod &m = m_murk;
     if (!m_selection.isEmpty())
         applyStep(EditTools::flip(m.Maze, m.MazeSize, m_selection, false));
 }
@@ -301,7 +301,7 @@ void DForm::stopPaste()
 
 void DForm::pasteAt(QPoint cell)
 {
-    const MurkMod &m = MurkMod::instance();
+    const MurkMod &m = m_murk;
     stopPaste();
     MoveCursor(Byte(cell.x()), Byte(cell.y()));
     applyStep(EditTools::paste(m.Maze, m.MazeSize, m_clip, cell));
@@ -312,7 +312,7 @@ void DForm::pasteAt(QPoint cell)
 // rectangle from where the stretch began, Space uses the tool there.
 bool DForm::viewKey(QKeyEvent *event)
 {
-    const int s = MurkMod::instance().MazeSize;
+    const int s = m_murk.MazeSize;
     if (s <= 0)
         return false;
     int dx = 0, dy = 0;

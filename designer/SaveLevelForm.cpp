@@ -28,16 +28,17 @@ const QString Extension = QStringLiteral(".mzl");
 constexpr int MaxNameBytes = 244;
 } // namespace
 
-SaveLevelForm *SaveLevelForm::showMode(Mode mode, const std::function<void(QWidget *)> &placeFresh)
+SaveLevelForm *SaveLevelForm::showMode(MurkMod &murk, Mode mode, const std::function<void(QWidget *)> &placeFresh)
 {
     const bool fresh = !g_levelFile || !g_levelFile->isVisible();
-    SaveLevelForm *dialog = singleDialog(g_levelFile, [] { return new SaveLevelForm(); });
+    SaveLevelForm *dialog = singleDialog(g_levelFile, [&murk] { return new SaveLevelForm(murk); });
+    dialog->m_murk = &murk;
     dialog->setMode(mode);
     if (fresh && placeFresh)
         placeFresh(dialog);
     dialog->showOnTop();
     // A maze over 180 cells cannot be stored: say so before a name is typed.
-    if (mode == Save && !LevelFile::storable(MurkMod::instance().MazeSize))
+    if (mode == Save && !LevelFile::storable(murk.MazeSize))
         MsgBox(LevelFile::withReason(tr("This level cannot be saved."), LevelFileError::TooLarge),
                tr("Level too large to save"), MsgIcon::Exclamation);
     return dialog;
@@ -54,7 +55,7 @@ void SaveLevelForm::closeIfOpen()
         g_levelFile->close();
 }
 
-SaveLevelForm::SaveLevelForm() : FixedDialog(tr("Save Level"), QSize(202, 272))
+SaveLevelForm::SaveLevelForm(MurkMod &murk) : FixedDialog(tr("Save Level"), QSize(202, 272)), m_murk(&murk)
 {
     setObjectName(QStringLiteral("SaveLevelForm"));
     // The designer's small captions, so texts fit the laid-out boxes.
@@ -221,7 +222,7 @@ void SaveLevelForm::saveLevel()
     const QString path = m_folder + QDir::separator() + name + Extension;
     // Warnings about the maze itself: the author may save anyway. (A level
     // too large to store fails below and says so; warnings would not help.)
-    const Level level = MurkMod::instance().level();
+    const Level level = m_murk->level();
     if (LevelFile::storable(level.size) && !confirmMazeWarnings(level))
         return;
     if (LevelFile::changedOnDisk(path)) {
@@ -237,7 +238,7 @@ void SaveLevelForm::saveLevel()
     // the save below fails and says so.
     LevelFolders::makeSaveFolder();
     LevelFileError why{};
-    if (!MurkMod::instance().SaveLevelFile(path, &why)) {
+    if (!m_murk->SaveLevelFile(path, &why)) {
         // The dialog stays, with the name, so the author can put the cause
         // right and try again, or pick another name.
         MsgBox(LevelFile::withReason(tr("There was an error when attempting to save ") + name, why),

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class MurkMod;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -21,10 +22,10 @@ class SaveLevelForm : public FixedDialog {
 public:
     enum Mode { Save, Load, Delete };
 
-    // Shows the dialog in a mode. An open dialog is switched over and keeps
-    // its selection and typed name; a dialog that was not showing is first
-    // handed to `placeFresh`.
-    static SaveLevelForm *showMode(Mode mode, const std::function<void(QWidget *)> &placeFresh = {});
+    // Shows the dialog in a mode, for the level in murk (the designer's).
+    // An open dialog is switched over and keeps its selection and typed
+    // name; a dialog that was not showing is first handed to `placeFresh`.
+    static SaveLevelForm *showMode(MurkMod &murk, Mode mode, const std::function<void(QWidget *)> &placeFresh = {});
     static SaveLevelForm *current();
     static void closeIfOpen();
 
@@ -63,17 +64,18 @@ signals:
     // Load was pressed on a listed file: `path` is the file, `name` the name
     // the messages use.
     void loadChosen(const QString &path, const QString &name);
-    // The shared level was written to `path`.
+    // The designer's level was written to `path`.
     void savedAs(const QString &path);
 
 private:
-    SaveLevelForm();
+    explicit SaveLevelForm(MurkMod &murk);
     void saveLevel();
     void loadLevel();
     void deleteLevel();
     void File1_Click();
     QString selectedFile() const;
 
+    MurkMod *m_murk;
     QString m_folder;
     Mode m_mode = Save;
     std::function<void()> m_afterSave;

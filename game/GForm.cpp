@@ -81,13 +81,13 @@ private:
 };
 } // namespace
 
-GForm *GForm::open()
+GForm *GForm::open(MurkMod &murk)
 {
     // The designer brings the game back when it closes, but not when the
     // program is ending on a signal.
     if (QuitSignals::quitting())
         return nullptr;
-    auto *form = new GForm();
+    auto *form = new GForm(murk);
     form->load();
     return form;
 }
@@ -97,12 +97,12 @@ GForm *GForm::current()
     return g_current.data();
 }
 
-GForm *GForm::playSharedLevel(std::function<void()> ended)
+GForm *GForm::playSharedLevel(MurkMod &murk, std::function<void()> ended)
 {
     // Start-up puts the picture numbers back to 0; the play-test keeps the
     // level as the designer left it.
-    LevelSnapshot level;
-    auto *form = new GForm();
+    LevelSnapshot level(murk);
+    auto *form = new GForm(murk);
     form->m_ended = std::move(ended);
     form->load();
     level.restore();
@@ -114,7 +114,7 @@ GForm *GForm::playSharedLevel(std::function<void()> ended)
     return form;
 }
 
-GForm::GForm()
+GForm::GForm(MurkMod &murk) : m_session(murk, *this)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Murkhollow 2"));

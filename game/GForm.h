@@ -22,17 +22,18 @@ class StretchView;
 class GForm : public QMainWindow, private PlayHost {
     Q_OBJECT
 public:
-    // Makes a game window and runs its start-up (the window shows itself).
-    // The window deletes itself when it closes.
-    static GForm *open();
+    // Makes a game window that plays on murk and runs its start-up (the
+    // window shows itself). The window deletes itself when it closes; murk
+    // must outlive it.
+    static GForm *open(MurkMod &murk);
     // The game window that exists now, or nullptr.
     static GForm *current();
-    // A game window that plays the level already in the shared state (the
-    // designer's play-test): no file is read and the level keeps its picture
+    // A game window that plays the level already in murk (the designer's,
+    // for its play-test): no file is read and the level keeps its picture
     // numbers. `ended` runs once, when the level is complete or the window
     // closes, just before the window goes. nullptr (and `ended` has run) when
     // the level has no room to play.
-    static GForm *playSharedLevel(std::function<void()> ended);
+    static GForm *playSharedLevel(MurkMod &murk, std::function<void()> ended);
 
     ~GForm() override;
 
@@ -47,6 +48,7 @@ public:
     bool startLevel(const LevelKey &key = {});
 
     Play &play() { return m_session.play(); }
+    MurkMod &murk() { return m_session.play().murk(); }
     PlayView &view() { return m_session.view(); }
     PlaySession &session() { return m_session; }
     QTimer &MoveT() { return m_moveT; }
@@ -95,7 +97,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    GForm();
+    explicit GForm(MurkMod &murk);
     void load();
     void buildMenus();
     void gamepadPressed(Gamepads::Button button, bool autoRepeat);
@@ -136,7 +138,7 @@ private:
     void Instructions_Click();
     void About_Click();
 
-    PlaySession m_session{*this};
+    PlaySession m_session;
     QTimer m_moveT;
     // The last key release, to know a held key's repeats (see keyPressEvent).
     int m_releasedKey = 0;

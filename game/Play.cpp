@@ -10,27 +10,22 @@
 #include <exception>
 
 namespace {
-MurkMod &murk()
-{
-    return MurkMod::instance();
-}
-
 // Writes a cell only when it lies in the grid; used where a write outside it
 // (a player or ghost left behind by a cleared level) must simply be skipped.
-void setIfInside(int x, int y, Byte code)
+void setIfInside(MurkMod &m, int x, int y, Byte code)
 {
-    if (murk().Maze.contains(x, y))
-        murk().Maze.set(x, y, code);
+    if (m.Maze.contains(x, y))
+        m.Maze.set(x, y, code);
 }
 
-Byte rollRangeFor(Byte state)
+Byte rollRangeFor(const MurkMod &m, Byte state)
 {
     switch (state) {
     case GhostState::Normal: return 5;
     case GhostState::Angry: return 3;
     case GhostState::Alert: return 2;
     case GhostState::Confused: return 7;
-    default: return murk().RollRange;
+    default: return m.RollRange;
     }
 }
 
@@ -46,11 +41,11 @@ int facingOfKey(int keyCode)
 }
 } // namespace
 
-Play::Play(PlayEvents &events) : m_events(events) {}
+Play::Play(MurkMod &murk, PlayEvents &events) : m_murk(murk), m_events(events) {}
 
 void Play::startUp()
 {
-    MurkMod &m = murk();
+    MurkMod &m = m_murk;
     Randomize();
     m.InitTilePositions();
     m.GhostMax = 1;
@@ -62,7 +57,7 @@ void Play::startUp()
 
 bool Play::startLevel()
 {
-    if (!murk().Maze.exists() || !murk().hasRoomForObjects())
+    if (!m_murk.Maze.exists() || !m_murk.hasRoomForObjects())
         return false;
     m_events.levelStarting();
     PlaceAllObjects();
@@ -79,7 +74,7 @@ bool Play::startLevel()
 
 void Play::drawFreeCell(Byte &x, Byte &y)
 {
-    MurkMod &m = murk();
+    MurkMod &m = m_murk;
     const int s = m.MazeSize;
     // Random draws until a floor cell comes up. The caller has made sure there
     // is room, so this ends; the cap only guards against a source of chance
@@ -101,7 +96,7 @@ void Play::drawFreeCell(Byte &x, Byte &y)
 
 void Play::PlaceAllObjects()
 {
-    MurkMod &m = murk();
+    MurkMod &m = m_murk;
     const int s = m.MazeSize;
     for (m.LoopI = 0; m.LoopI <= s; ++m.LoopI)
         for (m.LoopJ = 0; m.LoopJ <= s; ++m.LoopJ) {
@@ -114,7 +109,7 @@ void Play::PlaceAllObjects()
     m.RemakeGhosts();
     // Without room for every object the draws below could never end; level
     // start refuses such a maze, and a catch re-places on the same maze.
-    if (!murk().hasRoomForObjects()) {
+    if (!m_murk.hasRoomForObjects()) {
         m.LoopI = Integer(m.GhostMax + 1);
         return;
     }
@@ -146,7 +141,7 @@ void Play::PlaceAllObjects()
 
 void Play::tick()
 {
-    MurkMod &m = murk();
+    MurkMod &m = m_murk;
     m.BoneFrame = Byte(m.BoneFrame + 1);
     if (m.BoneFrame == 4)
         m.BoneFrame = 0;
@@ -159,7 +154,7 @@ void Play::tick()
     for (m.LoopI = 0; m.LoopI <= last; ++m.LoopI) {
         try {
             const GhostRec ghost = m.Ghosts.at(size_t(m.LoopI));
-            m.RollRange = rollRangeFor(ghost.State);
+            m.RollRange = rollRangeFor(m, ghost.State);
             if (CanSee()) {
                 MoveGhost(Dir::Chase, false);
                 continue;
@@ -185,7 +180,7 @@ void Play::tick()
 
 bool Play::CanSee()
 {
-    MurkMod &m = murk();
+    MurkMod &m = m_murk;
     try {
         const GhostRec &g = m.Ghosts.at(size_t(m.LoopI));
         // The look runs up to six cells along the facing; walls stop it, every
@@ -214,12 +209,12 @@ bool Play::CanSee()
 
 void Play::MoveGhost(Byte dir, bool Retry)
 {
-    MurkMod &m = murk();
+    MurkMod &m = m_murk;
     m.MoveTries = 0;
     if (m.LoopI < 0 || size_t(m.LoopI) >= m.Ghosts.size())
         return;
     GhostRec &g = m.Ghosts[size_t(m.LoopI)];
-    setIfInside(g.X, g.Y, Cell::Floor);
+    setIfInside(m, g.X, g.Y, Cell::Floor);
 
     const bool chase = dir == Dir::Chase;
     if (chase)
@@ -262,7 +257,7 @@ void Play::MoveGhost(Byte dir, bool Retry)
             break;
         dir = Byte(RndBelow(4));
     }
-    setIfInside(g.X, g.Y, Byte(ghostBaseCode(g.State) + (g.Facing & 3)));
+    setIfInside(m, g.X, g.Y, Byte(ghostBaseCode(g.State) + (g.Facing & 3)));
 }
 
 void Play::keyDown(int keyCode, bool autoRepeat)
@@ -274,8 +269,8 @@ void Play::keyDown(int keyCode, bool autoRepeat)
     // footstep for a player who is not there.
     if (!m_levelInPlay)
         return;
-    MurkMod &m = murk();
-    setIfInside(m.Player.X, m.Player.Y, Cell::Floor);
+    MurkMod &m = m_murk;
+    setIfInside(m, m.Player.X, m.Player.Y, Cell::Floor);
 
     const int facing = facingOfKey(keyCode);
     if (keyCode == Key::P) {
@@ -314,7 +309,7 @@ void Play::keyDown(int keyCode, bool autoRepeat)
     PlaySoundFile(ResourcePaths::sound(QStringLiteral("step%1").arg(m.StepFrame)), SoundAsync);
     m.StepFrame = Byte((m.StepFrame + 1) % 4);
     m_events.playerPictureChanged(m.Player.Facing & 3, m.StepFrame);
-    setIfInside(m.Player.X, m.Player.Y, Cell::Player);
+    setIfInside(m, m.Player.X, m.Player.Y, Cell::Player);
 }
 
 void Play::LevelComplete()
@@ -323,7 +318,7 @@ void Play::LevelComplete()
     m_events.levelDone(m_lastBone.first, m_lastBone.second);
     PlaySoundFile(ResourcePaths::sound(QStringLiteral("complete")), SoundSyncNoDefault);
     m_events.levelCleared();
-    MurkMod::instance().ClearLevel();
+    m_murk.ClearLevel();
     m_levelInPlay = false;
     m_lastBone = {-1, -1};
 }

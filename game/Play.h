@@ -16,12 +16,15 @@ enum : int { Left = 37, Up = 38, Right = 39, Down = 40, P = 80 };
 
 // The rules of play, free of widgets, pictures and settings: level start, the
 // tick, ghost sight and movement, the key handler and level completion. They
-// work on the shared MurkMod state, play the game's sounds in their documented
+// work on the MurkMod state their session hands them, play the game's sounds in their documented
 // places and report everything else through PlayEvents (the frame to draw, the
 // bones left, the timer's switch, the level's end).
 class Play {
 public:
-    explicit Play(PlayEvents &events);
+    Play(MurkMod &murk, PlayEvents &events);
+
+    MurkMod &murk() { return m_murk; }
+    const MurkMod &murk() const { return m_murk; }
 
     // The rules' share of start-up: seeds chance, fills TilePos and resets
     // the ghosts and picture numbers; no level is in play afterwards.
@@ -51,6 +54,7 @@ private:
     // Draws a free cell (both coordinates below MazeSize) at random.
     void drawFreeCell(Byte &x, Byte &y);
 
+    MurkMod &m_murk;
     PlayEvents &m_events;
     // Between a level start and its completion. Keys do nothing outside it.
     bool m_levelInPlay = false;

@@ -7,7 +7,7 @@
 
 #include <QCoreApplication>
 
-PlaySession::PlaySession(PlayHost &host) : m_host(host) {}
+PlaySession::PlaySession(MurkMod &murk, PlayHost &host) : m_host(host), m_view(murk, host), m_play(murk, *this) {}
 
 void PlaySession::startUpWithoutPictures()
 {
@@ -33,7 +33,7 @@ void PlaySession::levelStarting()
 
 template <class Draw> void PlaySession::drawBetween(Draw draw)
 {
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = m_play.murk();
     const Integer i = m.LoopI, j = m.LoopJ;
     draw();
     m.LoopI = i;

@@ -17,7 +17,7 @@
 // the window through PlayHost.
 class PlaySession : private PlayEvents {
 public:
-    explicit PlaySession(PlayHost &host);
+    PlaySession(MurkMod &murk, PlayHost &host);
 
     Play &play() { return m_play; }
     const Play &play() const { return m_play; }
@@ -74,8 +74,8 @@ private:
     template <class Draw> void drawBetween(Draw draw);
 
     PlayHost &m_host;
-    PlayView m_view{m_host};
-    Play m_play{*this};
+    PlayView m_view;
+    Play m_play;
     LevelKey m_levelKey;
     qint64 m_playedMs = 0;      // play time before the current run of the timer
     qint64 m_runningSince = -1; // NowMs() when the timer last went on; -1: off

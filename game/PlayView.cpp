@@ -6,7 +6,7 @@
 #include "platform/Pictures.h"
 #include "state/MurkMod.h"
 
-PlayView::PlayView(PlayHost &host) : m_host(host) {}
+PlayView::PlayView(MurkMod &murk, PlayHost &host) : m_murk(murk), m_host(host) {}
 
 void PlayView::startUp()
 {
@@ -17,7 +17,7 @@ void PlayView::startUp()
 
 QStringList PlayView::loadPictures()
 {
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = m_murk;
     QStringList missing;
     Sprites &s = m_sprites;
     // Start-up's picture numbers, both 0 (a level loaded since then brings
@@ -51,7 +51,7 @@ void PlayView::setBoneFrame(int boneFrame)
 
 void PlayView::PaintFloor()
 {
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = m_murk;
     QStringList ignored; // a missing picture simply leaves the floor black
     loadInto(m_sprites.WallPic, ResourcePaths::wall(m.LevelWallType), ignored);
     loadInto(m_sprites.FloorPic, ResourcePaths::floor(m.LevelFloorType), ignored);
@@ -99,7 +99,7 @@ void PlayView::blank()
 
 void PlayView::drawFrame(const QPoint *taken)
 {
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = m_murk;
     m_pb.clear();
     Surface::Batch batch(m_pb);
     const Sprites &s = m_sprites;

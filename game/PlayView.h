@@ -10,12 +10,14 @@
 #include <QPoint>
 #include <QStringList>
 
+class MurkMod;
+
 // The maze view: owns every sprite and the 300 x 130 off-screen surface PB,
-// paints the level's floor pattern and draws frames from the shared maze,
+// paints the level's floor pattern and draws frames from its session's maze,
 // which it only reads. Finished frames go to the window through PlayHost.
 class PlayView {
 public:
-    explicit PlayView(PlayHost &host);
+    PlayView(MurkMod &murk, PlayHost &host);
 
     // Start-up's share: no player or bone picture until the rules give one,
     // and the pictures not yet loaded.
@@ -58,6 +60,7 @@ private:
     // player drawn on his own cell.
     void drawFrame(const QPoint *taken = nullptr);
 
+    MurkMod &m_murk;
     PlayHost &m_host;
     Sprites m_sprites;
     Surface m_pb{PBWidth, PBHeight};

@@ -195,13 +195,13 @@ void SelectLevelForm::cmdLoad_Click()
 
 bool SelectLevelForm::startLevelFile(GForm *game, const QString &path)
 {
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = game->murk();
     // A level with no room to play leaves the current one as it was.
     LevelSnapshot before(m);
     const LevelKey key = levelKeyOfFile(path);
     LevelFileError why{};
     if (!m.LoadLevelFile(path, &why)) {
-        // What a failed load leaves in the shared state is the load's own
+        // What a failed load leaves in the game's state is the load's own
         // documented business, not the snapshot's.
         before.keep();
         MsgBox(LevelFile::withReason(tr("Error occured when attempting to load the level!"), why),

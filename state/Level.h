@@ -6,7 +6,7 @@
 #include "state/MazeGrid.h"
 #include "state/Numbers.h"
 
-// One whole level as a value: what a level file holds. The shared state hands
+// One whole level as a value: what a level file holds. A MurkMod hands
 // it out and takes it back whole (MurkMod::level / setLevel), so no window
 // copies the maze, its size and its picture numbers field by field.
 struct Level {

@@ -5,12 +5,6 @@
 
 #include <utility>
 
-MurkMod &MurkMod::instance()
-{
-    static MurkMod murk;
-    return murk;
-}
-
 void MurkMod::reset()
 {
     *this = MurkMod();

@@ -75,8 +75,10 @@ struct TilePoint {
     Integer Y = 0;
 };
 
-// The one level that exists at any time, shared by every window, and the level
-// file routines. There is exactly one instance: MurkMod::instance().
+// A level and its play: the maze, the player, the ghosts and the counters, and
+// the level file routines. Whoever plays or edits a level owns one and hands
+// it down (the game window and its rules, the designer, a test); nothing
+// reaches for one of its own.
 //
 // LoopI and LoopJ are the loop counters of almost every loop in the program,
 // and LoopI is also the index of the ghost the game tick is handling: a routine
@@ -84,8 +86,14 @@ struct TilePoint {
 // is how a catch ends the tick's ghost pass early, so the loops keep them.
 class MurkMod {
 public:
-    static MurkMod &instance();
-    // Back to the values at program start (tests).
+    MurkMod() = default;
+    // Not copied by accident where a reference was meant: a copy would
+    // play or edit a level nobody sees.
+    MurkMod(const MurkMod &) = delete;
+    MurkMod &operator=(const MurkMod &) = delete;
+    MurkMod(MurkMod &&) = default;
+    MurkMod &operator=(MurkMod &&) = default;
+    // Back to the values of a new one (tests).
     void reset();
 
     static constexpr int ViewColumns = 14;
@@ -139,9 +147,6 @@ public:
     // given) says what went wrong; LevelFile::reasonText puts it in words.
     bool SaveLevelFile(const QString &Path, LevelFileError *why = nullptr);
     bool LoadLevelFile(const QString &Path, LevelFileError *why = nullptr);
-
-private:
-    MurkMod() = default;
 };
 
 // Keeps the level as it was when made and puts it back when it goes out of
@@ -149,7 +154,7 @@ private:
 // leave the old one as it was" in one line.
 class LevelSnapshot {
 public:
-    explicit LevelSnapshot(MurkMod &murk = MurkMod::instance()) : m_murk(murk), m_saved(murk.level()) {}
+    explicit LevelSnapshot(MurkMod &murk) : m_murk(murk), m_saved(murk.level()) {}
     ~LevelSnapshot()
     {
         if (!m_kept)

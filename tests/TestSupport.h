@@ -5,6 +5,7 @@
 
 // Small helpers shared by the tests that drive real windows.
 
+#include "app/AppWindows.h"
 #include "state/MurkMod.h"
 
 #include <QApplication>
@@ -17,7 +18,7 @@
 // start values afterwards.
 inline bool writeBorderedLevel(const QString &path, Byte size, Byte wall = 1, Byte floor = 0)
 {
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = AppWindows::state();
     m.CreateLevel(size, wall);
     m.LevelFloorType = floor;
     for (int i = 0; i < size; ++i) {

@@ -99,7 +99,7 @@ bool writeLevelFile(const LevelSource &level, const QString &path)
 {
     if (fileStore().exists(path) && !fileStore().remove(path))
         return false;
-    MurkMod &m = MurkMod::instance();
+    MurkMod m;
     m.CreateLevel(Byte(level.size), Byte(level.wall));
     m.LevelFloorType = Byte(level.floor);
     const int s = level.size;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "TestSupport.h"
+#include "app/AppWindows.h"
 #include "designer/DFormAccess.h"
 #include "designer/NewLevelForm.h"
 #include "designer/Recovery.h"
@@ -36,7 +37,7 @@ struct DesignerFixture {
     std::unique_ptr<RecordingPictures> pictures;
     std::unique_ptr<RecordingSound> sound;
     std::unique_ptr<RecordingMessages> messages;
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = AppWindows::state();
 
     void setUp()
     {
@@ -86,7 +87,7 @@ struct DesignerFixture {
     {
         static const char *const actions[] = {"SaveMazeAs", "LoadMaze", "DeleteLevel"};
         if (!DForm::current())
-            return SaveLevelForm::showMode(mode); // the dialog on its own
+            return SaveLevelForm::showMode(AppWindows::state(), mode); // the dialog on its own
         menuAction(actions[mode])->trigger();
         return SaveLevelForm::current();
     }

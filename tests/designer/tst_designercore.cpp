@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/AppWindows.h"
 #include "designer/EditHistory.h"
 #include "designer/EditTools.h"
 #include "designer/LevelChecks.h"
@@ -13,7 +14,7 @@
 // Save, the maze carver behind Generate Maze, and the undo history.
 class TestDesignerCore : public QObject {
     Q_OBJECT
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = AppWindows::state();
 
     // A level from rows of '#' and '.', rows[y][x]; row and column S as a
     // saved level has them (walls).

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "DesignerFixture.h"
+#include "app/AppWindows.h"
 
 #include "designer/NewLevelForm.h"
 #include "designer/SaveLevelForm.h"
@@ -21,7 +22,7 @@ class TestDesignerDialogs : public QObject {
     Q_OBJECT
     DesignerFixture f;
     DForm *d = nullptr;
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = AppWindows::state();
 
     static QByteArray fileBytes(const QString &path)
     {
@@ -80,7 +81,7 @@ private slots:
     void init()
     {
         f.setUp();
-        d = DForm::open();
+        d = DForm::open(AppWindows::state());
     }
     void cleanup() { f.tearDown(); }
 

@@ -15,7 +15,7 @@ class TestDesignerDrag : public QObject {
     Q_OBJECT
     DesignerFixture f;
     DForm *d = nullptr;
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = AppWindows::state();
 
     QPoint middle(int x, int y) const { return DesignerFixture::cellMiddle(d, x, y); }
     void growTo(QSize client)

@@ -42,9 +42,9 @@ int runChild(int argc, char **argv)
     DFormAccess::VPB_MouseDown(d, DesignerFixture::cellCentre(*d, 3, 3));
     DFormAccess::VPB_MouseUp(d, DesignerFixture::cellCentre(*d, 3, 10));
     DFormAccess::cmdChangeFloor(d)->click();
-    MurkMod::instance().Maze.set(20, 7, 9); // row and column S are kept too
+    AppWindows::state().Maze.set(20, 7, 9); // row and column S are kept too
     // What a save would write, for the parent to compare with the restore.
-    if (!MurkMod::instance().SaveLevelFile(QString::fromLocal8Bit(argv[3])))
+    if (!AppWindows::state().SaveLevelFile(QString::fromLocal8Bit(argv[3])))
         return 3;
     std::printf("edited\n");
     std::fflush(stdout);
@@ -59,12 +59,12 @@ class TestDesignerFiles : public QObject {
     Q_OBJECT
     DesignerFixture f;
     DForm *d = nullptr;
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = AppWindows::state();
 
     // A level file written without touching the designer's level.
     static bool writeLevel(const QString &path, Byte size, Byte wall = 1, Byte floor = 0)
     {
-        const LevelSnapshot keep;
+        const LevelSnapshot keep(AppWindows::state());
         return writeBorderedLevel(path, size, wall, floor);
     }
     QString level(const QString &name) const { return f.levelsDir() + QLatin1Char('/') + name + ".mzl"; }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "DesignerFixture.h"
+#include "app/AppWindows.h"
 
 #include <QLabel>
 #include <QToolBar>
@@ -13,7 +14,7 @@ class TestDesignerTools : public QObject {
     Q_OBJECT
     DesignerFixture f;
     DForm *d = nullptr;
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = AppWindows::state();
 
     QPoint middle(int x, int y) const { return DesignerFixture::cellMiddle(d, x, y); }
     void drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton)
@@ -40,7 +41,7 @@ private slots:
     void init()
     {
         f.setUp();
-        d = DForm::open();
+        d = DForm::open(AppWindows::state());
         QVERIFY(QTest::qWaitForWindowActive(d));
         // A wall line to draw across: row 3, columns 2 to 6.
         drag({2, 3}, {6, 3});

@@ -20,7 +20,7 @@ class TestDesignerUndo : public QObject {
     Q_OBJECT
     DesignerFixture f;
     DForm *d = nullptr;
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = AppWindows::state();
 
     QPoint middle(int x, int y) const { return DesignerFixture::cellMiddle(d, x, y); }
     void drag(int x1, int y1, int x2, int y2)

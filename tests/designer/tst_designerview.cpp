@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "DesignerFixture.h"
+#include "app/AppWindows.h"
 
 #include "designer/NewLevelForm.h"
 #include "designer/SaveLevelForm.h"
@@ -19,7 +20,7 @@ class TestDesignerView : public QObject {
     Q_OBJECT
     DesignerFixture f;
     DForm *d = nullptr;
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = AppWindows::state();
 
     // The view pixel at the middle of a cell, at any zoom and scroll.
     QPointF middle(int x, int y) const
@@ -37,7 +38,7 @@ private slots:
     void init()
     {
         f.setUp();
-        d = DForm::open();
+        d = DForm::open(AppWindows::state());
         QVERIFY(QTest::qWaitForWindowActive(d));
     }
     void cleanup() { f.tearDown(); }

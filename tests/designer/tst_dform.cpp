@@ -24,7 +24,7 @@ class TestDForm : public QObject {
     Q_OBJECT
     DesignerFixture f;
     DForm *d = nullptr;
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = AppWindows::state();
 
     void drag(const Drag &cells)
     {
@@ -39,7 +39,7 @@ private slots:
     void init()
     {
         f.setUp();
-        d = DForm::open();
+        d = DForm::open(AppWindows::state());
         QVERIFY(QTest::qWaitForWindowExposed(d));
     }
     void cleanup() { f.tearDown(); }
@@ -76,7 +76,7 @@ private slots:
         f.setUp();
         m.CreateLevel(50, 9);
         m.LevelFloorType = 5;
-        d = DForm::open();
+        d = DForm::open(AppWindows::state());
         QCOMPARE(int(m.MazeSize), 20);
         QCOMPARE(m.Maze.at(19, 5), Cell::Wall);
         QCOMPARE(m.Maze.at(10, 10), Cell::Floor);

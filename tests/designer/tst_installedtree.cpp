@@ -8,6 +8,7 @@
 
 #include "DesignerFixture.h"
 #include "TestSupport.h"
+#include "app/AppWindows.h"
 #include "designer/SaveLevelForm.h"
 #include "platform/LevelFolders.h"
 #include "platform/ResourcePaths.h"
@@ -33,7 +34,7 @@ QMap<QString, QByteArray> snapshotOf(const QString &folder)
 class TestInstalledTree : public QObject {
     Q_OBJECT
     DesignerFixture f;
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = AppWindows::state();
     QTemporaryDir m_dataHome;
     QTemporaryDir m_prefix; // holds usr/games and usr/share/murkhollow
 
@@ -83,7 +84,7 @@ private slots:
             m.Maze.set(19, i, Cell::Wall);
             m.Maze.set(i, 19, Cell::Wall);
         }
-        SaveLevelForm *dialog = SaveLevelForm::showMode(SaveLevelForm::Save);
+        SaveLevelForm *dialog = SaveLevelForm::showMode(AppWindows::state(), SaveLevelForm::Save);
         QCOMPARE(dialog->folder(), ResourcePaths::userLevels());
         dialog->FileNameT()->setText(name);
         dialog->cmdSave_Click();
@@ -99,7 +100,7 @@ private slots:
 
     void deleteRefusesTheInstalledLevels()
     {
-        SaveLevelForm *dialog = SaveLevelForm::showMode(SaveLevelForm::Delete);
+        SaveLevelForm *dialog = SaveLevelForm::showMode(AppWindows::state(), SaveLevelForm::Delete);
         const auto found = dialog->File1()->findItems(QStringLiteral("cellar.mzl"), Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
         dialog->File1()->setCurrentItem(found.first());

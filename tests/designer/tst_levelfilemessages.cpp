@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "DesignerFixture.h"
+#include "app/AppWindows.h"
 
 #include "designer/SaveLevelForm.h"
 #include "platform/testing/FailingDisk.h"
@@ -16,7 +17,7 @@
 class TestLevelFileMessages : public QObject {
     Q_OBJECT
     DesignerFixture f;
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = AppWindows::state();
     QString mounted;
 
     QString level(const QString &file) const { return f.levelsDir() + QLatin1Char('/') + file; }
@@ -32,7 +33,7 @@ private slots:
     void init()
     {
         f.setUp();
-        DForm::open();
+        DForm::open(AppWindows::state());
     }
     void cleanup()
     {

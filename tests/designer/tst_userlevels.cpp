@@ -9,6 +9,7 @@
 #include "DesignerFixture.h"
 #include "ReadOnlyFolder.h"
 #include "TestSupport.h"
+#include "app/AppWindows.h"
 
 #include "designer/SaveLevelForm.h"
 #include "game/GForm.h"
@@ -22,7 +23,7 @@
 class TestUserLevels : public QObject {
     Q_OBJECT
     DesignerFixture f;
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = AppWindows::state();
     QTemporaryDir m_dataHome;
     std::unique_ptr<ReadOnlyFolder> m_readOnly;
 
@@ -73,7 +74,7 @@ private slots:
 
     void chooserListsBothAndStartsTheUsersCopy()
     {
-        GForm *game = GForm::open();
+        GForm *game = GForm::open(AppWindows::state());
         SelectLevelForm *chooser = SelectLevelForm::showFor(game);
         QCOMPARE(names(chooser->File1()), (QStringList{"cellar.mzl", "mine.mzl", "same.mzl"}));
         select(chooser->File1(), QStringLiteral("same.mzl"));
@@ -108,7 +109,7 @@ private slots:
         QVERIFY(QFileInfo::exists(own(QStringLiteral("cellar.mzl"))));
         QCOMPARE(QFileInfo(shipped(QStringLiteral("cellar.mzl"))).size(), shippedSize); // untouched
 
-        GForm *game = GForm::open();
+        GForm *game = GForm::open(AppWindows::state());
         SelectLevelForm *chooser = SelectLevelForm::showFor(game);
         QCOMPARE(names(chooser->File1()), (QStringList{"cellar.mzl", "same.mzl"}));
         select(chooser->File1(), QStringLiteral("cellar.mzl"));
@@ -119,7 +120,7 @@ private slots:
 
     void designerLoadsTheUsersCopy()
     {
-        DForm::open(); // the dialog asks the designer to load
+        DForm::open(AppWindows::state()); // the dialog asks the designer to load
         SaveLevelForm *dialog = DesignerFixture::showFiles(SaveLevelForm::Load);
         QCOMPARE(names(dialog->File1()), (QStringList{"cellar.mzl", "mine.mzl", "same.mzl"}));
         select(dialog->File1(), QStringLiteral("same.mzl"));

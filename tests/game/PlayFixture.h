@@ -20,9 +20,12 @@
 
 namespace playtest {
 
+// The state the game tests play on: their own, handed to every session and
+// window they make.
 inline MurkMod &murk()
 {
-    return MurkMod::instance();
+    static MurkMod state;
+    return state;
 }
 
 // Stands in for the game window. Every side effect lands in `log` as one line,

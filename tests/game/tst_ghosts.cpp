@@ -135,7 +135,7 @@ private slots:
         m.LoopI = 1;
 
         RecordingHost host;
-        PlaySession session(host);
+        PlaySession session(murk(), host);
         Play &play = session.play();
         QCOMPARE(play.CanSee(), sees);
         QCOMPARE(m.LoopI, Integer(1));
@@ -168,7 +168,7 @@ private slots:
         putGhost(0, ghost.x(), ghost.y(), facing);
         m.LoopI = 0;
         RecordingHost host;
-        PlaySession session(host);
+        PlaySession session(murk(), host);
         Play &play = session.play();
         QCOMPARE(play.CanSee(), false);
     }
@@ -251,7 +251,7 @@ private slots:
         UseRandom useRandom(chance);
         RecordingHost host;
         LoggedSound sound(host.log);
-        PlaySession session(host);
+        PlaySession session(murk(), host);
         Play &play = session.play();
         play.MoveGhost(Byte(dir), retry);
 
@@ -274,7 +274,7 @@ private slots:
         ScriptedRandom chance;
         UseRandom useRandom(chance);
         RecordingHost host;
-        PlaySession session(host);
+        PlaySession session(murk(), host);
         Play &play = session.play();
 
         m.LoopI = 0;
@@ -306,7 +306,7 @@ private slots:
         UsePictures usePictures(pictures);
         RecordingHost host;
         LoggedSound sound(host.log);
-        PlaySession session(host);
+        PlaySession session(murk(), host);
         Play &play = session.play();
         session.startUp(); // before the layout: start-up makes the ghosts anew
         session.view().sprites().ManPic = session.view().sprites().ManPics[0][0];
@@ -391,7 +391,7 @@ private slots:
         UseRandom useRandom(chance);
         RecordingHost host;
         LoggedSound sound(host.log);
-        PlaySession session(host);
+        PlaySession session(murk(), host);
         Play &play = session.play();
 
         m.LoopI = 1;

@@ -126,7 +126,7 @@ private slots:
 
         RecordingHost host;
         LoggedSound sound(host.log);
-        PlaySession session(host);
+        PlaySession session(murk(), host);
         Play &play = session.play();
         startOpenLevel(session, host);
         putPlayer(from.x(), from.y(), facing);
@@ -160,7 +160,7 @@ private slots:
     {
         RecordingHost host;
         LoggedSound sound(host.log);
-        PlaySession session(host);
+        PlaySession session(murk(), host);
         Play &play = session.play();
         startOpenLevel(session, host);
         putPlayer(2, 2, Dir::Right);
@@ -226,7 +226,7 @@ private slots:
         QFETCH(int, frames);
         RecordingHost host;
         LoggedSound sound(host.log);
-        PlaySession session(host);
+        PlaySession session(murk(), host);
         if (level) {
             startOpenLevel(session, host);
             putPlayer(3, 3, Dir::Up);
@@ -254,7 +254,7 @@ private slots:
     {
         RecordingHost host;
         LoggedSound sound(host.log);
-        PlaySession session(host);
+        PlaySession session(murk(), host);
         Play &play = session.play();
         session.startUp();
         play.pause();
@@ -279,7 +279,7 @@ private slots:
     {
         RecordingHost host;
         LoggedSound sound(host.log);
-        PlaySession session(host);
+        PlaySession session(murk(), host);
         Play &play = session.play();
         startOpenLevel(session, host);
         putPlayer(1, 3, Dir::Right);
@@ -312,7 +312,7 @@ private slots:
             if (name != QStringLiteral("pop.wav") && !name.startsWith(QStringLiteral("step")))
                 clock.now += 3000; // the synchronous sounds take their time
         };
-        PlaySession session(host);
+        PlaySession session(murk(), host);
         Play &play = session.play();
         startOpenLevel(session, host);
         putPlayer(2, 2, Dir::Right);
@@ -344,7 +344,7 @@ private slots:
     {
         RecordingHost host;
         LoggedSound sound(host.log);
-        PlaySession session(host);
+        PlaySession session(murk(), host);
         Play &play = session.play();
         startOpenLevel(session, host);
         putPlayer(3, 3, Dir::Down);
@@ -372,7 +372,7 @@ private slots:
         QFETCH(bool, afterCompletion);
         RecordingHost host;
         LoggedSound sound(host.log);
-        PlaySession session(host);
+        PlaySession session(murk(), host);
         Play &play = session.play();
         if (afterCompletion) {
             startOpenLevel(session, host);

@@ -62,7 +62,7 @@ private slots:
         ClockSeededRandom chance(20240611u + unsigned(size));
         UseRandom useRandom(chance);
         RecordingHost host;
-        PlaySession session(host);
+        PlaySession session(murk(), host);
         Play &play = session.play();
         for (int round = 0; round < 3; ++round) { // the same maze again, as after a catch
             if (round == 0)
@@ -115,7 +115,7 @@ private slots:
             chance.push(v);
         UseRandom useRandom(chance);
         RecordingHost host;
-        PlaySession session(host);
+        PlaySession session(murk(), host);
         Play &play = session.play();
         play.PlaceAllObjects();
         QVERIFY(chance.exhausted());
@@ -146,7 +146,7 @@ private slots:
         RecordingPictures pictures;
         UsePictures usePictures(pictures);
         RecordingHost host;
-        PlaySession session(host);
+        PlaySession session(murk(), host);
         Play &play = session.play();
         session.startUp();
         QVERIFY(session.view().sprites().ManPic.isNull());
@@ -197,7 +197,7 @@ private slots:
         UseRandom useRandom(chance);
         RecordingHost host;
         LoggedSound sound(host.log);
-        PlaySession session(host);
+        PlaySession session(murk(), host);
         Play &play = session.play();
         QCOMPARE(session.startLevel(), starts);
         QCOMPARE(play.levelInPlay(), starts);
@@ -227,7 +227,7 @@ private slots:
         RecordingPictures pictures;
         UsePictures usePictures(pictures);
         RecordingHost host;
-        PlaySession session(host);
+        PlaySession session(murk(), host);
         Play &play = session.play();
         session.startUp();
         layMaze({"######", "#P...#", "#....#", "#....#", "#....#", "######"});
@@ -287,7 +287,7 @@ private slots:
         QFETCH(QPoint, player);
         QFETCH(QPoint, endsAt);
         RecordingHost host;
-        PlaySession session(host);
+        PlaySession session(murk(), host);
         Play &play = session.play();
         m.InitTilePositions();
         openMaze(10);
@@ -316,7 +316,7 @@ private slots:
     void chaseNeedsNoRollAndGhostsActInOrder()
     {
         RecordingHost host;
-        PlaySession session(host);
+        PlaySession session(murk(), host);
         Play &play = session.play();
         m.InitTilePositions();
         layMaze({"#######", "#.....#", "#.....#", "#.....#", "#.....#", "#....P#", "#######"});

@@ -42,7 +42,7 @@ private slots:
         pictures = RecordingPictures();
         setPictureLoader(&pictures);
         host = new RecordingHost;
-        session = new PlaySession(*host);
+        session = new PlaySession(murk(), *host);
         session->startUp();
     }
     void cleanup()

@@ -176,7 +176,7 @@ private slots:
     void playsALevelToTheEnd()
     {
         RecordingMessages messages;
-        GForm *game = GForm::open();
+        GForm *game = GForm::open(murk());
         SelectLevelForm *chooser = SelectLevelForm::showFor(game);
         QPointer<SelectLevelForm> chooserAlive(chooser);
         QCOMPARE(chooser->File1()->count(), 3);
@@ -295,7 +295,7 @@ private slots:
         RecordingMessages messages;
         ClockSeededRandom chance(11);
         UseRandom useRandom(chance);
-        GForm *game = GForm::open();
+        GForm *game = GForm::open(murk());
         SelectLevelForm *chooser = SelectLevelForm::showFor(game);
         select(chooser, QStringLiteral("tiny.mzl"));
         chooser->cmdLoad_Click();
@@ -333,7 +333,7 @@ private slots:
     // on it, and gone with it (also when the designer replaces the game).
     void chooserBelongsToItsGame()
     {
-        QPointer<GForm> game = GForm::open();
+        QPointer<GForm> game = GForm::open(murk());
         QPointer<SelectLevelForm> chooser = SelectLevelForm::showFor(game);
         QCOMPARE(chooser->parentWidget(), game.data());
         QVERIFY(chooser->isWindow());
@@ -355,7 +355,7 @@ private slots:
         QVERIFY(game.isNull());
         QVERIFY(chooser.isNull());
 
-        GForm *next = GForm::open();
+        GForm *next = GForm::open(murk());
         SelectLevelForm *again = SelectLevelForm::showFor(next);
         QCOMPARE(again->parentWidget(), next);
         QVERIFY(again->cmdLoad()->isEnabled());
@@ -381,7 +381,7 @@ private slots:
         murk().reset();
         RecordingMessages messages;
         ManualClock clock;
-        GForm *game = GForm::open();
+        GForm *game = GForm::open(murk());
         playTiny(game, clock, 1000);
         QCOMPARE(QFileInfo(game->levelFile()).fileName(), QStringLiteral("tiny.mzl"));
         QCOMPARE(game->windowTitle(), QStringLiteral("Murkhollow 2 - 0 bones left to collect"));
@@ -417,7 +417,7 @@ private slots:
     {
         QFETCH(bool, comesBack);
         RecordingMessages messages;
-        GForm *game = GForm::open();
+        GForm *game = GForm::open(murk());
         SelectLevelForm *chooser = SelectLevelForm::showFor(game);
         select(chooser, QStringLiteral("tiny.mzl"));
         ClockSeededRandom chance(5);
@@ -446,7 +446,7 @@ private slots:
     void fullScreenShowsTheCaptionBelowTheView()
     {
         RecordingMessages messages;
-        GForm *game = GForm::open();
+        GForm *game = GForm::open(murk());
         QVERIFY(game->isFullScreen());
         QVERIFY(game->statusLine()->isHidden()); // no level yet
         SelectLevelForm *chooser = SelectLevelForm::showFor(game);
@@ -471,7 +471,7 @@ private slots:
         const QString longName = QStringLiteral("06 Brickmaker's Warren of Endless Crooked Corridors.mzl");
         QVERIFY(QFile::copy(levels() + QStringLiteral("/tiny.mzl"), levels() + QLatin1Char('/') + longName));
         const auto removeLong = qScopeGuard([&] { QFile::remove(levels() + QLatin1Char('/') + longName); });
-        GForm *game = GForm::open();
+        GForm *game = GForm::open(murk());
         SelectLevelForm *chooser = SelectLevelForm::showFor(game);
         QVERIFY(QTest::qWaitForWindowActive(chooser));
         QListWidget *list = chooser->File1();
@@ -508,7 +508,7 @@ private slots:
     // still opens that menu without counting as a key press.
     void keysGoToTheGameAfterLoad()
     {
-        GForm *game = GForm::open();
+        GForm *game = GForm::open(murk());
         SelectLevelForm *chooser = SelectLevelForm::showFor(game);
         QVERIFY(QTest::qWaitForWindowActive(chooser));
         select(chooser, QStringLiteral("tiny.mzl"));
@@ -575,7 +575,7 @@ private slots:
     // it the caption counts the new layout's bones.
     void catchIsSeenBeforeItIsHeard()
     {
-        GForm *game = GForm::open();
+        GForm *game = GForm::open(murk());
         SelectLevelForm *chooser = SelectLevelForm::showFor(game);
         select(chooser, QStringLiteral("tiny.mzl"));
         ScriptedRandom chance;
@@ -629,7 +629,7 @@ private slots:
     void bestTimePerLevelFile()
     {
         ManualClock clock;
-        GForm *game = GForm::open();
+        GForm *game = GForm::open(murk());
         QVERIFY(bestTimeKeys().isEmpty());
         const auto tooltip = [&] {
             SelectLevelForm *chooser = SelectLevelForm::showFor(game);

@@ -7,6 +7,7 @@
 // gives the same bytes on every run.
 #include "Art.h"
 #include "LevelText.h"
+#include "app/AppWindows.h"
 #include "platform/FileStore.h"
 #include "platform/Pictures.h"
 #include "platform/Sound.h"
@@ -297,9 +298,9 @@ void TestResources::levelListGrowsInSize()
     QVERIFY2(files.size() >= 8, qPrintable(files.join(QLatin1Char(','))));
     int previous = 0;
     for (const QString &f : files) {
-        QVERIFY(MurkMod::instance().LoadLevelFile(treePath(QStringLiteral("Levels/") + f)));
-        QVERIFY2(MurkMod::instance().MazeSize >= previous, qPrintable(f));
-        previous = MurkMod::instance().MazeSize;
+        QVERIFY(AppWindows::state().LoadLevelFile(treePath(QStringLiteral("Levels/") + f)));
+        QVERIFY2(AppWindows::state().MazeSize >= previous, qPrintable(f));
+        previous = AppWindows::state().MazeSize;
     }
 }
 
@@ -313,7 +314,7 @@ void TestResources::levelsArePlayable_data()
 void TestResources::levelsArePlayable()
 {
     QFETCH(QString, file);
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = AppWindows::state();
     m.reset();
     QVERIFY(m.LoadLevelFile(treePath(QStringLiteral("Levels/") + file)));
     const int s = m.MazeSize;
@@ -380,7 +381,7 @@ void TestResources::levelFilesMatchTheirText()
         parseLevelText(QString::fromUtf8(*text), levelOrderFromFileName(QFileInfo(source).fileName()), &why);
     QVERIFY2(level.has_value(), qPrintable(why));
     QVERIFY(level->order >= 1);
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = AppWindows::state();
     m.reset();
     QVERIFY(m.LoadLevelFile(treePath(QStringLiteral("Levels/") + levelFileName(*level))));
     QCOMPARE(int(m.MazeSize), level->size);

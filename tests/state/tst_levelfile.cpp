@@ -28,7 +28,7 @@ public:
 // cue, in a memory store.
 class TestLevelFile : public QObject {
     Q_OBJECT
-    MurkMod &m = MurkMod::instance();
+    MurkMod m;
     QTemporaryDir dir;
 
     QString path(const QString &name) const { return dir.filePath(name); }

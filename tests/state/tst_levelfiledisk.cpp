@@ -16,7 +16,7 @@
 // and that the old file is byte for byte what it was, with no leftovers.
 class TestLevelFileDisk : public QObject {
     Q_OBJECT
-    MurkMod &m = MurkMod::instance();
+    MurkMod m;
     QTemporaryDir root;
     QString folder;  // a fresh folder per test function row
     QString mounted; // a tmpfs to take down after the row

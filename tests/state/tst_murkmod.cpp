@@ -7,7 +7,7 @@
 
 class TestMurkMod : public QObject {
     Q_OBJECT
-    MurkMod &m = MurkMod::instance();
+    MurkMod m;
 
 private slots:
     void init() { m.reset(); }

@@ -20,7 +20,7 @@
 // side by side and saves killed half-way: tst_savesidebyside.cpp.
 class TestSaveKeeps : public QObject {
     Q_OBJECT
-    MurkMod &m = MurkMod::instance();
+    MurkMod m;
     DiskFileStore disk;
     QTemporaryDir root;
     QString folder; // a fresh folder per test function row

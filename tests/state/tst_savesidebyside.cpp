@@ -60,7 +60,7 @@ extern "C" int fsync(int fd)
 // and the folder is synced where a crash could otherwise lose a name.
 class TestSavesSideBySide : public QObject {
     Q_OBJECT
-    MurkMod &m = MurkMod::instance();
+    MurkMod m;
     DiskFileStore disk;
     QTemporaryDir root;
     QString folder;
@@ -461,7 +461,7 @@ int main(int argc, char *argv[])
             return int(settleInterruptedSaves(where).size());
         DiskFileStore disk;
         setFileStore(&disk);
-        MurkMod &m = MurkMod::instance();
+        MurkMod m;
         m.CreateLevel(14, 1);
         LevelFileError why = LevelFileError::None;
         return m.SaveLevelFile(where, &why) ? int(disk.lastRoute()) : 10 + int(why);

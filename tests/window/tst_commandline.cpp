@@ -6,6 +6,7 @@
 // chooser's, with the same messages when it cannot be.
 
 #include "TestSupport.h"
+#include "app/AppWindows.h"
 #include "app/CommandLine.h"
 #include "designer/DFormAccess.h"
 #include "game/GForm.h"
@@ -29,7 +30,7 @@ class TestCommandLine : public QObject {
     QTemporaryDir m_dir; // the program's folder and the level files
     RecordingSound m_sound;
     RecordingPictures m_pictures;
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = AppWindows::state();
 
     QString file(const QString &name) const { return m_dir.filePath(name); }
 

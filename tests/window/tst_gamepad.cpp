@@ -8,6 +8,7 @@
 // timed on a scripted clock, and the test asks for SDL's news itself, so what
 // is checked is exact and nothing waits for the wall clock.
 
+#include "app/AppWindows.h"
 #include "game/GForm.h"
 #include "game/StretchView.h"
 #include "platform/AppPaths.h"
@@ -33,7 +34,7 @@ class TestGamepad : public QObject {
     QPointer<GForm> game;
     SDL_Joystick *pad = nullptr;
 
-    MurkMod &murk() { return MurkMod::instance(); }
+    MurkMod &murk() { return AppWindows::state(); }
 
     // A virtual controller with every standard button and axis, as SDL maps
     // them for a game controller; it is seen by the game at its next poll.
@@ -109,7 +110,7 @@ private slots:
         setPictureLoader(&pictures);
 
         // Before the first level nothing of SDL's controller side is open.
-        game = GForm::open();
+        game = GForm::open(AppWindows::state());
         QVERIFY(!Gamepads::instance().isOpen());
         murk().CreateLevel(12, 0);
         QVERIFY(game->startLevel());

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/AppWindows.h"
 #include "dialogs/AboutForm.h"
 #include "dialogs/HelpForm.h"
 #include "game/GForm.h"
@@ -42,7 +43,7 @@ class TestGameWindow : public QObject {
 
     GForm *openGame()
     {
-        GForm *game = GForm::open();
+        GForm *game = GForm::open(AppWindows::state());
         game->setAttribute(Qt::WA_DeleteOnClose, true);
         return game;
     }
@@ -72,7 +73,7 @@ private slots:
             + QStringLiteral("/settings-%1-%2.ini")
                   .arg(QLatin1String(QTest::currentTestFunction()), QLatin1String(QTest::currentDataTag())));
         setSoundMuted(false);
-        MurkMod::instance().reset();
+        AppWindows::state().reset();
         sound.calls.clear();
         pictures.loaded.clear();
         pictures.missing.clear();
@@ -97,7 +98,7 @@ private slots:
     void startUpLaysOutAndLoadsEverySprite()
     {
         RecordingMessages messages;
-        MurkMod &m = MurkMod::instance();
+        MurkMod &m = AppWindows::state();
         m.LevelFloorType = 5;
         m.GhostMax = 7;
         GForm *game = openGame();
@@ -183,7 +184,7 @@ private slots:
             return MsgResult::Ok;
         });
         GForm *game = openGame();
-        MurkMod::instance().CreateLevel(12, 0);
+        AppWindows::state().CreateLevel(12, 0);
         QVERIFY(game->startLevel());
         setMessageHandler(previous);
         QVERIFY(game->view().picturesLoaded());
@@ -309,7 +310,7 @@ private slots:
         GForm *game = openGame();
         Sprites &s = game->view().sprites();
         // A view with only the player's sprite in it, bright on black.
-        MurkMod &m = MurkMod::instance();
+        MurkMod &m = AppWindows::state();
         m.CreateLevel(10, 0);
         m.Player = PlayerRec{5, 5, 0};
         m.Maze.set(5, 5, Cell::Player);

@@ -122,7 +122,7 @@ int runChild(int argc, char **argv)
         } else if (scenario == QLatin1String("designer")) {
             game->fileMenu()->actions().at(2)->trigger(); // Level Designer: the game window goes
         } else {                                          // a level, its start sound held or not
-            MurkMod::instance().CreateLevel(12, 0);
+            AppWindows::state().CreateLevel(12, 0);
             game->startLevel(); // its start sound holds the window
         }
         std::printf("ready\n");
