@@ -5,6 +5,7 @@
 
 #include "designer/LevelChecks.h"
 #include "designer/NewLevelForm.h"
+#include "designer/Recovery.h"
 #include "designer/RoughView.h"
 #include "designer/SaveLevelForm.h"
 #include "platform/Pictures.h"

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class CursorBox;
@@ -28,6 +29,10 @@ class QMenu;
 class QPushButton;
 class RoughView;
 struct DFormAccess;
+namespace Recovery {
+class Owner;
+struct Orphan;
+} // namespace Recovery
 
 // The level designer window. It works directly on the level of the MurkMod it
 // is handed: what it shows is what a save writes. It replaces the game window
@@ -214,6 +219,7 @@ private:
     void writeRecovery();
     void dropRecovery();
     void offerRecovery();
+    static QString recoveryOfferText(const Recovery::Orphan &copy, bool restoring);
 
     Surface m_pb;
     Integer m_pressX = 0;
@@ -247,8 +253,11 @@ private:
     QString m_currentPath;
     // Writes the recovery copy a little after the last edit.
     QTimer m_recoveryTimer;
-    // Whether this designer wrote (or restored) the recovery copy now on disk.
-    bool m_recoveryWritten = false;
+    // This designer's token and lock, taken before its first copy is written.
+    std::unique_ptr<Recovery::Owner> m_recoveryOwner;
+    // The copy of unsaved work this designer wrote (or restored) and that is
+    // now on disk; empty for none.
+    QString m_recoveryPath;
 
     bool m_playTesting = false;
     QList<QPointer<QWidget>> m_hiddenDialogs;

@@ -27,6 +27,7 @@ struct DFormAccess {
     static QString currentPath(const DForm *d) { return d->m_currentPath; }
     static QRect selection(const DForm *d) { return d->m_selection; }
     static bool recoveryPending(const DForm *d) { return d->m_recoveryTimer.isActive(); }
+    static QString recoveryPath(const DForm *d) { return d->m_recoveryPath; }
 
     static void DrawRoughMaze(DForm *d) { d->DrawRoughMaze(); }
     static void MoveCursor(DForm *d, Byte x, Byte y) { d->MoveCursor(x, y); }

@@ -10,13 +10,16 @@
 #include "designer/Recovery.h"
 #include "designer/SaveLevelForm.h"
 #include "platform/MessageBox.h"
+#include "platform/Signals.h"
 #include "platform/UserSettings.h"
 #include "state/LevelFile.h"
 #include "state/MurkMod.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMenu>
 #include <memory>
 
@@ -184,37 +187,95 @@ void DForm::writeRecovery()
     if (m_playTesting || !hasUnsavedChanges())
         return;
     m_recoveryTimer.stop();
+    // The lock comes first: no copy is ever on disk without its live owner.
+    if (!m_recoveryOwner)
+        m_recoveryOwner = Recovery::Owner::start();
+    if (!m_recoveryOwner)
+        return;
     // A failure is not worth a message box in the middle of editing: the
     // next edit tries again.
-    if (Recovery::write({m_murk.level(), m_currentPath}))
-        m_recoveryWritten = true;
+    const QString path = m_recoveryOwner->copyPath(m_currentPath);
+    if (!Recovery::write(path, {m_murk.level(), m_currentPath}))
+        return;
+    // A restored copy still lies under the name of the designer that left
+    // it: once this one's own is written, it goes.
+    if (m_recoveryPath != path)
+        Recovery::remove(m_recoveryPath);
+    m_recoveryPath = path;
 }
 
 void DForm::dropRecovery()
 {
-    if (!m_recoveryWritten)
+    if (m_recoveryPath.isEmpty())
         return;
-    Recovery::remove();
-    m_recoveryWritten = false;
+    Recovery::remove(m_recoveryPath);
+    m_recoveryPath.clear();
 }
 
+// Whole sentences for the translators: the level's name, its size, the file
+// it came from (or that it is new) and when the copy was made, local time.
+QString DForm::recoveryOfferText(const Recovery::Orphan &copy, bool restoring)
+{
+    const QString size = QLocale().toString(int(copy.work.level.size));
+    const QString written = QLocale().toString(QDateTime::fromMSecsSinceEpoch(copy.writtenMs), QLocale::ShortFormat);
+    if (copy.work.path.isEmpty()) {
+        if (restoring)
+            //: %1 is the level's size in cells (it is %1 by %1), %2 a date and time.
+            return tr("The designer ended without saving the work on a new level of %1 by %1 cells. The copy was "
+                      "made on %2. Restore it? (Cancel discards it.)")
+                .arg(size, written);
+        //: Asked after another level was restored. %1 is the level's size in cells, %2 a date and time.
+        return tr("The designer also ended without saving the work on a new level of %1 by %1 cells. The copy was "
+                  "made on %2. Only one level is open at a time: keep this work, to be offered again when the "
+                  "designer next starts? (Cancel discards it.)")
+            .arg(size, written);
+    }
+    const QString name = QFileInfo(copy.work.path).completeBaseName();
+    const QString file = QDir::toNativeSeparators(copy.work.path);
+    if (restoring)
+        //: %1 is the level's name, %2 its size in cells, %3 its file, %4 a date and time.
+        return tr("The designer ended without saving the work on %1, a level of %2 by %2 cells from %3. The copy was "
+                  "made on %4. Restore it? (Cancel discards it.)")
+            .arg(name, size, file, written);
+    //: Asked after another level was restored. %1 is the level's name, %2 its size in cells, %3 its file, %4 a
+    //: date and time.
+    return tr("The designer also ended without saving the work on %1, a level of %2 by %2 cells from %3. The copy "
+              "was made on %4. Only one level is open at a time: keep this work, to be offered again when the "
+              "designer next starts? (Cancel discards it.)")
+        .arg(name, size, file, written);
+}
+
+// Every copy that ended designers left is offered, newest first. The first
+// one taken is restored and becomes this designer's own copy; a designer
+// holds one level, so each one after it can only be kept for the next start
+// or discarded. One refused is discarded.
 void DForm::offerRecovery()
 {
-    const auto work = Recovery::read();
-    if (!work)
-        return;
-    const QString name = work->path.isEmpty() ? tr("a new level") : QFileInfo(work->path).completeBaseName();
-    const MsgResult answer =
-        MsgBox(tr("The designer ended without saving the work on %1. Restore it? (Cancel discards it.)").arg(name),
-               tr("Restore unsaved work?"), MsgIcon::Question, MsgButtons::OkCancel);
-    if (answer != MsgResult::Ok) {
-        Recovery::remove();
-        return;
+    const Recovery::Orphans orphans = Recovery::Orphans::claim();
+    bool restored = false;
+    for (const Recovery::Orphan &copy : orphans.copies()) {
+        const MsgResult answer = restored ? MsgBox(recoveryOfferText(copy, false), tr("Keep unsaved work?"),
+                                                   MsgIcon::Question, MsgButtons::OkCancel)
+                                          : MsgBox(recoveryOfferText(copy, true), tr("Restore unsaved work?"),
+                                                   MsgIcon::Question, MsgButtons::OkCancel);
+        // Told to end while asking: the box answered for nobody, and every
+        // copy not yet decided stays for the next start.
+        if (QuitSignals::quitting())
+            return;
+        if (answer != MsgResult::Ok) {
+            Recovery::remove(copy.path);
+            continue;
+        }
+        if (restored)
+            continue;
+        restored = true;
+        m_murk.setLevel(copy.work.level);
+        levelReplaced(copy.work.path);
+        // Restored work is still unsaved, and its copy stays until it is
+        // saved: under this designer's name from now on.
+        m_recoveryPath = copy.path;
+        m_history.markUnsaved();
+        historyChanged();
+        writeRecovery();
     }
-    m_murk.setLevel(work->level);
-    levelReplaced(work->path);
-    // Restored work is still unsaved, and its copy stays until it is saved.
-    m_recoveryWritten = true;
-    m_history.markUnsaved();
-    historyChanged();
 }

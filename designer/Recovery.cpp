@@ -3,9 +3,13 @@
 
 #include "designer/Recovery.h"
 
+#include "platform/ProcessLock.h"
 #include "platform/ResourcePaths.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <algorithm>
 
 namespace {
 QString g_folder;
@@ -15,6 +19,33 @@ QString g_folder;
 // column by column, (size + 1) x (size + 1) bytes.
 const QByteArray Magic("MURKREC1");
 constexpr int MaxPathBytes = 0xFFFF;
+
+const QString CopySuffix = QStringLiteral(".recovery");
+const QString LockSuffix = QStringLiteral(".lock");
+// A new token whose lock file is there already is drawn again, this often.
+constexpr int TokenTries = 8;
+
+QString inFolder(const QString &folder, const QString &name)
+{
+    return folder + QDir::separator() + name;
+}
+
+// Whether any copy in the folder belongs to the owner.
+bool hasCopies(const QString &folder, const QString &owner)
+{
+    const QStringList names = fileStore().list(folder, QStringLiteral("*") + CopySuffix);
+    return std::any_of(names.begin(), names.end(),
+                       [&](const QString &name) { return Recovery::ownerOf(name) == owner; });
+}
+
+// Takes the lock of an owner found to have copies: its lock file if there is
+// one (nullptr while its owner or another designer holds it), else a new one.
+std::unique_ptr<ProcessLock> claimOwner(const QString &lockPath)
+{
+    if (fileStore().exists(lockPath))
+        return ProcessLock::take(lockPath);
+    return ProcessLock::create(lockPath);
+}
 } // namespace
 
 namespace Recovery {
@@ -30,12 +61,6 @@ QString folder()
 void setFolder(const QString &folder)
 {
     g_folder = folder;
-}
-
-QString filePath()
-{
-    const QString where = folder();
-    return where.isEmpty() ? QString() : where + QDir::separator() + QStringLiteral("unsaved-level.recovery");
 }
 
 QByteArray encode(const Work &work)
@@ -80,10 +105,38 @@ std::optional<Work> decode(const QByteArray &bytes)
     return work;
 }
 
-bool write(const Work &work, FileError *error)
+QString levelStem(const QString &levelPath)
 {
-    const QString path = filePath();
-    if (path.isEmpty() || !QDir().mkpath(folder())) {
+    if (levelPath.isEmpty())
+        return QStringLiteral("new");
+    QString stem = QFileInfo(levelPath).completeBaseName().left(StemLength);
+    for (QChar &c : stem)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('-') && c != QLatin1Char('_'))
+            c = QLatin1Char('_');
+    return stem.isEmpty() ? QStringLiteral("_") : stem;
+}
+
+QString copyName(const QString &owner, const QString &levelPath)
+{
+    return owner + QLatin1Char('-') + levelStem(levelPath) + CopySuffix;
+}
+
+QString lockName(const QString &owner)
+{
+    return owner + LockSuffix;
+}
+
+QString ownerOf(const QString &copyName)
+{
+    QString name = copyName;
+    if (name.endsWith(CopySuffix))
+        name.chop(CopySuffix.size());
+    return name.section(QLatin1Char('-'), 0, 0);
+}
+
+bool write(const QString &path, const Work &work, FileError *error)
+{
+    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).path())) {
         if (error)
             *error = FileError::NoSuchFolder;
         return false;
@@ -91,20 +144,95 @@ bool write(const Work &work, FileError *error)
     return fileStore().replaceAll(path, encode(work), error);
 }
 
-std::optional<Work> read()
+std::optional<Work> read(const QString &path)
 {
-    const QString path = filePath();
-    if (path.isEmpty())
-        return std::nullopt;
     const auto bytes = fileStore().readAll(path);
     return bytes ? decode(*bytes) : std::nullopt;
 }
 
-void remove()
+void remove(const QString &path)
 {
-    const QString path = filePath();
     if (!path.isEmpty() && fileStore().exists(path))
         fileStore().remove(path);
+}
+
+std::unique_ptr<Owner> Owner::start()
+{
+    for (int i = 0; i < TokenTries; ++i) {
+        const QString token =
+            QStringLiteral("%1").arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+        if (auto owner = start(token))
+            return owner;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Owner> Owner::start(const QString &token)
+{
+    const QString where = folder();
+    if (where.isEmpty() || !QDir().mkpath(where))
+        return nullptr;
+    auto lock = ProcessLock::create(inFolder(where, lockName(token)));
+    return lock ? std::unique_ptr<Owner>(new Owner(token, std::move(lock))) : nullptr;
+}
+
+Owner::Owner(QString token, std::unique_ptr<ProcessLock> lock) : m_token(std::move(token)), m_lock(std::move(lock)) {}
+
+Owner::~Owner()
+{
+    m_lock->removeFile();
+}
+
+QString Owner::copyPath(const QString &levelPath) const
+{
+    const QString where = folder();
+    return where.isEmpty() ? QString() : inFolder(where, copyName(m_token, levelPath));
+}
+
+Orphans::Orphans() = default;
+Orphans::Orphans(Orphans &&) noexcept = default;
+Orphans &Orphans::operator=(Orphans &&) noexcept = default;
+
+Orphans Orphans::claim()
+{
+    Orphans found;
+    found.m_folder = folder();
+    if (found.m_folder.isEmpty())
+        return found;
+    FileStore &files = fileStore();
+    for (const QString &name : files.list(found.m_folder, QStringLiteral("*") + CopySuffix)) {
+        const QString owner = ownerOf(name);
+        auto claimed = found.m_claims.find(owner);
+        if (claimed == found.m_claims.end()) {
+            auto lock = claimOwner(inFolder(found.m_folder, lockName(owner)));
+            if (!lock) // alive, or another designer is offering its copies now
+                continue;
+            claimed = found.m_claims.emplace(owner, std::move(lock)).first;
+        }
+        const QString path = inFolder(found.m_folder, name);
+        const auto work = read(path);
+        const auto stamp = files.stamp(path);
+        if (work && stamp)
+            found.m_copies.push_back({path, *work, stamp->modifiedNs / 1000000});
+    }
+    // Designers that ended with nothing unsaved leave only their lock.
+    for (const QString &name : files.list(found.m_folder, QStringLiteral("*") + LockSuffix)) {
+        const QString owner = name.left(name.size() - LockSuffix.size());
+        if (found.m_claims.count(owner) || hasCopies(found.m_folder, owner))
+            continue;
+        if (auto lock = ProcessLock::take(inFolder(found.m_folder, name)))
+            lock->removeFile();
+    }
+    std::stable_sort(found.m_copies.begin(), found.m_copies.end(),
+                     [](const Orphan &a, const Orphan &b) { return a.writtenMs > b.writtenMs; });
+    return found;
+}
+
+Orphans::~Orphans()
+{
+    for (auto &[owner, lock] : m_claims)
+        if (!hasCopies(m_folder, owner))
+            lock->removeFile();
 }
 
 } // namespace Recovery

@@ -288,14 +288,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <source>a new level</source>
-        <translation>einem neuen Level</translation>
-    </message>
-    <message>
-        <source>The designer ended without saving the work on %1. Restore it? (Cancel discards it.)</source>
-        <translation>Der Level-Editor wurde beendet, ohne die Arbeit an %1 zu speichern. Wiederherstellen? (Abbrechen verwirft sie.)</translation>
-    </message>
-    <message>
         <source>Restore unsaved work?</source>
         <translation>Ungespeicherte Arbeit wiederherstellen?</translation>
     </message>
@@ -382,6 +374,30 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Co-Ords : %1,%2</source>
         <translation>Koord.: %1,%2</translation>
+    </message>
+    <message>
+        <source>The designer ended without saving the work on a new level of %1 by %1 cells. The copy was made on %2. Restore it? (Cancel discards it.)</source>
+        <extracomment>%1 is the level&apos;s size in cells (it is %1 by %1), %2 a date and time.</extracomment>
+        <translation>Der Level-Editor wurde beendet, ohne die Arbeit an einem neuen Level von %1 mal %1 Feldern zu speichern. Die Kopie wurde am %2 angelegt. Wiederherstellen? (Abbrechen verwirft sie.)</translation>
+    </message>
+    <message>
+        <source>The designer also ended without saving the work on a new level of %1 by %1 cells. The copy was made on %2. Only one level is open at a time: keep this work, to be offered again when the designer next starts? (Cancel discards it.)</source>
+        <extracomment>Asked after another level was restored. %1 is the level&apos;s size in cells, %2 a date and time.</extracomment>
+        <translation>Der Level-Editor wurde außerdem beendet, ohne die Arbeit an einem neuen Level von %1 mal %1 Feldern zu speichern. Die Kopie wurde am %2 angelegt. Es ist immer nur ein Level geöffnet: Diese Arbeit behalten, damit sie beim nächsten Start des Level-Editors wieder angeboten wird? (Abbrechen verwirft sie.)</translation>
+    </message>
+    <message>
+        <source>The designer ended without saving the work on %1, a level of %2 by %2 cells from %3. The copy was made on %4. Restore it? (Cancel discards it.)</source>
+        <extracomment>%1 is the level&apos;s name, %2 its size in cells, %3 its file, %4 a date and time.</extracomment>
+        <translation>Der Level-Editor wurde beendet, ohne die Arbeit an %1 zu speichern, einem Level von %2 mal %2 Feldern aus %3. Die Kopie wurde am %4 angelegt. Wiederherstellen? (Abbrechen verwirft sie.)</translation>
+    </message>
+    <message>
+        <source>The designer also ended without saving the work on %1, a level of %2 by %2 cells from %3. The copy was made on %4. Only one level is open at a time: keep this work, to be offered again when the designer next starts? (Cancel discards it.)</source>
+        <extracomment>Asked after another level was restored. %1 is the level&apos;s name, %2 its size in cells, %3 its file, %4 a date and time.</extracomment>
+        <translation>Der Level-Editor wurde außerdem beendet, ohne die Arbeit an %1 zu speichern, einem Level von %2 mal %2 Feldern aus %3. Die Kopie wurde am %4 angelegt. Es ist immer nur ein Level geöffnet: Diese Arbeit behalten, damit sie beim nächsten Start des Level-Editors wieder angeboten wird? (Abbrechen verwirft sie.)</translation>
+    </message>
+    <message>
+        <source>Keep unsaved work?</source>
+        <translation>Ungespeicherte Arbeit behalten?</translation>
     </message>
 </context>
 <context>

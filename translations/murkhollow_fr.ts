@@ -288,14 +288,6 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
-        <source>a new level</source>
-        <translation>un nouveau niveau</translation>
-    </message>
-    <message>
-        <source>The designer ended without saving the work on %1. Restore it? (Cancel discards it.)</source>
-        <translation>L&apos;éditeur de niveaux s&apos;est fermé sans enregistrer le travail sur %1. Le restaurer&#xa0;? (Annuler le supprime.)</translation>
-    </message>
-    <message>
         <source>Restore unsaved work?</source>
         <translation>Restaurer le travail non enregistré&#xa0;?</translation>
     </message>
@@ -382,6 +374,30 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     <message>
         <source>Co-Ords : %1,%2</source>
         <translation>Coord.&#xa0;: %1,%2</translation>
+    </message>
+    <message>
+        <source>The designer ended without saving the work on a new level of %1 by %1 cells. The copy was made on %2. Restore it? (Cancel discards it.)</source>
+        <extracomment>%1 is the level&apos;s size in cells (it is %1 by %1), %2 a date and time.</extracomment>
+        <translation>L&apos;éditeur de niveaux s&apos;est fermé sans enregistrer le travail sur un nouveau niveau de %1 sur %1 cases. La copie date du %2. Le restaurer&#xa0;? (Annuler le supprime.)</translation>
+    </message>
+    <message>
+        <source>The designer also ended without saving the work on a new level of %1 by %1 cells. The copy was made on %2. Only one level is open at a time: keep this work, to be offered again when the designer next starts? (Cancel discards it.)</source>
+        <extracomment>Asked after another level was restored. %1 is the level&apos;s size in cells, %2 a date and time.</extracomment>
+        <translation>L&apos;éditeur de niveaux s&apos;est aussi fermé sans enregistrer le travail sur un nouveau niveau de %1 sur %1 cases. La copie date du %2. Un seul niveau est ouvert à la fois&#xa0;: garder ce travail pour qu&apos;il soit proposé au prochain démarrage de l&apos;éditeur&#xa0;? (Annuler le supprime.)</translation>
+    </message>
+    <message>
+        <source>The designer ended without saving the work on %1, a level of %2 by %2 cells from %3. The copy was made on %4. Restore it? (Cancel discards it.)</source>
+        <extracomment>%1 is the level&apos;s name, %2 its size in cells, %3 its file, %4 a date and time.</extracomment>
+        <translation>L&apos;éditeur de niveaux s&apos;est fermé sans enregistrer le travail sur %1, un niveau de %2 sur %2 cases venant de %3. La copie date du %4. Le restaurer&#xa0;? (Annuler le supprime.)</translation>
+    </message>
+    <message>
+        <source>The designer also ended without saving the work on %1, a level of %2 by %2 cells from %3. The copy was made on %4. Only one level is open at a time: keep this work, to be offered again when the designer next starts? (Cancel discards it.)</source>
+        <extracomment>Asked after another level was restored. %1 is the level&apos;s name, %2 its size in cells, %3 its file, %4 a date and time.</extracomment>
+        <translation>L&apos;éditeur de niveaux s&apos;est aussi fermé sans enregistrer le travail sur %1, un niveau de %2 sur %2 cases venant de %3. La copie date du %4. Un seul niveau est ouvert à la fois&#xa0;: garder ce travail pour qu&apos;il soit proposé au prochain démarrage de l&apos;éditeur&#xa0;? (Annuler le supprime.)</translation>
+    </message>
+    <message>
+        <source>Keep unsaved work?</source>
+        <translation>Garder le travail non enregistré&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -581,7 +597,7 @@ Le jeu continue sans elles&#xa0;; réinstaller le jeu les rétablit.</translatio
     </message>
     <message>
         <source>The disk is read-only: nothing on it can be changed.</source>
-        <translation>Le disque est en lecture seule : rien ne peut y être modifié.</translation>
+        <translation>Le disque est en lecture seule&#xa0;: rien ne peut y être modifié.</translation>
     </message>
     <message>
         <source>There is no permission to add a file to the folder.</source>

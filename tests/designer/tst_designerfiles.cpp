@@ -91,6 +91,11 @@ class TestDesignerFiles : public QObject {
         QCOMPARE(DFormAccess::WallPic(d)->picture(), f.pictureFor(ResourcePaths::wall(m.LevelWallType)));
         QCOMPARE(DFormAccess::FloorPic(d)->picture(), f.pictureFor(ResourcePaths::floor(m.LevelFloorType)));
     }
+    // The recovery copies on disk, of any designer.
+    static QStringList copiesOnDisk()
+    {
+        return QDir(Recovery::folder()).entryList({QStringLiteral("*.recovery")}, QDir::Files, QDir::Name);
+    }
     QString caption(const QString &name, bool unsaved) const
     {
         return (name.isEmpty() ? DForm::Caption : name + " - " + DForm::Caption) + (unsaved ? " *" : "");
@@ -264,10 +269,12 @@ private slots:
         m.Maze.set(12, 3, 7); // row and column S are part of the work
         const Level edited = m.level();
         // The copy is written a little after the edit, not at once.
-        QVERIFY(!QFileInfo::exists(Recovery::filePath()));
+        QVERIFY(copiesOnDisk().isEmpty());
         DFormAccess::writeRecovery(d);
-        QVERIFY(QFileInfo::exists(Recovery::filePath()));
-        QVERIFY(!Recovery::filePath().endsWith(QStringLiteral(".mzl")));
+        const QString copy = DFormAccess::recoveryPath(d);
+        QVERIFY(QFileInfo::exists(copy));
+        QCOMPARE(copiesOnDisk(), QStringList{QFileInfo(copy).fileName()});
+        QVERIFY(!copy.endsWith(QStringLiteral(".mzl")));
         QVERIFY(!LevelFolders::list().join(' ').contains(QStringLiteral("recovery"), Qt::CaseInsensitive));
         QCOMPARE(bytesOf(level(QStringLiteral("cellar"))).size(), LevelFile::fileLength(12)); // untouched
 
@@ -287,10 +294,10 @@ private slots:
             // Saving it ends the need for the copy.
             action("SaveMaze")->trigger();
             QCOMPARE(bytesOf(level(QStringLiteral("cellar"))), *LevelFile::encode(edited));
-            QVERIFY(!QFileInfo::exists(Recovery::filePath()));
+            QVERIFY(copiesOnDisk().isEmpty());
         } else {
             QCOMPARE(int(m.MazeSize), 20);
-            QVERIFY(!QFileInfo::exists(Recovery::filePath()));
+            QVERIFY(copiesOnDisk().isEmpty());
         }
     }
 
@@ -303,7 +310,7 @@ private slots:
         QVERIFY(DFormAccess::recoveryPending(d));
         QTest::keyClick(d, Qt::Key_F5);
         QVERIFY(d->playTesting());
-        const auto copy = Recovery::read();
+        const auto copy = Recovery::read(DFormAccess::recoveryPath(d));
         QVERIFY(copy);
         QVERIFY(copy->level == edited);
         QVERIFY(!(m.level() == edited)); // the game's objects are in the maze now
@@ -315,16 +322,18 @@ private slots:
     {
         click(4, 4);
         DFormAccess::writeRecovery(d);
-        QVERIFY(QFileInfo::exists(Recovery::filePath()));
+        const QString copy = DFormAccess::recoveryPath(d);
+        QVERIFY(QFileInfo::exists(copy));
         action("Undo")->trigger();
-        QVERIFY(!QFileInfo::exists(Recovery::filePath()));
+        QVERIFY(!QFileInfo::exists(copy));
         click(4, 4);
         DFormAccess::writeRecovery(d);
+        QVERIFY(QFileInfo::exists(copy));
         f.messages->answers = {MsgResult::Discard};
         QPointer<DForm> closing = d;
         closing->close();
         QVERIFY(!closing || !closing->isVisible());
-        QVERIFY(!QFileInfo::exists(Recovery::filePath()));
+        QVERIFY(copiesOnDisk().isEmpty());
     }
 
     // A real designer with unsaved work, ended by a real signal: the next
@@ -362,8 +371,8 @@ private slots:
 
         // Where a real start looks: the user's data folder of the program.
         const QString copy = dataHome.path() + QStringLiteral("/murkhollow/Recovery");
-        QVERIFY(QFileInfo::exists(copy + QStringLiteral("/unsaved-level.recovery")));
         Recovery::setFolder(copy);
+        QCOMPARE(copiesOnDisk().size(), 1);
         deleteAllWindows();
         m.reset();
         f.messages->answers = {MsgResult::Ok};
