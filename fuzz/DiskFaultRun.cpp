@@ -10,6 +10,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -30,40 +31,7 @@ namespace {
     std::abort();
 }
 
-// What stands at the level's name before the save.
-enum class Target {
-    Plain,        // a level file
-    New,          // nothing yet
-    HardLinked,   // a level file with a second name in the other folder
-    Attributed,   // a level file with a user. attribute
-    ReadOnly,     // mode 0444 (root may write it all the same)
-    OtherOwner,   // someone else's file (root keeps the owner)
-    Link,         // a link to a level file in the other folder
-    DanglingLink, // a link to a file not there yet
-    PlantedLink,  // as root: a link another user made: refused
-    LinkLoop,     // a link to itself
-    Sticky,       // a level file in a sticky folder
-    NoFolder,     // the folder is missing
-    FileAsFolder, // a file stands where the folder should be
-    FolderAtName, // a folder stands at the name
-    EmptyName,    // no name at all
-    Count
-};
-
-constexpr int Errnos[] = {ENOSPC, EIO, EDQUOT, EFBIG, EACCES, EPERM, EROFS};
-constexpr int OpCount = 6; // DiskFileStore::Op
-
-struct Plan {
-    Target target = Target::Plain;
-    int faultOp = -1; // DiskFileStore::Op, or -1 for none
-    int faultAt = 0;  // which call of that op fails (0: the first)
-    int code = ENOSPC;
-    qint64 shortWrite = 0; // the writes before the fault write this much at most
-    bool replaceAll = false;
-    qint64 oldTail = 0;     // bytes of the old file past its level
-    bool sparseOld = false; // the old file has a hole and a last byte at 256 KiB
-    bool leftovers = false; // a killed save's files wait in the folder
-};
+} // namespace
 
 Plan planFrom(const QByteArray &input)
 {
@@ -73,15 +41,32 @@ Plan planFrom(const QByteArray &input)
     const auto *p = reinterpret_cast<const std::uint8_t *>(input.constData() + input.size() - PlanBytes);
     plan.target = Target(p[0] % int(Target::Count));
     plan.faultOp = int(p[1] % (OpCount + 1)) - 1;
-    plan.faultAt = p[2] % 8;
+    plan.faultAt = p[2] % FaultAtCount;
     plan.code = Errnos[p[3] % std::size(Errnos)];
     plan.shortWrite = p[4] % 16 == 0 ? 0 : p[4];
     plan.replaceAll = p[5] & 1;
     plan.leftovers = p[5] & 2;
-    plan.oldTail = (p[6] & 0x7f) * 37;
+    plan.oldTail = (p[6] & 0x7f) * OldTailStep;
     plan.sparseOld = p[6] & 0x80;
     return plan;
 }
+
+QByteArray planBytes(const Plan &plan)
+{
+    QByteArray p(PlanBytes, '\0');
+    p[0] = char(plan.target);
+    p[1] = char(plan.faultOp + 1);
+    p[2] = char(plan.faultAt);
+    p[3] = char(std::find(std::begin(Errnos), std::end(Errnos), plan.code) - std::begin(Errnos));
+    if (std::uint8_t(p[3]) >= std::size(Errnos))
+        p[3] = 0;
+    p[4] = char(plan.shortWrite % 16 == 0 ? 0 : std::clamp<qint64>(plan.shortWrite, 0, 255));
+    p[5] = char((plan.replaceAll ? 1 : 0) | (plan.leftovers ? 2 : 0));
+    p[6] = char(std::clamp<qint64>(plan.oldTail / OldTailStep, 0, 0x7f) | (plan.sparseOld ? 0x80 : 0));
+    return p;
+}
+
+namespace {
 
 QByteArray native(const QString &path)
 {

@@ -53,7 +53,8 @@ cp "$root"/fuzz/corpus/* "$build"/Resources/Levels/*.mzl "$corpus"/
 # Every input is saved with an fsync: a tmpfs makes that cheap.
 fuzz_tmp="$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)"
 TMPDIR="$fuzz_tmp" "$build/fuzz_levelfile" -max_len=33000 -max_total_time="$fuzz_seconds" \
-  -print_final_stats=1 -artifact_prefix="$build/" "$corpus" 2>&1 | tee -a "$log" | grep -v '^#[0-9]' || status=1
+  -dict="$root/fuzz/levelfile.dict" -print_final_stats=1 -artifact_prefix="$build/" "$corpus" 2>&1 \
+  | tee -a "$log" | grep -v '^#[0-9]' || status=1
 rm -rf "$fuzz_tmp"
 
 if compgen -G "$reports/*" >/dev/null || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$log"; then
