@@ -48,6 +48,11 @@ Plan planFrom(const QByteArray &input)
     plan.leftovers = p[5] & 2;
     plan.oldTail = (p[6] & 0x7f) * OldTailStep;
     plan.sparseOld = p[6] & 0x80;
+    if (p[7] >= 0xf0) {
+        plan.holeAtEnd = p[7] & 1;
+        plan.zeroWrite = p[7] & 2;
+        plan.unsavable = p[7] & 4 ? Unsavable::TooLarge : p[7] & 8 ? Unsavable::NoGrid : Unsavable::No;
+    }
     return plan;
 }
 
@@ -63,6 +68,11 @@ QByteArray planBytes(const Plan &plan)
     p[4] = char(plan.shortWrite % 16 == 0 ? 0 : std::clamp<qint64>(plan.shortWrite, 0, 255));
     p[5] = char((plan.replaceAll ? 1 : 0) | (plan.leftovers ? 2 : 0));
     p[6] = char(std::clamp<qint64>(plan.oldTail / OldTailStep, 0, 0x7f) | (plan.sparseOld ? 0x80 : 0));
+    const int rare = (plan.holeAtEnd ? 1 : 0) | (plan.zeroWrite ? 2 : 0)
+                     | (plan.unsavable == Unsavable::TooLarge ? 4
+                        : plan.unsavable == Unsavable::NoGrid ? 8
+                                                              : 0);
+    p[7] = char(rare ? 0xf0 | rare : 0);
     return p;
 }
 
@@ -197,7 +207,13 @@ void run(const QString &folderPath, const QByteArray &input)
     QByteArray name = levels + "/level.mzl";
     // The file the save must write: the level's name, or where its link leads.
     QByteArray real = name;
-    const LevelFile::Level level = levelFrom(input);
+    LevelFile::Level level = levelFrom(input);
+    if (plan.unsavable == Unsavable::TooLarge) {
+        level.size = Byte(LevelFile::LargestSize + 1 + level.size % (255 - LevelFile::LargestSize));
+        level.maze.make(level.size);
+    } else if (plan.unsavable == Unsavable::NoGrid) {
+        level.maze.make(level.size + 1);
+    }
     QByteArray old = *LevelFile::encode(levelFrom(input.left(input.size() / 2)));
     old += QByteArray(plan.oldTail, 'T');
 
@@ -248,7 +264,12 @@ void run(const QString &folderPath, const QByteArray &input)
     if (hasOld) {
         if (!writeFile(real, old, plan.sparseOld))
             fail("cannot write the old file");
-        if (plan.sparseOld)
+        // A last hole is one no read of the file's data meets: a copy
+        // that follows the data must still make the file that long.
+        if (plan.holeAtEnd
+            && ::truncate(real.constData(), old.size() + (plan.sparseOld ? 1 << 18 : 0) + (1 << 16)) != 0)
+            fail("cannot end the old file in a hole");
+        if (plan.sparseOld || plan.holeAtEnd)
             old = *readFile(real);
     }
     if (plan.target == Target::HardLinked && ::link(real.constData(), (other + "/second.mzl").constData()) != 0)
@@ -288,8 +309,15 @@ void run(const QString &folderPath, const QByteArray &input)
         const int n = calls[int(op)]++;
         if (int(op) != plan.faultOp)
             return 0;
-        if (n == plan.faultAt)
+        if (n == plan.faultAt) {
+            // A disk that takes no byte: write() returns 0, which is no
+            // error, and a loop that tried again would never end.
+            if (op == DiskFileStore::Op::Write && plan.zeroWrite) {
+                *bytes = 0;
+                return 0;
+            }
             return plan.code;
+        }
         if (op == DiskFileStore::Op::Write && plan.shortWrite > 0 && *bytes > plan.shortWrite)
             *bytes = plan.shortWrite;
         return 0;
@@ -297,10 +325,12 @@ void run(const QString &folderPath, const QByteArray &input)
     setFileStore(&disk);
     MurkMod &m = MurkMod::instance();
     m.setLevel(level);
-    const QByteArray newBytes = *LevelFile::encode(level);
+    const QByteArray newBytes = LevelFile::encode(level).value_or(QByteArray());
     LevelFileError why = LevelFileError::None;
     bool saved;
-    if (plan.replaceAll) {
+    // A level that cannot be stored has no bytes to replace a file with:
+    // only SaveLevelFile is asked to save it.
+    if (plan.replaceAll && plan.unsavable == Unsavable::No) {
         FileError error = FileError::None;
         saved = fileStore().replaceAll(QFile::decodeName(name), newBytes, &error);
         why = LevelFile::fromFileError(error);
@@ -327,8 +357,14 @@ void run(const QString &folderPath, const QByteArray &input)
         fail("a save went on after a failing call");
 
     const bool faultFired = plan.faultOp >= 0 && calls[plan.faultOp] > plan.faultAt;
-    const bool refused = plan.target == Target::LinkLoop || (plan.target == Target::PlantedLink && root)
-                         || (plan.target == Target::ReadOnly && !root) || plan.target >= Target::NoFolder;
+    if (plan.unsavable != Unsavable::No
+        && (saved
+            || why != (plan.unsavable == Unsavable::TooLarge ? LevelFileError::TooLarge : LevelFileError::NoLevel)))
+        fail("a level that cannot be stored was saved, or failed for another cause:",
+             qPrintable(LevelFile::reasonText(why)));
+    const bool refused = plan.unsavable != Unsavable::No || plan.target == Target::LinkLoop
+                         || (plan.target == Target::PlantedLink && root) || (plan.target == Target::ReadOnly && !root)
+                         || plan.target >= Target::NoFolder;
     if (saved && plan.target >= Target::NoFolder)
         fail("a save succeeded with no file to write");
     if (!saved && LevelFile::withReason(QStringLiteral("x"), why) == QLatin1String("x"))

@@ -48,13 +48,22 @@ constexpr int FaultAtCount = 8;
 // The old file's bytes past its level come in steps of this many.
 constexpr int OldTailStep = 37;
 
+// A level the save must refuse before it touches the disk.
+enum class Unsavable {
+    No,
+    TooLarge, // size 181 and up
+    NoGrid,   // a grid of another size than the level's
+};
+
 // The plan, one byte each in this order: target, failing op (0 for none,
 // else the DiskFileStore::Op plus one), which call of it fails, the errno's
 // index, the short write's size (a multiple of 16 writes whole), flags
-// (1: replaceAll instead of SaveLevelFile, 2: a killed save's leftovers), and
-// the old tail in OldTailStep steps (low 7 bits) with a hole (top bit). The
-// eighth byte is not read. Every byte value is valid: each field is taken
-// modulo its count.
+// (1: replaceAll instead of SaveLevelFile, 2: a killed save's leftovers), the
+// old tail in OldTailStep steps (low 7 bits) with a hole (top bit), and
+// rarer cases (from 0xf0 up only, so that most byte values leave them out:
+// 1 the old file ends in a hole, 2 the failing Write writes nothing instead,
+// 4 a level too large to store, 8 a grid that does not match its size). Every
+// byte value is valid: each field is taken modulo its count.
 struct Plan {
     Target target = Target::Plain;
     int faultOp = -1; // DiskFileStore::Op, or -1 for none
@@ -65,11 +74,15 @@ struct Plan {
     qint64 oldTail = 0;     // bytes of the old file past its level
     bool sparseOld = false; // the old file has a hole and a last byte at 256 KiB
     bool leftovers = false; // a killed save's files wait in the folder
+    bool holeAtEnd = false; // the old file's last 64 KiB are a hole
+    bool zeroWrite = false; // the failing Write returns 0 rather than an error
+    Unsavable unsavable = Unsavable::No;
     bool operator==(const Plan &o) const
     {
         return target == o.target && faultOp == o.faultOp && faultAt == o.faultAt && code == o.code
                && shortWrite == o.shortWrite && replaceAll == o.replaceAll && oldTail == o.oldTail
-               && sparseOld == o.sparseOld && leftovers == o.leftovers;
+               && sparseOld == o.sparseOld && leftovers == o.leftovers && holeAtEnd == o.holeAtEnd
+               && zeroWrite == o.zeroWrite && unsavable == o.unsavable;
     }
 };
 

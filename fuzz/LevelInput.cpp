@@ -128,6 +128,10 @@ DiskFaultRun::Plan interestingPlan(Rng &rng)
     plan.leftovers = chance(rng, 25);
     plan.oldTail = chance(rng, 40) ? 0 : qint64(below(rng, 128)) * DiskFaultRun::OldTailStep;
     plan.sparseOld = chance(rng, 25);
+    plan.holeAtEnd = chance(rng, 15);
+    plan.zeroWrite = plan.faultOp == int(DiskFileStore::Op::Write) && chance(rng, 20);
+    if (chance(rng, 5))
+        plan.unsavable = chance(rng, 50) ? DiskFaultRun::Unsavable::TooLarge : DiskFaultRun::Unsavable::NoGrid;
     return plan;
 }
 
@@ -142,10 +146,7 @@ DiskFaultRun::Plan currentPlan(const Parts &parts)
 void setPlan(Parts &parts, const DiskFaultRun::Plan &plan)
 {
     const QByteArray bytes = DiskFaultRun::planBytes(plan);
-    // The byte the plan does not read keeps what it had.
-    const std::uint8_t spare = parts.plan.size() == PlanBytes ? parts.plan.back() : 0;
     parts.plan.assign(bytes.begin(), bytes.end());
-    parts.plan.back() = spare;
 }
 
 // One field of the plan to another value the save reacts to.
@@ -153,7 +154,7 @@ void changePlanField(Parts &parts, Rng &rng)
 {
     DiskFaultRun::Plan plan = currentPlan(parts);
     const DiskFaultRun::Plan fresh = interestingPlan(rng);
-    switch (below(rng, 8)) {
+    switch (below(rng, 10)) {
     case 0: plan.target = fresh.target; break;
     case 1: plan.faultOp = fresh.faultOp; break;
     case 2: plan.faultAt = below(rng, DiskFaultRun::FaultAtCount); break;
@@ -164,7 +165,12 @@ void changePlanField(Parts &parts, Rng &rng)
         plan.leftovers = chance(rng, 50);
         break;
     case 6: plan.oldTail = fresh.oldTail; break;
-    default: plan.sparseOld = !plan.sparseOld; break;
+    case 7: plan.sparseOld = !plan.sparseOld; break;
+    case 8:
+        plan.holeAtEnd = !plan.holeAtEnd;
+        plan.zeroWrite = chance(rng, 50);
+        break;
+    default: plan.unsavable = DiskFaultRun::Unsavable(below(rng, 3)); break;
     }
     setPlan(parts, plan);
 }

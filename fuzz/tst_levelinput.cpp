@@ -95,6 +95,9 @@ void TestLevelInput::planFieldsReadBackAsWritten()
                     plan.replaceAll = n & 1;
                     plan.leftovers = n & 2;
                     plan.sparseOld = n & 4;
+                    plan.holeAtEnd = n & 8;
+                    plan.zeroWrite = n & 16;
+                    plan.unsavable = DiskFaultRun::Unsavable(n / 32 % 3);
                     ++n;
                     const QByteArray bytes = DiskFaultRun::planBytes(plan);
                     QCOMPARE(bytes.size(), DiskFaultRun::PlanBytes);
