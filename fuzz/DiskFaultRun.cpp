@@ -10,6 +10,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -30,40 +31,7 @@ namespace {
     std::abort();
 }
 
-// What stands at the level's name before the save.
-enum class Target {
-    Plain,        // a level file
-    New,          // nothing yet
-    HardLinked,   // a level file with a second name in the other folder
-    Attributed,   // a level file with a user. attribute
-    ReadOnly,     // mode 0444 (root may write it all the same)
-    OtherOwner,   // someone else's file (root keeps the owner)
-    Link,         // a link to a level file in the other folder
-    DanglingLink, // a link to a file not there yet
-    PlantedLink,  // as root: a link another user made: refused
-    LinkLoop,     // a link to itself
-    Sticky,       // a level file in a sticky folder
-    NoFolder,     // the folder is missing
-    FileAsFolder, // a file stands where the folder should be
-    FolderAtName, // a folder stands at the name
-    EmptyName,    // no name at all
-    Count
-};
-
-constexpr int Errnos[] = {ENOSPC, EIO, EDQUOT, EFBIG, EACCES, EPERM, EROFS};
-constexpr int OpCount = 6; // DiskFileStore::Op
-
-struct Plan {
-    Target target = Target::Plain;
-    int faultOp = -1; // DiskFileStore::Op, or -1 for none
-    int faultAt = 0;  // which call of that op fails (0: the first)
-    int code = ENOSPC;
-    qint64 shortWrite = 0; // the writes before the fault write this much at most
-    bool replaceAll = false;
-    qint64 oldTail = 0;     // bytes of the old file past its level
-    bool sparseOld = false; // the old file has a hole and a last byte at 256 KiB
-    bool leftovers = false; // a killed save's files wait in the folder
-};
+} // namespace
 
 Plan planFrom(const QByteArray &input)
 {
@@ -73,15 +41,42 @@ Plan planFrom(const QByteArray &input)
     const auto *p = reinterpret_cast<const std::uint8_t *>(input.constData() + input.size() - PlanBytes);
     plan.target = Target(p[0] % int(Target::Count));
     plan.faultOp = int(p[1] % (OpCount + 1)) - 1;
-    plan.faultAt = p[2] % 8;
+    plan.faultAt = p[2] % FaultAtCount;
     plan.code = Errnos[p[3] % std::size(Errnos)];
     plan.shortWrite = p[4] % 16 == 0 ? 0 : p[4];
     plan.replaceAll = p[5] & 1;
     plan.leftovers = p[5] & 2;
-    plan.oldTail = (p[6] & 0x7f) * 37;
+    plan.oldTail = (p[6] & 0x7f) * OldTailStep;
     plan.sparseOld = p[6] & 0x80;
+    if (p[7] >= 0xf0) {
+        plan.holeAtEnd = p[7] & 1;
+        plan.zeroWrite = p[7] & 2;
+        plan.unsavable = p[7] & 4 ? Unsavable::TooLarge : p[7] & 8 ? Unsavable::NoGrid : Unsavable::No;
+    }
     return plan;
 }
+
+QByteArray planBytes(const Plan &plan)
+{
+    QByteArray p(PlanBytes, '\0');
+    p[0] = char(plan.target);
+    p[1] = char(plan.faultOp + 1);
+    p[2] = char(plan.faultAt);
+    p[3] = char(std::find(std::begin(Errnos), std::end(Errnos), plan.code) - std::begin(Errnos));
+    if (std::uint8_t(p[3]) >= std::size(Errnos))
+        p[3] = 0;
+    p[4] = char(plan.shortWrite % 16 == 0 ? 0 : std::clamp<qint64>(plan.shortWrite, 0, 255));
+    p[5] = char((plan.replaceAll ? 1 : 0) | (plan.leftovers ? 2 : 0));
+    p[6] = char(std::clamp<qint64>(plan.oldTail / OldTailStep, 0, 0x7f) | (plan.sparseOld ? 0x80 : 0));
+    const int rare = (plan.holeAtEnd ? 1 : 0) | (plan.zeroWrite ? 2 : 0)
+                     | (plan.unsavable == Unsavable::TooLarge ? 4
+                        : plan.unsavable == Unsavable::NoGrid ? 8
+                                                              : 0);
+    p[7] = char(rare ? 0xf0 | rare : 0);
+    return p;
+}
+
+namespace {
 
 QByteArray native(const QString &path)
 {
@@ -205,7 +200,13 @@ void run(const QString &folderPath, const QByteArray &input)
     QByteArray name = levels + "/level.mzl";
     // The file the save must write: the level's name, or where its link leads.
     QByteArray real = name;
-    const LevelFile::Level level = levelFrom(input);
+    LevelFile::Level level = levelFrom(input);
+    if (plan.unsavable == Unsavable::TooLarge) {
+        level.size = Byte(LevelFile::LargestSize + 1 + level.size % (255 - LevelFile::LargestSize));
+        level.maze.make(level.size);
+    } else if (plan.unsavable == Unsavable::NoGrid) {
+        level.maze.make(level.size + 1);
+    }
     QByteArray old = *LevelFile::encode(levelFrom(input.left(input.size() / 2)));
     old += QByteArray(plan.oldTail, 'T');
 
@@ -256,7 +257,12 @@ void run(const QString &folderPath, const QByteArray &input)
     if (hasOld) {
         if (!writeFile(real, old, plan.sparseOld))
             fail("cannot write the old file");
-        if (plan.sparseOld)
+        // A last hole is one no read of the file's data meets: a copy
+        // that follows the data must still make the file that long.
+        if (plan.holeAtEnd
+            && ::truncate(real.constData(), old.size() + (plan.sparseOld ? 1 << 18 : 0) + (1 << 16)) != 0)
+            fail("cannot end the old file in a hole");
+        if (plan.sparseOld || plan.holeAtEnd)
             old = *readFile(real);
     }
     if (plan.target == Target::HardLinked && ::link(real.constData(), (other + "/second.mzl").constData()) != 0)
@@ -296,8 +302,15 @@ void run(const QString &folderPath, const QByteArray &input)
         const int n = calls[int(op)]++;
         if (int(op) != plan.faultOp)
             return 0;
-        if (n == plan.faultAt)
+        if (n == plan.faultAt) {
+            // A disk that takes no byte: write() returns 0, which is no
+            // error, and a loop that tried again would never end.
+            if (op == DiskFileStore::Op::Write && plan.zeroWrite) {
+                *bytes = 0;
+                return 0;
+            }
             return plan.code;
+        }
         if (op == DiskFileStore::Op::Write && plan.shortWrite > 0 && *bytes > plan.shortWrite)
             *bytes = plan.shortWrite;
         return 0;
@@ -305,10 +318,12 @@ void run(const QString &folderPath, const QByteArray &input)
     setFileStore(&disk);
     MurkMod &m = MurkMod::instance();
     m.setLevel(level);
-    const QByteArray newBytes = *LevelFile::encode(level);
+    const QByteArray newBytes = LevelFile::encode(level).value_or(QByteArray());
     LevelFileError why = LevelFileError::None;
     bool saved;
-    if (plan.replaceAll) {
+    // A level that cannot be stored has no bytes to replace a file with:
+    // only SaveLevelFile is asked to save it.
+    if (plan.replaceAll && plan.unsavable == Unsavable::No) {
         FileError error = FileError::None;
         saved = fileStore().replaceAll(QFile::decodeName(name), newBytes, &error);
         why = LevelFile::fromFileError(error);
@@ -335,8 +350,14 @@ void run(const QString &folderPath, const QByteArray &input)
         fail("a save went on after a failing call");
 
     const bool faultFired = plan.faultOp >= 0 && calls[plan.faultOp] > plan.faultAt;
-    const bool refused = plan.target == Target::LinkLoop || (plan.target == Target::PlantedLink && root)
-                         || (plan.target == Target::ReadOnly && !root) || plan.target >= Target::NoFolder;
+    if (plan.unsavable != Unsavable::No
+        && (saved
+            || why != (plan.unsavable == Unsavable::TooLarge ? LevelFileError::TooLarge : LevelFileError::NoLevel)))
+        fail("a level that cannot be stored was saved, or failed for another cause:",
+             qPrintable(LevelFile::reasonText(why)));
+    const bool refused = plan.unsavable != Unsavable::No || plan.target == Target::LinkLoop
+                         || (plan.target == Target::PlantedLink && root) || (plan.target == Target::ReadOnly && !root)
+                         || plan.target >= Target::NoFolder;
     if (saved && plan.target >= Target::NoFolder)
         fail("a save succeeded with no file to write");
     if (!saved && LevelFile::withReason(QStringLiteral("x"), why) == QLatin1String("x"))

@@ -8,7 +8,13 @@
 // the old bytes. The input's last bytes then plan a save onto a disk that
 // fails (fuzz/DiskFaultRun.h), and its first bytes name a file that the
 // folder listing must show and give back by its real bytes.
+//
+// The inputs are mutated as a level, its trailing bytes and a plan
+// (fuzz/LevelInput.h) more often than as plain bytes: byte flips alone
+// rarely make a level of another size that still loads, or a plan whose
+// fault falls on a call the save really makes.
 #include "fuzz/DiskFaultRun.h"
+#include "fuzz/LevelInput.h"
 #include "platform/DiskIo.h"
 #include "platform/FileStore.h"
 #include "state/LevelFile.h"
@@ -163,6 +169,19 @@ void names(const QByteArray &bytes)
 }
 
 } // namespace
+
+extern "C" size_t LLVMFuzzerMutate(std::uint8_t *data, size_t size, size_t maxSize);
+
+extern "C" size_t LLVMFuzzerCustomMutator(std::uint8_t *data, size_t size, size_t maxSize, unsigned int seed)
+{
+    return LevelInput::mutate(data, size, maxSize, seed, &LLVMFuzzerMutate);
+}
+
+extern "C" size_t LLVMFuzzerCustomCrossOver(const std::uint8_t *a, size_t sizeA, const std::uint8_t *b, size_t sizeB,
+                                            std::uint8_t *out, size_t maxSize, unsigned int seed)
+{
+    return LevelInput::crossOver(a, sizeA, b, sizeB, out, maxSize, seed);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
 {

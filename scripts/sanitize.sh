@@ -52,8 +52,14 @@ mkdir -p "$corpus"
 cp "$root"/fuzz/corpus/* "$build"/Resources/Levels/*.mzl "$corpus"/
 # Every input is saved with an fsync: a tmpfs makes that cheap.
 fuzz_tmp="$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)"
-TMPDIR="$fuzz_tmp" "$build/fuzz_levelfile" -max_len=33000 -max_total_time="$fuzz_seconds" \
-  -print_final_stats=1 -artifact_prefix="$build/" "$corpus" 2>&1 | tee -a "$log" | grep -v '^#[0-9]' || status=1
+# The heap the fuzzer holds stays at about 25 MB. What grew was ASan's
+# quarantine of freed memory (256 MB by default), which each input fills with
+# copy buffers and 256 KiB reads of sparse files: 32 MB still holds the frees
+# of many inputs back. With that, the RSS limit stops a run that accumulates.
+TMPDIR="$fuzz_tmp" ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=32" \
+  "$build/fuzz_levelfile" -max_len=33000 -max_total_time="$fuzz_seconds" -rss_limit_mb=512 \
+  -dict="$root/fuzz/levelfile.dict" -print_final_stats=1 -artifact_prefix="$build/" "$corpus" 2>&1 \
+  | tee -a "$log" | grep -v '^#[0-9]' || status=1
 rm -rf "$fuzz_tmp"
 
 if compgen -G "$reports/*" >/dev/null || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$log"; then
