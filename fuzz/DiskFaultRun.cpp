@@ -316,7 +316,7 @@ void run(const QString &folderPath, const QByteArray &input)
         return 0;
     });
     setFileStore(&disk);
-    MurkMod &m = MurkMod::instance();
+    MurkMod m;
     m.setLevel(level);
     const QByteArray newBytes = LevelFile::encode(level).value_or(QByteArray());
     LevelFileError why = LevelFileError::None;

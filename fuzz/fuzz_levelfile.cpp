@@ -34,6 +34,13 @@
 
 namespace {
 
+// The level the target loads into and saves from, one for the whole run.
+MurkMod &fuzzState()
+{
+    static MurkMod state;
+    return state;
+}
+
 [[noreturn]] void fail(const char *what)
 {
     std::fprintf(stderr, "fuzz_levelfile: %s\n", what);
@@ -47,7 +54,7 @@ bool sameLevel(const LevelFile::Level &a, const LevelFile::Level &b)
 
 LevelFile::Level current()
 {
-    const MurkMod &m = MurkMod::instance();
+    const MurkMod &m = fuzzState();
     return {m.MazeSize, m.LevelWallType, m.LevelFloorType, m.Maze};
 }
 
@@ -77,7 +84,7 @@ const QString &folder()
 
 void throughFiles(const QByteArray &bytes)
 {
-    MurkMod &m = MurkMod::instance();
+    MurkMod &m = fuzzState();
     const QString input = folder() + QStringLiteral("/input.mzl");
     if (!fileStore().replaceAll(input, bytes))
         fail("cannot write the input file");
@@ -157,10 +164,9 @@ void names(const QByteArray &bytes)
     if (fileStore().exists(path) || fileStore().stamp(path) || fileStore().readAll(path) || DeleteFileAt(path))
         fail("a deleted file is still found");
     LevelFileError why = LevelFileError::None;
-    if (MurkMod::instance().LoadLevelFile(path, &why) || why != LevelFileError::NoSuchFile)
+    if (fuzzState().LoadLevelFile(path, &why) || why != LevelFileError::NoSuchFile)
         fail("a deleted file loads, or not as a missing file");
-    if (MurkMod::instance().LoadLevelFile(dir + QStringLiteral("/folder.mzl"), &why)
-        || why != LevelFileError::NotALevelFile)
+    if (fuzzState().LoadLevelFile(dir + QStringLiteral("/folder.mzl"), &why) || why != LevelFileError::NotALevelFile)
         fail("a folder loads, or not as something that is no level file");
     if (DeleteFileAt(dir + QStringLiteral("/folder.mzl")) || fileStore().readAll(dir) || fileStore().stamp(QString())
         || fileStore().exists(QString()) || DeleteFileAt(QString()))
