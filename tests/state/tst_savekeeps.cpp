@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "SavedFiles.h"
 #include "platform/DiskIo.h"
 #include "platform/FileStore.h"
 #include "platform/testing/FailingDisk.h"
@@ -12,6 +13,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+
+using namespace savedfiles;
 
 // What a save through the real disk store keeps of the file the user had, on
 // real files: its other names, owner, mode, attributes and the links that
@@ -27,11 +30,6 @@ class TestSaveKeeps : public QObject {
     int rowNumber = 0;
 
     QString path(const QString &name) const { return folder + QLatin1Char('/') + name; }
-    static QByteArray fileBytes(const QString &p)
-    {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     // By the name's bytes, past Qt's decoding.
     static QByteArray rawBytes(const QByteArray &name)
     {
@@ -53,30 +51,8 @@ class TestSaveKeeps : public QObject {
             ::closedir(d);
         return count - 2; // . and ..
     }
-    static bool writeBytes(const QString &p, const QByteArray &bytes)
-    {
-        QFile f(p);
-        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-    }
-    // A bordered level of size s whose cell (2, 3) says which one it is.
-    void makeLevel(int s, Byte mark)
-    {
-        m.CreateLevel(Byte(s), Byte(s % 7));
-        for (int i = 0; i <= s; ++i) {
-            m.Maze.set(0, i, Cell::Wall);
-            m.Maze.set(i, 0, Cell::Wall);
-        }
-        m.Maze.set(2, 3, mark);
-    }
-    QByteArray levelBytes(int s, Byte mark)
-    {
-        makeLevel(s, mark);
-        return *LevelFile::encode(m.level());
-    }
-    static QStringList entries(const QString &dir)
-    {
-        return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    }
+    void makeLevel(int s, Byte mark) { makeMarkedLevel(m, s, mark); }
+    QByteArray levelBytes(int s, Byte mark) { return markedLevelBytes(m, s, mark); }
     // Saves the current level, as "nobody" when asked and root; the exit code
     // carries the outcome: 0 + route saved, 10 + reason failed.
     int saveAs(const QString &p, bool asNobody)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "SavedFiles.h"
 #include "platform/DiskIo.h"
 #include "platform/FileStore.h"
 #include "platform/testing/FailingDisk.h"
@@ -53,6 +54,8 @@ extern "C" int fsync(int fd)
     return real(fd);
 }
 
+using namespace savedfiles;
+
 // Saves side by side and saves killed half-way, with real processes: a save
 // owns its hidden files while it runs, whoever else lists the folder or
 // saves the file meanwhile; what a killed save left is settled by content
@@ -67,35 +70,8 @@ class TestSavesSideBySide : public QObject {
     int rowNumber = 0;
 
     QString path(const QString &name) const { return folder + QLatin1Char('/') + name; }
-    static QByteArray fileBytes(const QString &p)
-    {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static bool writeBytes(const QString &p, const QByteArray &bytes)
-    {
-        QFile f(p);
-        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-    }
-    static QStringList entries(const QString &dir)
-    {
-        return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    }
-    // A bordered level of size s whose cell (2, 3) says which one it is.
-    void makeLevel(int s, Byte mark)
-    {
-        m.CreateLevel(Byte(s), Byte(s % 7));
-        for (int i = 0; i <= s; ++i) {
-            m.Maze.set(0, i, Cell::Wall);
-            m.Maze.set(i, 0, Cell::Wall);
-        }
-        m.Maze.set(2, 3, mark);
-    }
-    QByteArray levelBytes(int s, Byte mark)
-    {
-        makeLevel(s, mark);
-        return *LevelFile::encode(m.level());
-    }
+    void makeLevel(int s, Byte mark) { makeMarkedLevel(m, s, mark); }
+    QByteArray levelBytes(int s, Byte mark) { return markedLevelBytes(m, s, mark); }
     QString keptCopyOf(const QString &p) const
     {
         return path(QString::fromLatin1(DiskIo::keptCopyName(FailingDisk::facts(p).inode)));
