@@ -29,8 +29,6 @@
 namespace {
 QPointer<DForm> g_designer;
 
-const QColor WallColour(0xFF, 0xFF, 0xFF);
-const QColor FloorColour(0, 0, 0);
 const QColor EditColour(0xFF, 0, 0);
 
 // The wall and floor pictures the designer offers run 0 to Wrap - 1.
@@ -369,8 +367,7 @@ void DForm::DrawRoughMaze()
     // Column and row MazeSize fall outside PB and are dropped by it.
     for (m.LoopI = 0; m.LoopI <= s; ++m.LoopI)
         for (m.LoopJ = 0; m.LoopJ <= s; ++m.LoopJ)
-            m_pb.setPixel(m.LoopI, m.LoopJ,
-                          m.Maze.valueOr(m.LoopI, m.LoopJ, Cell::Floor) == Cell::Wall ? WallColour : FloorColour);
+            m_pb.setPixel(m.LoopI, m.LoopJ, QColor(kindOf(m.Maze.valueOr(m.LoopI, m.LoopJ, Cell::Floor)).designColour));
     m_pb.keepAsBackground();
     m_vpb->showMaze(m_showUnreachable ? withUnreachableTinted(m_pb.image(), m.Maze, s) : m_pb.image(), s);
     // The cursor is held in cells: a new scale moves it along.

@@ -20,13 +20,8 @@ void setIfInside(MurkMod &m, int x, int y, Byte code)
 
 Byte rollRangeFor(const MurkMod &m, Byte state)
 {
-    switch (state) {
-    case GhostState::Normal: return 5;
-    case GhostState::Angry: return 3;
-    case GhostState::Alert: return 2;
-    case GhostState::Confused: return 7;
-    default: return m.RollRange;
-    }
+    const GhostMood *mood = moodOfState(state);
+    return mood ? mood->rollRange : m.RollRange;
 }
 
 int facingOfKey(int keyCode)
@@ -101,7 +96,7 @@ void Play::PlaceAllObjects()
     for (m.LoopI = 0; m.LoopI <= s; ++m.LoopI)
         for (m.LoopJ = 0; m.LoopJ <= s; ++m.LoopJ) {
             const Byte code = m.Maze.valueOr(m.LoopI, m.LoopJ, Cell::Floor);
-            if (code != Cell::Wall && code != Cell::Floor)
+            if (!kindOf(code).partOfLevel)
                 m.Maze.set(m.LoopI, m.LoopJ, Cell::Floor);
         }
     m.GhostMax = Byte(s / 6);
@@ -183,14 +178,15 @@ bool Play::CanSee()
     MurkMod &m = m_murk;
     try {
         const GhostRec &g = m.Ghosts.at(size_t(m.LoopI));
-        // The look runs up to six cells along the facing; walls stop it, every
-        // other code is seen through. A cell off the grid ends it with False.
+        // The look runs up to six cells along the facing; a kind that blocks
+        // sight (a wall) stops it, every other code is seen through. A cell
+        // off the grid ends it with False.
         const auto look = [&](Integer &counter, int dx, int dy) {
             for (counter = 1; counter <= 6; ++counter) {
                 const Byte code = m.Maze.at(g.X + dx * counter, g.Y + dy * counter);
                 if (code == Cell::Player)
                     return true;
-                if (code == Cell::Wall)
+                if (kindOf(code).blocksSight)
                     return false;
             }
             return false;

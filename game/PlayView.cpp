@@ -6,6 +6,8 @@
 #include "platform/Pictures.h"
 #include "state/MurkMod.h"
 
+#include <iterator>
+
 PlayView::PlayView(MurkMod &murk, PlayHost &host) : m_murk(murk), m_host(host) {}
 
 void PlayView::startUp()
@@ -14,6 +16,13 @@ void PlayView::startUp()
     m_sprites.BonePic = emptyPicture();
     m_picturesLoaded = false;
 }
+
+namespace {
+// Start-up loads the moods' pictures in this order, facing by facing (the
+// order a message about missing pictures lists them in).
+constexpr Byte GhostLoadOrder[] = {GhostState::Angry, GhostState::Normal, GhostState::Alert, GhostState::Confused};
+static_assert(std::size(GhostLoadOrder) == GhostMoods.size(), "every mood's pictures are loaded");
+} // namespace
 
 QStringList PlayView::loadPictures()
 {
@@ -26,10 +35,10 @@ QStringList PlayView::loadPictures()
     loadInto(s.FloorPic, ResourcePaths::floor(0), missing);
     for (m.LoopI = 0; m.LoopI <= 3; ++m.LoopI) {
         const int i = m.LoopI;
-        loadInto(s.NMEangryPic[i], ResourcePaths::ghost("Angry", i), missing);
-        loadInto(s.NMEPic[i], ResourcePaths::ghost("Normal", i), missing);
-        loadInto(s.NMEalertpic[i], ResourcePaths::ghost("Alert", i), missing);
-        loadInto(s.NMEconfusedPic[i], ResourcePaths::ghost("Confused", i), missing);
+        for (const Byte state : GhostLoadOrder) {
+            const GhostMood &mood = *moodOfState(state);
+            loadInto(s.GhostPics[mood.state][i], ResourcePaths::ghost(mood.pictures, i), missing);
+        }
         loadInto(s.BonePics[i], ResourcePaths::bone(i + 1), missing);
         for (m.LoopJ = 0; m.LoopJ <= 3; ++m.LoopJ)
             loadInto(s.ManPics[i][m.LoopJ], ResourcePaths::player(i, m.LoopJ), missing);

@@ -8,15 +8,8 @@
 const QImage &Sprites::ghostPicture(int code) const
 {
     static const QImage none;
-    if (code >= 3 && code <= 6)
-        return NMEPic[code - 3];
-    if (code >= 7 && code <= 10)
-        return NMEangryPic[code - 7];
-    if (code >= 11 && code <= 14)
-        return NMEconfusedPic[code - 11];
-    if (code >= 15 && code <= 18)
-        return NMEalertpic[code - 15];
-    return none;
+    const GhostMood *mood = code >= 0 && code <= 255 ? moodOfCode(Byte(code)) : nullptr;
+    return mood ? GhostPics[mood->state][code - mood->firstCode] : none;
 }
 
 void loadInto(QImage &slot, const QString &path, QStringList &missing)

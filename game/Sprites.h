@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ResourcePaths.h" // the sprites' paths, for the code that loads them
+#include "state/Kinds.h"
 
 #include <QImage>
 #include <QString>
@@ -12,19 +13,27 @@
 // The game window's sprite pictures. An entry that could not be loaded is the
 // empty picture, which draws nothing.
 struct Sprites {
+    Sprites() = default;
+    // The ghost rows below refer into this object's own table.
+    Sprites(const Sprites &) = delete;
+    Sprites &operator=(const Sprites &) = delete;
+
     QImage WallPic;
     QImage FloorPic;
     QImage ManPic;  // the player as currently shown; empty until the first key press
     QImage BonePic; // the current bone frame; empty until the first tick
-    QImage NMEPic[4];
-    QImage NMEalertpic[4];
-    QImage NMEangryPic[4];
-    QImage NMEconfusedPic[4];
+    // Ghosts by mood (its GhostState number, the row of GhostMoods) and
+    // facing; the named arrays are its rows.
+    QImage GhostPics[GhostMoodCount][4];
+    QImage (&NMEPic)[4] = GhostPics[GhostState::Normal];
+    QImage (&NMEalertpic)[4] = GhostPics[GhostState::Alert];
+    QImage (&NMEangryPic)[4] = GhostPics[GhostState::Angry];
+    QImage (&NMEconfusedPic)[4] = GhostPics[GhostState::Confused];
     QImage ManPics[4][4]; // [facing][step frame]
     QImage BonePics[4];
     QImage Paused;
 
-    // The picture for a ghost cell code (3 to 18); empty for any other code.
+    // The picture for a ghost's cell code; empty for any other code.
     const QImage &ghostPicture(int code) const;
 };
 

@@ -10,16 +10,6 @@ void MurkMod::reset()
     *this = MurkMod();
 }
 
-Byte ghostBaseCode(Byte state)
-{
-    switch (state) {
-    case GhostState::Alert: return Cell::AlertGhost;
-    case GhostState::Confused: return Cell::ConfusedGhost;
-    case GhostState::Angry: return Cell::AngryGhost;
-    default: return Cell::NormalGhost;
-    }
-}
-
 void MurkMod::ClearLevel()
 {
     MazeSize = 0;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "state/Kinds.h"
 #include "state/Level.h"
 #include "state/MazeGrid.h"
 #include "state/Numbers.h"
@@ -11,25 +12,6 @@
 #include <vector>
 
 enum class LevelFileError; // state/LevelFile.h
-
-// Cell codes of the grid.
-namespace Cell {
-enum : Byte {
-    Floor = 0,
-    Wall = 1,
-    Player = 2,
-    // A ghost's cell holds the first code of its state's group plus its facing.
-    NormalGhost = 3,    // 3 to 6
-    AngryGhost = 7,     // 7 to 10
-    ConfusedGhost = 11, // 11 to 14
-    AlertGhost = 15,    // 15 to 18
-    Bone = 19,
-};
-inline bool isGhost(Byte code)
-{
-    return code >= NormalGhost && code <= AlertGhost + 3;
-}
-} // namespace Cell
 
 // Direction codes of facings and moves.
 namespace Dir {
@@ -50,12 +32,6 @@ inline int dy(int dir)
 }
 } // namespace Dir
 
-namespace GhostState {
-enum : Byte { Normal = 0, Alert = 1, Confused = 2, Angry = 3 };
-} // namespace GhostState
-
-// First cell code of a ghost state's group.
-Byte ghostBaseCode(Byte state);
 
 struct GhostRec {
     Byte X = 0;
