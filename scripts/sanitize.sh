@@ -56,8 +56,8 @@ fuzz_tmp="$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)"
 # quarantine of freed memory (256 MB by default), which each input fills with
 # copy buffers and 256 KiB reads of sparse files: 32 MB still holds the frees
 # of many inputs back. Freed chunks go back to the system every half second,
-# or ASan's allocator keeps them mapped and RSS creeps on (ten minutes: 1.48x
-# of the first minute's RSS without it, 1.24x with it). With that, the RSS
+# or ASan's allocator keeps them mapped and RSS creeps on (two ten-minute
+# runs: 1.48x of the first minute's RSS without it, 1.24x with it). With that, the RSS
 # limit stops a run that accumulates.
 TMPDIR="$fuzz_tmp" ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=32:allocator_release_to_os_interval_ms=500" \
   "$build/fuzz_levelfile" -max_len=33000 -max_total_time="$fuzz_seconds" -rss_limit_mb=512 \
