@@ -46,6 +46,10 @@ Plan planFrom(const QByteArray &input)
     plan.shortWrite = p[4] % 16 == 0 ? 0 : p[4];
     plan.replaceAll = p[5] & 1;
     plan.leftovers = p[5] & 2;
+    plan.killed = (p[5] >> 2) % 4 == 1   ? Plan::Killed::Finished
+                  : (p[5] >> 2) % 4 == 2 ? Plan::Killed::NotBegun
+                                         : Plan::Killed::Torn;
+    plan.settledBySave = p[5] & 16;
     plan.oldTail = (p[6] & 0x7f) * OldTailStep;
     plan.sparseOld = p[6] & 0x80;
     if (p[7] >= 0xf0) {
@@ -66,7 +70,8 @@ QByteArray planBytes(const Plan &plan)
     if (std::uint8_t(p[3]) >= std::size(Errnos))
         p[3] = 0;
     p[4] = char(plan.shortWrite % 16 == 0 ? 0 : std::clamp<qint64>(plan.shortWrite, 0, 255));
-    p[5] = char((plan.replaceAll ? 1 : 0) | (plan.leftovers ? 2 : 0));
+    p[5] = char((plan.replaceAll ? 1 : 0) | (plan.leftovers ? 2 : 0) | (int(plan.killed) << 2)
+                | (plan.settledBySave ? 16 : 0));
     p[6] = char(std::clamp<qint64>(plan.oldTail / OldTailStep, 0, 0x7f) | (plan.sparseOld ? 0x80 : 0));
     const int rare = (plan.holeAtEnd ? 1 : 0) | (plan.zeroWrite ? 2 : 0)
                      | (plan.unsavable == Unsavable::TooLarge ? 4
@@ -273,26 +278,42 @@ void run(const QString &folderPath, const QByteArray &input)
         ::chmod(real.constData(), 0444);
     if (plan.target == Target::OtherOwner && root)
         ::chown(real.constData(), 4242, 4243);
+    // A save settles the leftovers of the folder it writes in: they wait in
+    // the folder of the file the name leads to, where there is one.
+    QByteArray hiddenHome = levels;
+    if (const int slash = real.lastIndexOf('/'); slash > 0) {
+        struct stat home {};
+        if (::stat(real.left(slash).constData(), &home) == 0 && S_ISDIR(home.st_mode))
+            hiddenHome = real.left(slash);
+    }
     if (plan.leftovers) {
-        // A killed save's new copy, and the kept copy of a save killed while
-        // writing in place, over whose half-written file it must be put back.
-        writeFile(levels + "/.murk-Ab12Cd", "half a level", false);
+        // A killed save's new copy, and the copy kept by a save killed while
+        // writing in place: settled by content, put back only over a torn file.
+        writeFile(hiddenHome + "/.murk-Ab12Cd", "half a level", false);
         struct stat st {};
         if (hasOld && ::stat(real.constData(), &st) == 0
             && ::strncmp(real.constData(), levels.constData(), size_t(levels.size())) == 0) {
-            // The killed save meant to write more than it did.
+            const QByteArray meant("garbled, then the rest of a new level");
             writeFile(levels + '/' + DiskIo::keptCopyName(st.st_ino),
-                      DiskIo::keptCopyBytes(old, "garbled, then the rest of a new level", true), false);
-            const int fd = ::open(real.constData(), O_WRONLY | O_CLOEXEC);
+                      DiskIo::keptCopyBytes(old, meant, true, DiskIo::bornNs(real)), false);
+            const QByteArray done = plan.killed == Plan::Killed::Torn       ? meant.left(7)
+                                    : plan.killed == Plan::Killed::Finished ? meant
+                                                                            : QByteArray();
+            const int fd = done.isEmpty() ? -1 : ::open(real.constData(), O_WRONLY | O_CLOEXEC);
             if (fd >= 0) {
-                (void)!::pwrite(fd, "garbled", 7, 0);
+                (void)!::pwrite(fd, done.constData(), size_t(done.size()), 0);
                 ::close(fd);
             }
+            // A finished save's file is what the next one starts from.
+            if (plan.killed == Plan::Killed::Finished)
+                old = readFile(real).value_or(QByteArray());
         }
-        settleInterruptedSaves(QFile::decodeName(levels));
-        checkNoTemporaryFiles(levels);
-        if (hasOld && readFile(real) != old)
-            fail("a kept copy was not put back at start-up");
+        if (!plan.settledBySave) {
+            settleInterruptedSaves(QFile::decodeName(hiddenHome));
+            checkNoTemporaryFiles(hiddenHome);
+            if (hasOld && readFile(real) != old)
+                fail("a kept copy was settled wrongly at start-up");
+        }
     }
     const Facts before = factsOf(real);
 
@@ -333,6 +354,10 @@ void run(const QString &folderPath, const QByteArray &input)
     setFileStore(nullptr);
     if (saved != (why == LevelFileError::None))
         fail("the result and the reason disagree");
+    // A save refused before it settled anything leaves the leftovers to the
+    // next listing; a save that succeeded must have settled them itself.
+    if (plan.leftovers && plan.settledBySave && !saved)
+        settleInterruptedSaves(QFile::decodeName(hiddenHome));
 
     checkNoTemporaryFiles(levels);
     checkNoTemporaryFiles(other);

@@ -58,7 +58,9 @@ enum class Unsavable {
 // The plan, one byte each in this order: target, failing op (0 for none,
 // else the DiskFileStore::Op plus one), which call of it fails, the errno's
 // index, the short write's size (a multiple of 16 writes whole), flags
-// (1: replaceAll instead of SaveLevelFile, 2: a killed save's leftovers), the
+// (1: replaceAll instead of SaveLevelFile, 2: a killed save's leftovers,
+// 4 and 8: what that save had done to the file, 16: the save settles them
+// rather than a listing before it), the
 // old tail in OldTailStep steps (low 7 bits) with a hole (top bit), and
 // rarer cases (from 0xf0 up only, so that most byte values leave them out:
 // 1 the old file ends in a hole, 2 the failing Write writes nothing instead,
@@ -74,15 +76,20 @@ struct Plan {
     qint64 oldTail = 0;     // bytes of the old file past its level
     bool sparseOld = false; // the old file has a hole and a last byte at 256 KiB
     bool leftovers = false; // a killed save's files wait in the folder
-    bool holeAtEnd = false; // the old file's last 64 KiB are a hole
-    bool zeroWrite = false; // the failing Write returns 0 rather than an error
+    // What the killed save in place had done to its file: torn it, finished
+    // it (only its copy's removal was lost), or not begun.
+    enum class Killed { Torn, Finished, NotBegun } killed = Killed::Torn;
+    bool settledBySave = false; // the leftovers meet the save, not a listing first
+    bool holeAtEnd = false;     // the old file's last 64 KiB are a hole
+    bool zeroWrite = false;     // the failing Write returns 0 rather than an error
     Unsavable unsavable = Unsavable::No;
     bool operator==(const Plan &o) const
     {
         return target == o.target && faultOp == o.faultOp && faultAt == o.faultAt && code == o.code
                && shortWrite == o.shortWrite && replaceAll == o.replaceAll && oldTail == o.oldTail
-               && sparseOld == o.sparseOld && leftovers == o.leftovers && holeAtEnd == o.holeAtEnd
-               && zeroWrite == o.zeroWrite && unsavable == o.unsavable;
+               && sparseOld == o.sparseOld && leftovers == o.leftovers && killed == o.killed
+               && settledBySave == o.settledBySave && holeAtEnd == o.holeAtEnd && zeroWrite == o.zeroWrite
+               && unsavable == o.unsavable;
     }
 };
 

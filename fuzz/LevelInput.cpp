@@ -126,6 +126,8 @@ DiskFaultRun::Plan interestingPlan(Rng &rng)
     plan.shortWrite = chance(rng, 50) ? 0 : pick(rng, ShortWrites);
     plan.replaceAll = chance(rng, 25);
     plan.leftovers = chance(rng, 25);
+    plan.killed = DiskFaultRun::Plan::Killed(below(rng, 3));
+    plan.settledBySave = chance(rng, 50);
     plan.oldTail = chance(rng, 40) ? 0 : qint64(below(rng, 128)) * DiskFaultRun::OldTailStep;
     plan.sparseOld = chance(rng, 25);
     plan.holeAtEnd = chance(rng, 15);
@@ -163,6 +165,8 @@ void changePlanField(Parts &parts, Rng &rng)
     case 5:
         plan.replaceAll = !plan.replaceAll;
         plan.leftovers = chance(rng, 50);
+        plan.killed = fresh.killed;
+        plan.settledBySave = fresh.settledBySave;
         break;
     case 6: plan.oldTail = fresh.oldTail; break;
     case 7: plan.sparseOld = !plan.sparseOld; break;

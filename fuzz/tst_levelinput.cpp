@@ -98,6 +98,8 @@ void TestLevelInput::planFieldsReadBackAsWritten()
                     plan.holeAtEnd = n & 8;
                     plan.zeroWrite = n & 16;
                     plan.unsavable = DiskFaultRun::Unsavable(n / 32 % 3);
+                    plan.killed = Plan::Killed(n / 96 % 3);
+                    plan.settledBySave = n / 288 % 2;
                     ++n;
                     const QByteArray bytes = DiskFaultRun::planBytes(plan);
                     QCOMPARE(bytes.size(), DiskFaultRun::PlanBytes);

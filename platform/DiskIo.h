@@ -114,9 +114,13 @@ bool restoreFromCopy(int file, int copy, qint64 oldSize, qint64 changedBytes, bo
 
 // What a save in place keeps beside the file it writes: the old bytes, then
 // the record of what the save writes (head at offset 0, the old bytes past it
-// kept when keepTail). The disk store makes these; tests and the fuzzer make
-// them to plant the leftovers of a killed save.
-QByteArray keptCopyBytes(const QByteArray &old, const QByteArray &head, bool keepTail);
+// kept when keepTail) and when the file was made (bornNs, 0: not known). The
+// disk store makes these; tests and the fuzzer make them to plant the
+// leftovers of a killed save.
+QByteArray keptCopyBytes(const QByteArray &old, const QByteArray &head, bool keepTail, qint64 bornNs = 0);
+// When the file at path was made, in ns since the epoch; 0 where the file
+// system does not keep it.
+qint64 bornNs(const QByteArray &path);
 // The hidden name of that copy for the file of this inode.
 QByteArray keptCopyName(ino_t inode);
 

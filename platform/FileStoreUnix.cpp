@@ -173,18 +173,22 @@ qint64 modifiedNs(const struct stat &st)
 // place writes only the first headSize bytes and sets the length, so those
 // two decide.
 struct SaveRecord {
-    static constexpr qint64 Size = 64;
+    static constexpr qint64 Size = 72;
     qint64 oldSize = 0;
     qint64 headSize = 0;
     qint64 newSize = 0;
+    // When the file was made (ns since the epoch), 0 where the file system
+    // does not say: inode numbers are reused, and a copy whose file is gone
+    // must not be put back into a new file that got the same number.
+    qint64 bornNs = 0;
     QByteArray headHash; // SHA-256 of the bytes the save writes at offset 0
 
-    // "MURKKEPT", then oldSize, headSize and newSize (8 bytes each, high
-    // byte first), then the hash.
+    // "MURKKEPT", then oldSize, headSize, newSize and bornNs (8 bytes each,
+    // high byte first), then the hash.
     QByteArray encode() const
     {
         QByteArray out = magic();
-        for (const qint64 v : {oldSize, headSize, newSize}) {
+        for (const qint64 v : {oldSize, headSize, newSize, bornNs}) {
             char be[8];
             qToBigEndian<qint64>(v, be);
             out.append(be, 8);
@@ -203,7 +207,8 @@ struct SaveRecord {
         r.oldSize = qFromBigEndian<qint64>(bytes.constData() + 8);
         r.headSize = qFromBigEndian<qint64>(bytes.constData() + 16);
         r.newSize = qFromBigEndian<qint64>(bytes.constData() + 24);
-        r.headHash = bytes.mid(32);
+        r.bornNs = qFromBigEndian<qint64>(bytes.constData() + 32);
+        r.headHash = bytes.mid(40);
         if (r.oldSize != st.st_size - Size || r.headSize < 0 || r.newSize < 0)
             return std::nullopt;
         return r;
@@ -216,16 +221,35 @@ QByteArray sha256(const QByteArray &bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
-SaveRecord recordOf(qint64 oldSize, const QByteArray &head, bool keepTail)
+SaveRecord recordOf(qint64 oldSize, const QByteArray &head, bool keepTail, qint64 bornNs)
 {
-    return {oldSize, head.size(), keepTail ? qMax<qint64>(oldSize, head.size()) : head.size(), sha256(head)};
+    return {oldSize, head.size(), keepTail ? qMax<qint64>(oldSize, head.size()) : head.size(), bornNs, sha256(head)};
+}
+
+// When the open file was made, 0 where the file system does not keep it.
+qint64 bornNsOf(int fd)
+{
+#ifdef STATX_BTIME
+    struct statx st {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_BTIME, &st) == 0 && (st.stx_mask & STATX_BTIME))
+        return qint64(st.stx_btime.tv_sec) * 1000000000 + st.stx_btime.tv_nsec;
+#else
+    Q_UNUSED(fd);
+#endif
+    return 0;
 }
 
 } // namespace
 
-QByteArray DiskIo::keptCopyBytes(const QByteArray &old, const QByteArray &head, bool keepTail)
+QByteArray DiskIo::keptCopyBytes(const QByteArray &old, const QByteArray &head, bool keepTail, qint64 bornNs)
 {
-    return old + recordOf(old.size(), head, keepTail).encode();
+    return old + recordOf(old.size(), head, keepTail, bornNs).encode();
+}
+
+qint64 DiskIo::bornNs(const QByteArray &path)
+{
+    const Fd fd(::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    return fd.get() < 0 ? 0 : bornNsOf(fd.get());
 }
 
 namespace {
@@ -318,8 +342,12 @@ Settled settleKeptCopy(int dfd, const QByteArray &name, int target)
     // A copy without a record (an older version's, or not ours at all) says
     // nothing about the file: it only goes.
     const auto record = SaveRecord::read(copy.get());
+    // A file made after its copy's save is another file on a reused inode
+    // number: the copy says nothing about it.
+    const qint64 born = target >= 0 ? bornNsOf(target) : 0;
+    const bool sameFile = !record || record->bornNs == 0 || born == 0 || born == record->bornNs;
     bool restored = false;
-    if (target >= 0 && record && isTorn(target, copy.get(), *record)) {
+    if (target >= 0 && record && sameFile && isTorn(target, copy.get(), *record)) {
         if (!restoreFromCopy(target, copy.get(), record->oldSize, record->headSize, false))
             return Settled::Failed;
         restored = true;
@@ -390,16 +418,35 @@ std::optional<DiskFileStore::Route> Save::run(const QByteArray &path, const QByt
         fail(FileError::NotAFile);
         return std::nullopt;
     }
-    // What saves killed half-way left in this folder goes first, so that a
-    // save that succeeds leaves no hidden file behind, wherever it writes.
-    if (Fd dir(::open(folderOf(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); dir.get() >= 0)
-        if (settleNewCopies(dir.get()))
-            ::fsync(dir.get());
     // A read-only file is refused even though the folder would allow
     // replacing it: the user made it read-only for a reason.
     if (hasOld && ::access(target.constData(), W_OK) != 0) {
         failErrno(errno);
         return std::nullopt;
+    }
+    // What saves killed half-way left goes first, so that a save that
+    // succeeds leaves no hidden file behind, wherever it writes: the folder's
+    // new copies, and a copy kept for this very file, by either route (a torn
+    // file is put back before anything reads its tail).
+    if (Fd dir(::open(folderOf(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); dir.get() >= 0) {
+        bool changed = settleNewCopies(dir.get());
+        if (hasOld) {
+            const Fd file(::open(target.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            switch (file.get() < 0 ? Settled::Absent
+                                   : settleKeptCopy(dir.get(), keptCopyName(old.st_ino), file.get())) {
+            case Settled::Held: fail(FileError::SaveUnderWay); return std::nullopt;
+            case Settled::Failed: fail(FileError::DiskError); return std::nullopt;
+            case Settled::Dropped:
+            case Settled::Restored: changed = true; break;
+            case Settled::Absent: break;
+            }
+            if (changed && ::lstat(target.constData(), &old) != 0) {
+                failErrno(errno);
+                return std::nullopt;
+            }
+        }
+        if (changed)
+            ::fsync(dir.get());
     }
     // A new file renamed over the old one would be a stranger to the old
     // one's other names, would belong to us and would lose the attributes:
@@ -546,7 +593,7 @@ bool Save::writeInPlace(const QByteArray &target, const struct stat &old, const 
         struct stat copied {};
         if (!copyRange(m_io, file.get(), copy.get(), 0, -1, true) || ::fstat(copy.get(), &copied) != 0)
             return dropTemp(errno);
-        record = recordOf(copied.st_size, head, keepTail);
+        record = recordOf(copied.st_size, head, keepTail, bornNsOf(file.get()));
         const QByteArray trailer = record.encode();
         if (!m_io.writeAll(copy.get(), trailer.constData(), trailer.size(), record.oldSize) || !m_io.sync(copy.get()))
             return dropTemp(errno);

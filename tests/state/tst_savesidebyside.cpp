@@ -126,6 +126,69 @@ class TestSavesSideBySide : public QObject {
         return child.exitCode();
     }
 
+    void settleKeptCopy(bool bySave)
+    {
+        QFETCH(QString, fileHolds);
+        QFETCH(bool, keepTail);
+        QFETCH(bool, withRecord);
+        QFETCH(bool, heldElsewhere);
+        QFETCH(QString, born);
+        QFETCH(QString, after);
+        if (bySave && fileHolds == QLatin1String("gone"))
+            QSKIP("a save of a file that is gone makes a new one: the copy is not its own");
+        const QString p = path(QStringLiteral("level.mzl"));
+        const QByteArray old = levelBytes(30, Cell::Bone) + "a tail the save keeps";
+        const QByteArray head = levelBytes(12, Cell::Wall);
+        const QByteArray whole = keepTail ? head + old.mid(head.size()) : head;
+        QByteArray now = old;
+        if (fileHolds == QLatin1String("new"))
+            now = whole;
+        if (fileHolds == QLatin1String("half"))
+            now = head.left(head.size() / 2) + old.mid(head.size() / 2);
+        if (fileHolds == QLatin1String("cut"))
+            now = head.left(head.size() / 2);
+        if (fileHolds == QLatin1String("garbled"))
+            now = "garbled" + old.mid(7);
+        QVERIFY(writeBytes(p, now));
+        const QString copy = keptCopyOf(p);
+        QVERIFY(isTemporaryFileName(QFileInfo(copy).fileName()));
+        qint64 bornNs = 0;
+        if (born != QLatin1String("unknown")) {
+            bornNs = DiskIo::bornNs(QFile::encodeName(p));
+            if (bornNs == 0)
+                QSKIP("this file system keeps no birth time");
+            if (born == QLatin1String("wrong"))
+                bornNs -= 1000; // a file made a microsecond before this one
+        }
+        QVERIFY(writeBytes(copy, withRecord ? DiskIo::keptCopyBytes(old, head, keepTail, bornNs) : old));
+        if (fileHolds == QLatin1String("gone"))
+            QVERIFY(QFile::remove(p));
+        HeldElsewhere held;
+        if (heldElsewhere)
+            QVERIFY(holdInAnotherProcess(copy, &held));
+        const QByteArray settled = after == QLatin1String("old") ? old : after == QLatin1String("new") ? whole : now;
+
+        if (bySave) {
+            makeLevel(20, Cell::Player);
+            LevelFileError why = LevelFileError::None;
+            const bool saved = m.SaveLevelFile(p, &why);
+            QCOMPARE(saved, !heldElsewhere);
+            if (saved) {
+                QCOMPARE(disk.lastRoute(), DiskFileStore::Route::Renamed);
+                QCOMPARE(fileBytes(p), *LevelFile::encode(m.level(), settled));
+            } else {
+                QCOMPARE(why, LevelFileError::SaveUnderWay);
+                QCOMPARE(fileBytes(p), now);
+            }
+        } else {
+            const QStringList restored = settleInterruptedSaves(folder);
+            QCOMPARE(restored, after == QLatin1String("old") && now != old ? QStringList{p} : QStringList());
+            if (fileHolds != QLatin1String("gone"))
+                QCOMPARE(fileBytes(p), settled);
+        }
+        QCOMPARE(QFileInfo::exists(copy), heldElsewhere);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -176,52 +239,38 @@ private slots:
         QTest::addColumn<bool>("keepTail");
         QTest::addColumn<bool>("withRecord");
         QTest::addColumn<bool>("heldElsewhere");
+        QTest::addColumn<QString>("born");  // the birth time the record gives: "right", "wrong", "unknown"
         QTest::addColumn<QString>("after"); // "old", "new" or "as it was"
-        QTest::newRow("the save had not begun") << "old" << true << true << false << "old";
-        QTest::newRow("the save finished, only the copy's removal was lost") << "new" << true << true << false << "new";
-        QTest::newRow("finished, shorter than before") << "new" << false << true << false << "new";
-        QTest::newRow("half the new bytes written") << "half" << true << true << false << "old";
-        QTest::newRow("cut short after the truncation") << "cut" << false << true << false << "old";
-        QTest::newRow("a copy without a record is not trusted") << "garbled" << true << false << false << "as it was";
-        QTest::newRow("a save still holds it") << "half" << true << true << true << "as it was";
-        QTest::newRow("the file is gone") << "gone" << true << true << false << "as it was";
+        QTest::newRow("the save had not begun") << "old" << true << true << false << "right"
+                                                << "old";
+        QTest::newRow("the save finished, only the copy's removal was lost")
+            << "new" << true << true << false << "right"
+            << "new";
+        QTest::newRow("finished, shorter than before") << "new" << false << true << false << "right"
+                                                       << "new";
+        QTest::newRow("half the new bytes written") << "half" << true << true << false << "right"
+                                                    << "old";
+        QTest::newRow("cut short after the truncation") << "cut" << false << true << false << "right"
+                                                        << "old";
+        QTest::newRow("torn, on a disk that keeps no birth time") << "half" << true << true << false << "unknown"
+                                                                  << "old";
+        QTest::newRow("another file got the copy's inode number") << "half" << true << true << false << "wrong"
+                                                                  << "as it was";
+        QTest::newRow("a copy without a record is not trusted") << "garbled" << true << false << false << "right"
+                                                                << "as it was";
+        QTest::newRow("a save still holds it") << "half" << true << true << true << "right"
+                                               << "as it was";
+        QTest::newRow("the file is gone") << "gone" << true << true << false << "right"
+                                          << "as it was";
     }
-    void keptCopySettledByContent()
-    {
-        QFETCH(QString, fileHolds);
-        QFETCH(bool, keepTail);
-        QFETCH(bool, withRecord);
-        QFETCH(bool, heldElsewhere);
-        QFETCH(QString, after);
-        const QString p = path(QStringLiteral("level.mzl"));
-        const QByteArray old = levelBytes(30, Cell::Bone) + "a tail the save keeps";
-        const QByteArray head = levelBytes(12, Cell::Wall);
-        const QByteArray whole = keepTail ? head + old.mid(head.size()) : head;
-        QByteArray now = old;
-        if (fileHolds == QLatin1String("new"))
-            now = whole;
-        if (fileHolds == QLatin1String("half"))
-            now = head.left(head.size() / 2) + old.mid(head.size() / 2);
-        if (fileHolds == QLatin1String("cut"))
-            now = head.left(head.size() / 2);
-        if (fileHolds == QLatin1String("garbled"))
-            now = "garbled" + old.mid(7);
-        QVERIFY(writeBytes(p, now));
-        const QString copy = keptCopyOf(p);
-        QVERIFY(isTemporaryFileName(QFileInfo(copy).fileName()));
-        QVERIFY(writeBytes(copy, withRecord ? DiskIo::keptCopyBytes(old, head, keepTail) : old));
-        if (fileHolds == QLatin1String("gone"))
-            QVERIFY(QFile::remove(p));
-        HeldElsewhere held;
-        if (heldElsewhere)
-            QVERIFY(holdInAnotherProcess(copy, &held));
+    void keptCopySettledByContent() { settleKeptCopy(false); }
 
-        const QStringList restored = settleInterruptedSaves(folder);
-        QCOMPARE(restored, after == QLatin1String("old") && now != old ? QStringList{p} : QStringList());
-        if (fileHolds != QLatin1String("gone"))
-            QCOMPARE(fileBytes(p), after == QLatin1String("old") ? old : after == QLatin1String("new") ? whole : now);
-        QCOMPARE(QFileInfo::exists(copy), heldElsewhere);
-    }
+    // The next save of the file settles its copy by the same rule before it
+    // writes, by either route (here the file has one name, so the save
+    // renames a new file over it, keeping the settled file's tail): a copy a
+    // running save holds refuses it, any other goes.
+    void keptCopySettledByTheNextSave_data() { keptCopySettledByContent_data(); }
+    void keptCopySettledByTheNextSave() { settleKeptCopy(true); }
 
     // A save is held at its sync while another process or this one lists the
     // folder or saves the same file. The held save owns its hidden files: it
@@ -327,21 +376,25 @@ private slots:
     {
         QTest::addColumn<bool>("hardLinked");
         QTest::addColumn<bool>("settledByListing"); // else by the next save of the file
-        QTest::newRow("renamed over, then listed") << false << true;
-        QTest::newRow("renamed over, then saved") << false << false;
-        QTest::newRow("written in place, then listed") << true << true;
-        QTest::newRow("written in place, then saved") << true << false;
+        QTest::addColumn<bool>("linkGone");         // the next save renames over: the file has one name left
+        QTest::newRow("renamed over, then listed") << false << true << false;
+        QTest::newRow("renamed over, then saved") << false << false << false;
+        QTest::newRow("written in place, then listed") << true << true << false;
+        QTest::newRow("written in place, then saved") << true << false << false;
+        QTest::newRow("written in place, then saved renamed over") << true << false << true;
     }
     // Children saving large levels over one file are killed at random
     // moments (kill -9). No child settles anything first: each save must
     // settle what the one before left, and succeed. At the end a listing
-    // finds one of the two levels whole, or the next save goes through;
+    // finds one of the two levels whole, or the next save goes through, also
+    // when it renames over a file that a save in place left a copy for;
     // either way the folder holds the level files alone. MURK_KILLS sets the
     // number of kills.
     void killedSaves()
     {
         QFETCH(bool, hardLinked);
         QFETCH(bool, settledByListing);
+        QFETCH(bool, linkGone);
         const int kills =
             qEnvironmentVariableIntValue("MURK_KILLS") > 0 ? qEnvironmentVariableIntValue("MURK_KILLS") : 40;
         const QString p = path(QStringLiteral("big.mzl"));
@@ -365,8 +418,10 @@ private slots:
             ::kill(child, SIGKILL);
             QCOMPARE(FailingDisk::waitChild(child), 128 + SIGKILL);
         }
+        if (linkGone)
+            QVERIFY(QFile::remove(path(QStringLiteral("also.mzl"))));
         QStringList expected{QStringLiteral("big.mzl")};
-        if (hardLinked)
+        if (hardLinked && !linkGone)
             expected.prepend(QStringLiteral("also.mzl"));
         if (settledByListing) {
             settleInterruptedSaves(folder);
@@ -379,7 +434,7 @@ private slots:
             QVERIFY(fileBytes(p).startsWith(third));
         }
         QCOMPARE(entries(folder), expected);
-        if (hardLinked)
+        if (hardLinked && !linkGone)
             QCOMPARE(fileBytes(path(QStringLiteral("also.mzl"))), fileBytes(p));
     }
 
