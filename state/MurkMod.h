@@ -32,7 +32,6 @@ inline int dy(int dir)
 }
 } // namespace Dir
 
-
 struct GhostRec {
     Byte X = 0;
     Byte Y = 0;
