@@ -39,8 +39,8 @@ struct Orphan;
 // while open; the application brings a game window back when it closes
 // (closing()) and runs the play-test it asks for (playTestRequested()).
 //
-// Beyond the documented window it grows with its frame (the view takes the
-// room right of the controls), zooms, keeps an undo history, guards unsaved
+// Besides toggling walls on a fixed-size grid it grows with its frame (the
+// view takes the room right of the controls), zooms, keeps an undo history, guards unsaved
 // work (and keeps a recovery copy of it), remembers the file the level came
 // from, generates mazes and play-tests the maze being edited.
 //
@@ -148,8 +148,10 @@ private:
     void cancelDrag();
     // The co-ordinates label for a view position.
     void showCoOrds(QPointF pos);
-    // The documented edit: the rectangle's outline from the press cell to
-    // the release cell toggled, worked out on PB. One undo step.
+    // The Toggle tool's edit: every cell on the outline of the rectangle
+    // from the press cell to the release cell flips between wall and floor,
+    // worked out on PB (a drag is one rectangle, a click one cell). One undo
+    // step.
     void toggleByPB(Byte rx, Byte ry);
 
     // Tools and selection (DFormTools.cpp).

@@ -5,9 +5,9 @@
 
 #include "designer/DForm.h"
 
-// The designer's controls and handlers by their documented names, for tests
-// and benchmarks only: the program itself talks to the designer through
-// DForm's public functions and the dialogs' signals.
+// The designer's controls and handlers by their own names (WallPic,
+// cmdChangeWall ...), for tests and benchmarks only: the program itself talks
+// to the designer through DForm's public functions and the dialogs' signals.
 struct DFormAccess {
     static RoughView *VPB(const DForm *d) { return d->m_vpb; }
     static CursorBox *Box(const DForm *d) { return d->m_box; }

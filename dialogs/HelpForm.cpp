@@ -10,8 +10,10 @@
 namespace {
 QPointer<HelpForm> g_help;
 
-// The documented layout, in pixels at 96 dpi: labels 249 wide and at least 33
-// high, 7 apart, the Done button 7 below them, 8 of margin at the bottom.
+// The layout in pixels at 96 dpi: labels 249 wide and at least 33 high, 7
+// apart, the Done button 7 below them, 8 of margin at the bottom. A label
+// grows in height for a longer translation, never in width, so the dialog
+// keeps its width in every language.
 constexpr int Margin = 8;
 constexpr int LabelWidth = 249;
 constexpr int LabelMinHeight = 33;

@@ -16,8 +16,9 @@ enum : int { Left = 37, Up = 38, Right = 39, Down = 40, P = 80 };
 
 // The rules of play, free of widgets, pictures and settings: level start, the
 // tick, ghost sight and movement, the key handler and level completion. They
-// work on the MurkMod state their session hands them, play the game's sounds in their documented
-// places and report everything else through PlayEvents (the frame to draw, the
+// work on the MurkMod state their session hands them, play the game's sounds
+// themselves (the start, catch and completion sounds hold the game until they
+// end) and report everything else through PlayEvents (the frame to draw, the
 // bones left, the timer's switch, the level's end).
 class Play {
 public:

@@ -201,8 +201,8 @@ bool SelectLevelForm::startLevelFile(GForm *game, const QString &path)
     const LevelKey key = levelKeyOfFile(path);
     LevelFileError why{};
     if (!m.LoadLevelFile(path, &why)) {
-        // What a failed load leaves in the game's state is the load's own
-        // documented business, not the snapshot's.
+        // A failed load leaves what it read so far in the game's state, as
+        // LoadLevelFile promises; the snapshot does not undo that.
         before.keep();
         MsgBox(LevelFile::withReason(tr("Error occured when attempting to load the level!"), why),
                tr("Muff Up!!! Level not loaded!"), MsgIcon::Exclamation);

@@ -47,7 +47,7 @@ bool parseWav(const QByteArray &bytes, WavData &out);
 // Why a sound file cannot be played.
 enum class SoundFileProblem {
     None,
-    Missing, // no file at the path: skipped without a word, as documented
+    Missing, // no file at the path: skipped silently (a trimmed install may leave sounds out)
     Refused, // there, but not a short PCM wave file: said once on stderr
 };
 // Reads a sound file for playing from memory: at most MaxSoundFileBytes, a

@@ -96,7 +96,7 @@ public:
     Integer StepY = 0;
     Integer MoveTries = 0;
 
-    // Grid access by the documented names: Maze(X, Y).
+    // Maze(X, Y) as the rules write it: X the column, Y the row.
     Byte maze(int x, int y) const { return Maze.at(x, y); }
 
     // MazeSize and LevelWallType 0, and a grid of one floor cell.

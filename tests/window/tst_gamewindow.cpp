@@ -244,8 +244,8 @@ private slots:
         QVERIFY(GForm::current() == nullptr);
     }
 
-    // Each help label holds every line its text wraps to, at its documented
-    // width, in the default font and in one half as big again; nothing
+    // Each help label holds every line its text wraps to, at its fixed
+    // width (249 pixels), in the default font and in one half as big again; nothing
     // overlaps and the dialog holds it all.
     void helpTextFits_data()
     {

@@ -4,8 +4,8 @@
 // The game in the user's language: a child process started under a given
 // LANG loads the translations as the program does, opens the game window and
 // reports its menus, a message box the player can meet, and a standard
-// button; the parent checks them against the German and the documented
-// English texts.
+// button; the parent checks them against the German and the English texts,
+// which must stay exactly as they are (players and the man page know them).
 
 #include "app/AppWindows.h"
 #include "app/Translations.h"
@@ -66,7 +66,7 @@ private slots:
                                                "menu: &Hilfe",
                                                "message: Bitte zuerst ein Level auswählen!",
                                                "button: Verwerfen"};
-        // The documented English, word for word.
+        // The English, word for word: no text may drift.
         QTest::newRow("C") << "C"
                            << QStringList{"menu: &File",
                                           "item: &Start Game",
