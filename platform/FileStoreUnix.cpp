@@ -568,19 +568,11 @@ bool Save::writeInPlace(const QByteArray &target, const struct stat &old, const 
     const QByteArray copyPath = folder + '/' + copyName;
     Fd copy;
     SaveRecord record;
-    // Only a whole, synced copy with its record carries the kept name. A copy
-    // there already is another save's while its lock is held, else a killed
-    // save's: settled first (put back if it tore the file), so this save
-    // copies a whole file and takes the name. A second try covers a save
-    // killed between this one's settling and its rename.
+    // Only a whole, synced copy with its record carries the kept name. run()
+    // settled a copy left for this file; one there now came since: another
+    // save's while its lock is held, else one killed in between, which is
+    // settled (put back if it tore the file) before the file is copied again.
     for (int attempt = 0;; ++attempt) {
-        switch (settleKeptCopy(dir.get(), copyName, file.get())) {
-        case Settled::Held: return fail(FileError::SaveUnderWay);
-        case Settled::Failed: return fail(FileError::DiskError);
-        case Settled::Absent:
-        case Settled::Dropped:
-        case Settled::Restored: break;
-        }
         QByteArray temp;
         copy.reset(createLocked(folder, &temp));
         if (copy.get() < 0)
@@ -606,6 +598,13 @@ bool Save::writeInPlace(const QByteArray &target, const struct stat &old, const 
             return failErrno(code);
         if (attempt == 1)
             return fail(FileError::SaveUnderWay);
+        switch (settleKeptCopy(dir.get(), copyName, file.get())) {
+        case Settled::Held: return fail(FileError::SaveUnderWay);
+        case Settled::Failed: return fail(FileError::DiskError);
+        case Settled::Absent:
+        case Settled::Dropped:
+        case Settled::Restored: break;
+        }
     }
     auto dropCopy = [&] {
         ::unlink(copyPath.constData());
