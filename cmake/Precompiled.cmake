@@ -19,7 +19,8 @@
 # them.
 #
 # A source file that uses a Qt class it does not include still builds with
-# them: -DMURK_PCH=OFF builds without, where such a file fails.
+# them: -DMURK_PCH=OFF builds without, where such a file fails, and the
+# package check's builds do.
 option(MURK_PCH "Precompile the Qt headers shared by most source files" ON)
 
 set(MURK_PCH_CODE_HEADERS
