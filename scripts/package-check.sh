@@ -39,12 +39,14 @@ builds="$(mktemp -d "$root/build-pkg.XXXXXX")"
 trap 'rm -rf "$work" "$builds"' EXIT
 # package <folder>: a release build with Debian's flags, packed into <folder>/out.
 package() {
+  local start=$SECONDS
   murk_generator "$1"
   cmake -S "$root" -B "$1" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMURK_DEBIAN_BUILDFLAGS=ON \
     -DCMAKE_INSTALL_PREFIX=/usr -DMURK_BUILD_TESTS=OFF -DMURK_BUILD_BENCH=OFF -DMURK_PCH=OFF "${launcher[@]}" \
     >"$1.log" 2>&1 \
     && cmake --build "$1" -j"$(nproc)" >>"$1.log" 2>&1 \
     && (cd "$1" && cpack -G DEB -B "$1/out" >>"$1.log" 2>&1) || { tail -n 40 "$1.log" >&2; fail "building $1 failed"; }
+  echo "$(basename "$1"): built and packed in $((SECONDS - start)) s"
 }
 step "two package builds of one commit"
 package "$builds/a"
