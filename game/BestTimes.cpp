@@ -46,7 +46,7 @@ LevelKey levelKeyOf(const QString &fileName, const QByteArray &content)
 {
     // 64 bits of SHA-256 tell a player's edits apart with room to spare.
     const QByteArray digest = QCryptographicHash::hash(content, QCryptographicHash::Sha256);
-    return {fileName, QString::fromLatin1(digest.left(8).toHex())};
+    return {fileName, QString::fromLatin1(digest.left(8).toHex()), digest};
 }
 
 LevelKey levelKeyOfFile(const QString &path)

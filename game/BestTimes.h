@@ -15,6 +15,7 @@
 struct LevelKey {
     QString fileName;
     QString hash;
+    QByteArray sha256; // the whole digest of the level's bytes (32 bytes), which a recorded run names
     bool isValid() const { return !fileName.isEmpty() && !hash.isEmpty(); }
 };
 

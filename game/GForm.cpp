@@ -6,6 +6,8 @@
 #include "dialogs/AboutForm.h"
 #include "dialogs/HelpForm.h"
 #include "game/GameLayout.h"
+#include "game/Replays.h"
+#include "game/RunPlayback.h"
 #include "game/SelectLevelForm.h"
 #include "game/StretchView.h"
 #include "platform/AppPaths.h"
@@ -15,6 +17,7 @@
 #include "platform/Signals.h"
 #include "platform/Sound.h"
 #include "platform/UserSettings.h"
+#include "state/LevelFile.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -42,6 +45,8 @@ constexpr int PlayTestResultMs = 2000;
 
 // How long a short note (sound on or off) stays over the view, in ms.
 constexpr int ShortNoteMs = 1500;
+// How long the replay's keys stay over the view when it starts, in ms.
+constexpr int ReplayNoteMs = 4000;
 
 // How long after the application lost the keyboard the game pauses, in ms:
 // focus that only moves between two of our own windows passes through "none"
@@ -169,7 +174,7 @@ GForm::GForm(MurkMod &murk) : m_session(murk, *this)
 
     m_moveT.setInterval(250);
     connect(&m_moveT, &QTimer::timeout, this, [this] {
-        m_session.play().tick();
+        m_session.tick();
         updateStatus();
     });
     buildMenus();
@@ -209,8 +214,8 @@ void GForm::buildMenus()
     m_helpMenu->addAction(tr("&About"), this, &GForm::About_Click)->setObjectName(QStringLiteral("About"));
 
     // Opening either menu pauses; closing it does not resume (P does).
-    connect(m_fileMenu, &QMenu::aboutToShow, this, [this] { play().pause(); });
-    connect(m_helpMenu, &QMenu::aboutToShow, this, [this] { play().pause(); });
+    connect(m_fileMenu, &QMenu::aboutToShow, this, &GForm::pauseForAWhile);
+    connect(m_helpMenu, &QMenu::aboutToShow, this, &GForm::pauseForAWhile);
 }
 
 void GForm::load()
@@ -312,13 +317,13 @@ void GForm::updateStatus()
     m_status->setVisible(shown);
 }
 
-void GForm::showShortNote(const QString &text)
+void GForm::showShortNote(const QString &text, int ms)
 {
     m_shortNote->setText(text);
     layOut();
     m_shortNote->show();
     m_shortNote->raise();
-    m_shortNoteTimer.start();
+    m_shortNoteTimer.start(ms > 0 ? ms : ShortNoteMs);
 }
 
 void GForm::toggleMute()
@@ -331,8 +336,16 @@ void GForm::toggleMute()
 
 void GForm::pauseIfInactive()
 {
-    if (m_appState != Qt::ApplicationActive && m_moveT.isActive())
-        play().pause();
+    if (m_appState != Qt::ApplicationActive)
+        pauseForAWhile();
+}
+
+void GForm::pauseForAWhile()
+{
+    if (m_replay)
+        m_replay->setPaused(true);
+    else
+        m_session.pause();
 }
 
 void GForm::changeEvent(QEvent *event)
@@ -390,8 +403,125 @@ bool GForm::windowKey(const QKeyEvent *event)
                 startAfterCompletion(next);
             return true;
         }
+        if (key == Qt::Key_V && !m_replay) {
+            if (!event->isAutoRepeat()) {
+                QString why;
+                if (const auto run = Replays::load(QFileInfo(m_levelFile).fileName(), Replays::Which::Best, &why))
+                    watchRun(*run);
+                else
+                    MsgBox(tr("The best run of this level cannot be watched.\n%1").arg(why), tr("Run not watched"),
+                           MsgIcon::Exclamation);
+            }
+            return true;
+        }
     }
     return false;
+}
+
+bool GForm::replayKey(const QKeyEvent *event)
+{
+    if (!m_replay)
+        return false;
+    if (event->isAutoRepeat() && event->key() != Qt::Key_Period)
+        return true;
+    switch (event->key()) {
+    case Qt::Key_P:
+    case Qt::Key_Space: m_replay->setPaused(!m_replay->paused()); break;
+    case Qt::Key_Period: m_replay->stepTick(); break;
+    case Qt::Key_1: m_replay->setSpeed(1); break;
+    case Qt::Key_2: m_replay->setSpeed(2); break;
+    case Qt::Key_4: m_replay->setSpeed(4); break;
+    case Qt::Key_Escape: m_replay->stop(); return true;
+    default: return true; // the run's own keys are the only ones that play
+    }
+    if (m_replay)
+        showReplayNote();
+    return true;
+}
+
+void GForm::showReplayNote()
+{
+    const QString state = m_replay->paused() ? tr("Replay paused") : tr("Replay %1x").arg(m_replay->speed());
+    showShortNote(tr("%1   ·   P: pause   ·   .: one tick   ·   1, 2, 4: speed   ·   Esc: stop").arg(state),
+                  ReplayNoteMs);
+}
+
+bool GForm::watchRun(const Run &run)
+{
+    QString why;
+    const QString path = Replays::levelFileFor(run, &why);
+    LevelFileError loadError{};
+    if (!path.isEmpty()) {
+        MurkMod &m = murk();
+        LevelSnapshot before(m);
+        if (!m.LoadLevelFile(path, &loadError)) {
+            before.keep(); // as a failed level start leaves it
+            why = LevelFile::reasonText(loadError);
+        } else {
+            finishStartUp();
+            waitUntilExposed();
+            dropReplay();
+            m_replay = new ReplayDriver(m_session, run, this);
+            connect(m_replay, &ReplayDriver::ended, this,
+                    [this](RunPlayback::Outcome outcome) { replayEnded(int(outcome)); });
+            m_completed = false;
+            m_display->setEmptyHint(QString());
+            if (m_replay->start()) {
+                before.keep();
+                m_levelFile = path;
+                updateStatus();
+                if (m_replay)
+                    showReplayNote();
+                activateWindow();
+                setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+            dropReplay();
+            why = tr("The level has too little room for its bones, ghosts and player.");
+        }
+    }
+    MsgBox(tr("This run cannot be watched.\n%1").arg(why), tr("Run not watched"), MsgIcon::Exclamation);
+    return false;
+}
+
+void GForm::replayEnded(int outcome)
+{
+    const auto how = RunPlayback::Outcome(outcome);
+    dropReplay();
+    m_shortNote->hide();
+    if (how == RunPlayback::Outcome::Diverged) {
+        m_session.stopReplay();
+        MsgBox(tr("The run did not play back as it was recorded, so it was stopped. The game's rules may have "
+                  "changed since it was recorded."),
+               tr("Replay stopped"), MsgIcon::Exclamation);
+    }
+    // Back where a completed level leaves the player: N, R, and V again.
+    m_completed = !m_levelFile.isEmpty();
+    if (m_completed)
+        showAfterCompletionHint();
+    else
+        m_display->setEmptyHint(tr("File ▸ Start Game to choose a maze"));
+    updateStatus();
+}
+
+void GForm::dropReplay()
+{
+    if (!m_replay)
+        return;
+    m_replay->halt();
+    m_replay->disconnect(this);
+    m_replay->deleteLater();
+    m_replay = nullptr;
+}
+
+void GForm::showAfterCompletionHint()
+{
+    const QString name = QFileInfo(m_levelFile).fileName();
+    if (Replays::exists(name, Replays::Which::Best))
+        m_display->setEmptyHint(
+            tr("N or Enter: the next level   ·   R: this level again   ·   V: watch your best run"));
+    else
+        m_display->setEmptyHint(tr("N or Enter: the next level   ·   R: this level again"));
 }
 
 void GForm::startAfterCompletion(bool next)
@@ -411,7 +541,7 @@ void GForm::startAfterCompletion(bool next)
 
 void GForm::keyPressEvent(QKeyEvent *event)
 {
-    if (windowKey(event))
+    if (windowKey(event) || replayKey(event))
         return;
     // X11 sends a held key as release and press pairs with one timestamp; Qt
     // flags them as repeats only when it sees the press queued behind the
@@ -426,7 +556,7 @@ void GForm::keyPressEvent(QKeyEvent *event)
         if (m_ended)
             QTimer::singleShot(PlayTestResultMs, this, &QWidget::close);
         else if (!m_levelFile.isEmpty())
-            m_display->setEmptyHint(tr("N or Enter: the next level   ·   R: this level again"));
+            showAfterCompletionHint();
         updateStatus();
     }
 }
@@ -464,6 +594,7 @@ bool GForm::startLevel(const LevelKey &key)
     waitUntilExposed();
     if (!m_session.startLevel(key))
         return false;
+    dropReplay(); // a replay's level was left for this one
     m_completed = false;
     m_display->setEmptyHint(tr("File ▸ Start Game to choose a maze"));
     updateStatus();

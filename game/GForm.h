@@ -12,6 +12,8 @@
 #include <functional>
 
 class QAction;
+class ReplayDriver;
+struct Run;
 class QLabel;
 class QMenu;
 class StretchView;
@@ -46,6 +48,13 @@ public:
     // Level start for the chooser, after a successful load; `key` names the
     // level's file for its best time.
     bool startLevel(const LevelKey &key = {});
+
+    // Plays a recorded run again in this window (loading the level it names),
+    // or says why it cannot (the level gone or changed). A level in play is
+    // left. True when the replay runs.
+    bool watchRun(const Run &run);
+    // The replay being watched, or nullptr.
+    ReplayDriver *replay() const { return m_replay; }
 
     Play &play() { return m_session.play(); }
     MurkMod &murk() { return m_session.play().murk(); }
@@ -108,8 +117,18 @@ private:
     // the same one again.
     void startAfterCompletion(bool next);
     void toggleMute();
+    // The keys of a replay: P or Space pause it, "." plays one tick, 1, 2
+    // and 4 set its speed, Escape stops it. True when the key was one.
+    bool replayKey(const QKeyEvent *event);
+    void replayEnded(int outcome);
+    void dropReplay();
+    void showReplayNote();
+    // A menu opened or the keyboard gone: the game pauses, or the replay.
+    void pauseForAWhile();
+    // The hint on the blank view after a completed level (and a replay).
+    void showAfterCompletionHint();
     void updateStatus();
-    void showShortNote(const QString &text);
+    void showShortNote(const QString &text, int ms = 0);
     // Until the window is on screen (a level started from the command line
     // comes before that), at most a couple of seconds.
     void waitUntilExposed();
@@ -157,4 +176,5 @@ private:
     QMenu *m_helpMenu = nullptr;
     std::function<void()> m_ended; // a play-test's way back
     PicturesAfter m_picturesAfter = PicturesAfter::None;
+    ReplayDriver *m_replay = nullptr; // a child of the window
 };
