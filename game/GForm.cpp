@@ -404,14 +404,8 @@ bool GForm::windowKey(const QKeyEvent *event)
             return true;
         }
         if (key == Qt::Key_V && !m_replay) {
-            if (!event->isAutoRepeat()) {
-                QString why;
-                if (const auto run = Replays::load(QFileInfo(m_levelFile).fileName(), Replays::Which::Best, &why))
-                    watchRun(*run);
-                else
-                    MsgBox(tr("The best run of this level cannot be watched.\n%1").arg(why), tr("Run not watched"),
-                           MsgIcon::Exclamation);
-            }
+            if (!event->isAutoRepeat())
+                watchBestRun(QFileInfo(m_levelFile).fileName());
             return true;
         }
     }
@@ -444,6 +438,15 @@ void GForm::showReplayNote()
     const QString state = m_replay->paused() ? tr("Replay paused") : tr("Replay %1x").arg(m_replay->speed());
     showShortNote(tr("%1   ·   P: pause   ·   .: one tick   ·   1, 2, 4: speed   ·   Esc: stop").arg(state),
                   ReplayNoteMs);
+}
+
+bool GForm::watchBestRun(const QString &levelName)
+{
+    QString why;
+    if (const auto run = Replays::load(levelName, Replays::Which::Best, &why))
+        return watchRun(*run);
+    MsgBox(tr("This run cannot be watched.\n%1").arg(why), tr("Run not watched"), MsgIcon::Exclamation);
+    return false;
 }
 
 bool GForm::watchRun(const Run &run)

@@ -53,6 +53,8 @@ public:
     // or says why it cannot (the level gone or changed). A level in play is
     // left. True when the replay runs.
     bool watchRun(const Run &run);
+    // The best run kept of a level (a listed file name), or why not.
+    bool watchBestRun(const QString &levelName);
     // The replay being watched, or nullptr.
     ReplayDriver *replay() const { return m_replay; }
 

@@ -23,6 +23,7 @@ public:
     // larger, the first line largest (a level's result); empty: none.
     void setEmptyNote(const QString &note);
     const QString &emptyNote() const { return m_note; }
+    const QString &emptyHint() const { return m_hint; }
     // What the widget shows, at device pixels (tests, screenshots).
     QImage scaled() const { return m_stretch.output(); }
 

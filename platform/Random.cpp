@@ -60,6 +60,11 @@ void Randomize()
     defaultSource().reseedFromClock();
 }
 
+void Randomize(std::uint32_t seed)
+{
+    defaultSource().reseed(seed);
+}
+
 std::optional<std::uint32_t> drawRunSeed()
 {
     if (g_source)

@@ -56,6 +56,8 @@ RandomSource &randomSource();
 void setRandomSource(RandomSource *source);
 // Seeds the default source from the clock.
 void Randomize();
+// Seeds the default source with a given number: a known start for tests.
+void Randomize(std::uint32_t seed);
 // A seed for one run of a level, so that the run can be played again: the
 // next 32 bits of the default source. None while a test has installed a
 // source of its own; the run then draws from that source as every draw did.
