@@ -5,6 +5,7 @@
 
 #include "game/BestTimes.h"
 #include "game/GForm.h"
+#include "game/Replays.h"
 #include "platform/LevelFolders.h"
 #include "platform/MessageBox.h"
 #include "state/LevelFile.h"
@@ -128,6 +129,11 @@ SelectLevelForm::SelectLevelForm() : FixedDialog(tr("Select a Level"), QSize(252
     m_cmdLoad->setObjectName(QStringLiteral("cmdLoad"));
     m_cmdLoad->setGeometry(152, 192, 89, 33);
     m_cmdLoad->setDefault(true);
+    m_cmdWatch = new QPushButton(tr("Watch"), this);
+    m_cmdWatch->setObjectName(QStringLiteral("cmdWatch"));
+    m_cmdWatch->setGeometry(152, 104, 89, 33);
+    m_cmdWatch->setToolTip(tr("Watch your best run of this level"));
+    m_cmdWatch->setEnabled(false);
     m_label1 = new QLabel(tr("Every bone, every maze. Mind the ghosts' eyes!"), this);
     m_label1->setObjectName(QStringLiteral("Label1"));
     m_label1->setGeometry(8, 232, 249, 33);
@@ -136,6 +142,8 @@ SelectLevelForm::SelectLevelForm() : FixedDialog(tr("Select a Level"), QSize(252
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(m_cmdLoad, &QPushButton::clicked, this, &SelectLevelForm::cmdLoad_Click);
     connect(m_file1, &QListWidget::itemDoubleClicked, this, &SelectLevelForm::cmdLoad_Click);
+    connect(m_cmdWatch, &QPushButton::clicked, this, &SelectLevelForm::cmdWatch_Click);
+    connect(m_file1, &QListWidget::itemSelectionChanged, this, &SelectLevelForm::updateWatch);
     // Listed by showFor(), once it is attached.
 }
 
@@ -151,7 +159,28 @@ void SelectLevelForm::attach(GForm *game)
     setWindowModality(game ? Qt::WindowModal : Qt::NonModal);
     m_cmdLoad->setEnabled(game != nullptr);
     if (game)
-        connect(game, &QObject::destroyed, this, [this] { m_cmdLoad->setEnabled(false); });
+        connect(game, &QObject::destroyed, this, [this] {
+            m_cmdLoad->setEnabled(false);
+            m_cmdWatch->setEnabled(false);
+        });
+    updateWatch();
+}
+
+void SelectLevelForm::updateWatch()
+{
+    const QString name = selectedName(m_file1);
+    m_cmdWatch->setEnabled(m_game && !name.isEmpty() && Replays::exists(name, Replays::Which::Best));
+}
+
+void SelectLevelForm::cmdWatch_Click()
+{
+    const QString name = selectedName(m_file1);
+    if (!m_game || name.isEmpty())
+        return;
+    QPointer<GForm> game = m_game;
+    close();
+    if (game->watchBestRun(name))
+        game->setFocus(Qt::OtherFocusReason);
 }
 
 void SelectLevelForm::refresh()
@@ -174,6 +203,7 @@ void SelectLevelForm::refresh()
     const auto found = m_file1->findItems(selected, Qt::MatchExactly);
     if (!found.isEmpty())
         m_file1->setCurrentItem(found.first());
+    updateWatch();
 }
 
 void SelectLevelForm::cmdLoad_Click()

@@ -29,8 +29,11 @@ public:
     QListWidget *File1() const { return m_file1; }
     QPushButton *cmdLoad() const { return m_cmdLoad; }
     QPushButton *cmdCancel() const { return m_cmdCancel; }
+    // Plays the selected level's best run again; enabled when one is kept.
+    QPushButton *cmdWatch() const { return m_cmdWatch; }
 
     void cmdLoad_Click();
+    void cmdWatch_Click();
     // Level start from a level file, the chooser's and the command line's:
     // loads it, starts it in the game window, or says why not (the chooser's
     // messages) and leaves the current level as it was. True when it runs.
@@ -41,10 +44,12 @@ public:
 private:
     SelectLevelForm();
     void attach(GForm *game);
+    void updateWatch();
 
     QPointer<GForm> m_game;
     QListWidget *m_file1 = nullptr;
     QPushButton *m_cmdCancel = nullptr;
     QPushButton *m_cmdLoad = nullptr;
+    QPushButton *m_cmdWatch = nullptr;
     QLabel *m_label1 = nullptr;
 };

@@ -24,6 +24,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QtTest>
 #include <deque>
 #include <random>
@@ -433,7 +435,8 @@ private slots:
         QVERIFY(game->MoveT().isActive());
     }
 
-    // Escape stops a replay half-way: the level is left, nothing is kept.
+    // The chooser starts a level's best run; Escape stops it half-way: the
+    // level is left, and the run kept is as it was.
     void escapeStopsAReplay()
     {
         Played played;
@@ -443,9 +446,16 @@ private slots:
         RecordingMessages messages;
         MurkMod murk;
         GForm *game = GForm::open(murk);
-        const auto run = Replays::load(ArenaName, Replays::Which::Best);
-        QVERIFY(run);
-        QVERIFY(game->watchRun(*run));
+        // The chooser offers the best run of a level that has one.
+        SelectLevelForm *chooser = SelectLevelForm::showFor(game);
+        const auto arenaItem = chooser->File1()->findItems(ArenaName, Qt::MatchExactly);
+        QCOMPARE(arenaItem.size(), 1);
+        QVERIFY(!chooser->cmdWatch()->isEnabled());
+        chooser->File1()->setCurrentItem(arenaItem.first());
+        QVERIFY(chooser->cmdWatch()->isEnabled());
+        chooser->cmdWatch()->click();
+        QVERIFY(!chooser->isVisible());
+        QVERIFY(game->replay());
         game->replay()->stepTick();
         game->replay()->stepTick();
         QTest::keyClick(game, Qt::Key_Escape);
