@@ -416,11 +416,13 @@ bool GForm::replayKey(const QKeyEvent *event)
 {
     if (!m_replay)
         return false;
-    if (event->isAutoRepeat() && event->key() != Qt::Key_Period)
+    const bool step = event->key() == Qt::Key_T || event->key() == Qt::Key_Period;
+    if (event->isAutoRepeat() && !step)
         return true;
     switch (event->key()) {
     case Qt::Key_P:
     case Qt::Key_Space: m_replay->setPaused(!m_replay->paused()); break;
+    case Qt::Key_T:
     case Qt::Key_Period: m_replay->stepTick(); break;
     case Qt::Key_1: m_replay->setSpeed(1); break;
     case Qt::Key_2: m_replay->setSpeed(2); break;
@@ -436,7 +438,7 @@ bool GForm::replayKey(const QKeyEvent *event)
 void GForm::showReplayNote()
 {
     const QString state = m_replay->paused() ? tr("Replay paused") : tr("Replay %1x").arg(m_replay->speed());
-    showShortNote(tr("%1   ·   P: pause   ·   .: one tick   ·   1, 2, 4: speed   ·   Esc: stop").arg(state),
+    showShortNote(tr("%1   ·   P: pause   ·   T: one tick   ·   1, 2, 4: speed   ·   Esc: stop").arg(state),
                   ReplayNoteMs);
 }
 

@@ -119,7 +119,7 @@ private:
     // the same one again.
     void startAfterCompletion(bool next);
     void toggleMute();
-    // The keys of a replay: P or Space pause it, "." plays one tick, 1, 2
+    // The keys of a replay: P or Space pause it, T (or ".") plays one tick, 1, 2
     // and 4 set its speed, Escape stops it. True when the key was one.
     bool replayKey(const QKeyEvent *event);
     void replayEnded(int outcome);

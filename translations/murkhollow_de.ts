@@ -494,6 +494,50 @@ Das Spiel läuft ohne sie weiter; eine Neuinstallation des Spiels stellt sie wie
         <source>N or Enter: the next level   ·   R: this level again</source>
         <translation>N oder Eingabe: nächstes Level   ·   R: dieses Level noch einmal</translation>
     </message>
+    <message>
+        <source>Replay: level complete
+Time %1</source>
+        <translation>Wiederholung: Level geschafft
+Zeit %1</translation>
+    </message>
+    <message>
+        <source>Replay paused</source>
+        <translation>Wiederholung angehalten</translation>
+    </message>
+    <message>
+        <source>Replay %1x</source>
+        <translation>Wiederholung %1x</translation>
+    </message>
+    <message>
+        <source>%1   ·   P: pause   ·   T: one tick   ·   1, 2, 4: speed   ·   Esc: stop</source>
+        <translation>%1   ·   P: Pause   ·   T: ein Takt   ·   1, 2, 4: Tempo   ·   Esc: beenden</translation>
+    </message>
+    <message>
+        <source>This run cannot be watched.
+%1</source>
+        <translation>Dieser Lauf kann nicht angesehen werden.
+%1</translation>
+    </message>
+    <message>
+        <source>Run not watched</source>
+        <translation>Lauf nicht angesehen</translation>
+    </message>
+    <message>
+        <source>The level has too little room for its bones, ghosts and player.</source>
+        <translation>Das Level hat zu wenig Platz für seine Knochen, Geister und die Spielfigur.</translation>
+    </message>
+    <message>
+        <source>The run did not play back as it was recorded, so it was stopped. The game&apos;s rules may have changed since it was recorded.</source>
+        <translation>Der Lauf ist anders abgelaufen als aufgezeichnet und wurde deshalb beendet. Vielleicht haben sich die Spielregeln seit der Aufzeichnung geändert.</translation>
+    </message>
+    <message>
+        <source>Replay stopped</source>
+        <translation>Wiederholung beendet</translation>
+    </message>
+    <message>
+        <source>N or Enter: the next level   ·   R: this level again   ·   V: watch your best run</source>
+        <translation>N oder Eingabe: nächstes Level   ·   R: dieses Level noch einmal   ·   V: deinen besten Lauf ansehen</translation>
+    </message>
 </context>
 <context>
     <name>HelpForm</name>
@@ -659,6 +703,44 @@ Das Spiel läuft ohne sie weiter; eine Neuinstallation des Spiels stellt sie wie
     <message>
         <source>Muff Up!</source>
         <translation>Vermasselt!</translation>
+    </message>
+</context>
+<context>
+    <name>Replays</name>
+    <message>
+        <source>No run of this level has been kept yet.</source>
+        <translation>Von diesem Level ist noch kein Lauf gespeichert.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The level %1 it was recorded on is no longer there.</source>
+        <translation>Das Level %1, auf dem er aufgezeichnet wurde, gibt es nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The level %1 has changed since the run was recorded, so the run would not play the same on it.</source>
+        <translation>Das Level %1 hat sich seit der Aufzeichnung geändert, deshalb liefe der Lauf darauf anders ab.</translation>
+    </message>
+</context>
+<context>
+    <name>RunFile</name>
+    <message>
+        <source>It is not a recorded run.</source>
+        <translation>Es ist kein aufgezeichneter Lauf.</translation>
+    </message>
+    <message>
+        <source>It was recorded by a newer version of the game.</source>
+        <translation>Er wurde von einer neueren Version des Spiels aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>The file is damaged.</source>
+        <translation>Die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The file is far larger than any recorded run.</source>
+        <translation>Die Datei ist weit größer als jeder aufgezeichnete Lauf.</translation>
     </message>
 </context>
 <context>
@@ -851,6 +933,14 @@ Bestzeit %2</translation>
     <message>
         <source>Level too small to play</source>
         <translation>Level zu klein zum Spielen</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Ansehen</translation>
+    </message>
+    <message>
+        <source>Watch your best run of this level</source>
+        <translation>Deinen besten Lauf in diesem Level ansehen</translation>
     </message>
 </context>
 <context>

@@ -494,6 +494,50 @@ Le jeu continue sans elles&#xa0;; réinstaller le jeu les rétablit.</translatio
         <source>N or Enter: the next level   ·   R: this level again</source>
         <translation>N ou Entrée : niveau suivant   ·   R : rejouer ce niveau</translation>
     </message>
+    <message>
+        <source>Replay: level complete
+Time %1</source>
+        <translation>Rediffusion&#xa0;: niveau terminé
+Temps %1</translation>
+    </message>
+    <message>
+        <source>Replay paused</source>
+        <translation>Rediffusion en pause</translation>
+    </message>
+    <message>
+        <source>Replay %1x</source>
+        <translation>Rediffusion ×%1</translation>
+    </message>
+    <message>
+        <source>%1   ·   P: pause   ·   T: one tick   ·   1, 2, 4: speed   ·   Esc: stop</source>
+        <translation>%1   ·   P&#xa0;: pause   ·   T&#xa0;: un pas   ·   1, 2, 4&#xa0;: vitesse   ·   Échap&#xa0;: arrêter</translation>
+    </message>
+    <message>
+        <source>This run cannot be watched.
+%1</source>
+        <translation>Impossible de revoir cette partie.
+%1</translation>
+    </message>
+    <message>
+        <source>Run not watched</source>
+        <translation>Partie non revue</translation>
+    </message>
+    <message>
+        <source>The level has too little room for its bones, ghosts and player.</source>
+        <translation>Le niveau n’a pas assez de place pour ses os, ses fantômes et le joueur.</translation>
+    </message>
+    <message>
+        <source>The run did not play back as it was recorded, so it was stopped. The game&apos;s rules may have changed since it was recorded.</source>
+        <translation>La partie ne s’est pas rejouée comme elle avait été enregistrée, elle a donc été arrêtée. Les règles du jeu ont peut-être changé depuis.</translation>
+    </message>
+    <message>
+        <source>Replay stopped</source>
+        <translation>Rediffusion arrêtée</translation>
+    </message>
+    <message>
+        <source>N or Enter: the next level   ·   R: this level again   ·   V: watch your best run</source>
+        <translation>N ou Entrée&#xa0;: niveau suivant   ·   R&#xa0;: rejouer ce niveau   ·   V&#xa0;: revoir votre meilleure partie</translation>
+    </message>
 </context>
 <context>
     <name>HelpForm</name>
@@ -659,6 +703,44 @@ Le jeu continue sans elles&#xa0;; réinstaller le jeu les rétablit.</translatio
     <message>
         <source>Muff Up!</source>
         <translation>Raté&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>Replays</name>
+    <message>
+        <source>No run of this level has been kept yet.</source>
+        <translation>Aucune partie de ce niveau n’a encore été gardée.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Le fichier ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The level %1 it was recorded on is no longer there.</source>
+        <translation>Le niveau %1 sur lequel elle a été enregistrée n’existe plus.</translation>
+    </message>
+    <message>
+        <source>The level %1 has changed since the run was recorded, so the run would not play the same on it.</source>
+        <translation>Le niveau %1 a changé depuis l’enregistrement&#xa0;: la partie ne s’y déroulerait plus de la même façon.</translation>
+    </message>
+</context>
+<context>
+    <name>RunFile</name>
+    <message>
+        <source>It is not a recorded run.</source>
+        <translation>Ce n’est pas une partie enregistrée.</translation>
+    </message>
+    <message>
+        <source>It was recorded by a newer version of the game.</source>
+        <translation>Elle a été enregistrée par une version plus récente du jeu.</translation>
+    </message>
+    <message>
+        <source>The file is damaged.</source>
+        <translation>Le fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>The file is far larger than any recorded run.</source>
+        <translation>Le fichier est bien plus gros que toute partie enregistrée.</translation>
     </message>
 </context>
 <context>
@@ -851,6 +933,14 @@ Meilleur temps %2</translation>
     <message>
         <source>Level too small to play</source>
         <translation>Niveau trop petit pour être joué</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Revoir</translation>
+    </message>
+    <message>
+        <source>Watch your best run of this level</source>
+        <translation>Revoir votre meilleure partie de ce niveau</translation>
     </message>
 </context>
 <context>

@@ -411,7 +411,7 @@ private slots:
         QTest::keyClick(game, Qt::Key_Left);
         QTest::keyClick(game, Qt::Key_Left);
         QCOMPARE(snapshot(murk), before);
-        replay->stepTick();
+        QTest::keyClick(game, Qt::Key_T); // one tick, and paused
         QVERIFY(replay->paused());
         QTest::keyClick(game, Qt::Key_4);
         QCOMPARE(replay->speed(), 4);
