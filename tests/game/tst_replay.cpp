@@ -234,7 +234,11 @@ class ReplayTest : public QObject {
         QVERIFY(!session.completedRun()); // watching keeps no run
     }
 
-    void removeReplays() { QDir(Replays::folder()).removeRecursively(); }
+    void removeReplays()
+    {
+        QDir(Replays::folder()).removeRecursively();
+        QFile::remove(Replays::folder());
+    }
     // The recording sound player looks its whole list over at every sound:
     // a long game keeps it short.
     void forgetSounds() { sound->calls.clear(); }
@@ -371,6 +375,24 @@ private slots:
         left.completed = false;
         QVERIFY(!Replays::keep(left));
         QCOMPARE(kept(Replays::Which::Last), 3000);
+    }
+
+    // A run that cannot be written (here a file stands where the Replays
+    // folder goes, so the folder cannot be made) costs the player nothing:
+    // the level completes with its result and best time, and V is not offered.
+    void aRunThatCannotBeKeptChangesNothingElse()
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(Replays::folder()).path()));
+        QFile blocker(Replays::folder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        Played played;
+        playScripted(2024u, 99u, played);
+        QVERIFY(played.note.startsWith(QStringLiteral("Level complete\nYour time ")));
+        QVERIFY(BestTimes::best(arenaKey()));
+        QVERIFY(!Replays::exists(ArenaName, Replays::Which::Best));
+        QVERIFY(!Replays::exists(ArenaName, Replays::Which::Last));
+        QVERIFY(QFile::remove(Replays::folder()));
     }
 
     // A completed level plays, V watches its best run in the real window to
