@@ -110,6 +110,33 @@ void setSoundPlayer(SoundPlayer *player)
 
 namespace {
 bool g_muted = false;
+int g_volume = 100;
+
+// Scales signed 16-bit samples in the machine's order by percent / 100.
+QByteArray scaled(const QByteArray &samples, int percent)
+{
+    QByteArray out(samples.size(), Qt::Uninitialized);
+    const auto *from = reinterpret_cast<const qint16 *>(samples.constData());
+    auto *to = reinterpret_cast<qint16 *>(out.data());
+    for (qsizetype i = 0, n = samples.size() / 2; i < n; ++i)
+        to[i] = qint16(int(from[i]) * percent / 100);
+    return out;
+}
+} // namespace
+
+void setSoundVolume(int percent)
+{
+    g_volume = std::clamp(percent, 0, 100);
+}
+
+int soundVolume()
+{
+    return g_volume;
+}
+
+SoundOutput soundOutput()
+{
+    return sdlPlayer().output();
 }
 
 void setSoundMuted(bool muted)
@@ -209,13 +236,16 @@ bool SdlSoundPlayer::ensureDevice()
     if (m_tried)
         return m_device != 0;
     m_tried = true;
+    m_output = SoundOutput::NoDevice;
     if (!soundOutputLikely()) {
         qInfo("No sound device found; the game plays without sound.");
         return false;
     }
     const SdlApi *sdl = m_sdl->api();
-    if (!sdl)
+    if (!sdl) {
+        m_output = SoundOutput::NoLibrary;
         return false; // the library has said why
+    }
     if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         qInfo().noquote() << "No sound: " << sdl->SDL_GetError();
         return false;
@@ -235,6 +265,7 @@ bool SdlSoundPlayer::ensureDevice()
     m_rate = have.freq;
     m_channels = have.channels;
     m_format = have.format;
+    m_output = SoundOutput::Ready;
     return true;
 }
 
@@ -284,7 +315,13 @@ void SdlSoundPlayer::play(const QString &path, unsigned flags)
             m_beep();
         return;
     }
-    sdl->SDL_QueueAudio(m_device, sound.output.constData(), Uint32(sound.output.size()));
+    const int volume = soundVolume();
+    if (volume < 100 && m_format == AUDIO_S16SYS) {
+        const QByteArray quieter = scaled(sound.output, volume);
+        sdl->SDL_QueueAudio(m_device, quieter.constData(), Uint32(quieter.size()));
+    } else {
+        sdl->SDL_QueueAudio(m_device, sound.output.constData(), Uint32(sound.output.size()));
+    }
     sdl->SDL_PauseAudioDevice(m_device, 0);
     if (!sync)
         return;

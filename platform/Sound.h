@@ -31,6 +31,20 @@ void PlaySoundFile(const QString &path, unsigned flags);
 // Muted, PlaySoundFile plays nothing and holds nothing, as for a missing file.
 void setSoundMuted(bool muted);
 bool soundMuted();
+// How loud every sound plays, in per cent of its file's own level: 0 (heard
+// as nothing, but played and held for as usual) to 100, the default. Values
+// outside are taken as the nearest end.
+void setSoundVolume(int percent);
+int soundVolume();
+
+// Whether the program's own player can make sounds heard.
+enum class SoundOutput {
+    NotTried,  // no sound was asked for yet
+    Ready,     // a device is open
+    NoLibrary, // the SDL library cannot be loaded
+    NoDevice,  // no sound device could be opened
+};
+SoundOutput soundOutput();
 
 // Decoded PCM of a wave file: 8-bit unsigned or 16-bit signed little-endian.
 struct WavData {
@@ -82,6 +96,7 @@ public:
     SdlSoundPlayer &operator=(const SdlSoundPlayer &) = delete;
     void play(const QString &path, unsigned flags) override;
     void setBeep(std::function<void()> beep) { m_beep = std::move(beep); }
+    SoundOutput output() const { return m_output; }
 
 private:
     struct Clip {
@@ -104,4 +119,5 @@ private:
     int m_rate = 0;
     int m_channels = 0;
     unsigned short m_format = 0;
+    SoundOutput m_output = SoundOutput::NotTried;
 };

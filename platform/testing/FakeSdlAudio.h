@@ -35,6 +35,8 @@ public:
     qint64 bytesPerSecond = 22050 * 2;
     // "open", "clear", "queue <bytes>", "play", "close", in order.
     QStringList log;
+    // The samples of the last queue call.
+    QByteArray lastQueued;
 
 private:
     static FakeSdlAudio *&current()
@@ -59,8 +61,9 @@ private:
             if (!paused)
                 current()->log << QStringLiteral("play");
         };
-        api.SDL_QueueAudio = [](SDL_AudioDeviceID, const void *, Uint32 length) {
+        api.SDL_QueueAudio = [](SDL_AudioDeviceID, const void *data, Uint32 length) {
             FakeSdlAudio *self = current();
+            self->lastQueued = QByteArray(static_cast<const char *>(data), qsizetype(length));
             self->m_bytes = self->queued() + length;
             self->m_queuedAtMs = self->m_clock.nowMs();
             self->log << QStringLiteral("queue %1").arg(length);

@@ -361,6 +361,49 @@ private slots:
         QCOMPARE(g_warnings.size(), 1);
     }
 
+    // The volume scales every sample as it is queued; at 0 the sound is
+    // still played and held for its length, only heard as nothing. The file
+    // itself is read once and kept at its own level.
+    void volumeScalesWhatIsQueued_data()
+    {
+        QTest::addColumn<int>("volume");
+        QTest::addColumn<int>("expectedPercent");
+        QTest::newRow("full") << 100 << 100;
+        QTest::newRow("half") << 50 << 50;
+        QTest::newRow("silent") << 0 << 0;
+        QTest::newRow("above the top") << 250 << 100;
+        QTest::newRow("below the bottom") << -5 << 0;
+    }
+    void volumeScalesWhatIsQueued()
+    {
+        QFETCH(int, volume);
+        QFETCH(int, expectedPercent);
+        ScriptedClock clock;
+        FakeSdlAudio device(clock);
+        SdlSoundPlayer player({}, &device.library(), &clock);
+        QCOMPARE(player.output(), SoundOutput::NotTried);
+        const QString path = write("level.wav", makeWav(16, 0.25));
+        WavData wav;
+        QString why;
+        QCOMPARE(readSoundFile(path, wav, why), SoundFileProblem::None);
+        setSoundVolume(volume);
+        QCOMPARE(soundVolume(), expectedPercent);
+        player.play(path, SoundSyncNoDefault);
+        player.play(path, SoundSyncNoDefault); // the second comes from memory
+        setSoundVolume(100);
+        QCOMPARE(player.output(), SoundOutput::Ready);
+        QCOMPARE(device.lastQueued.size(), wav.samples.size());
+        QVERIFY(clock.slept() >= 2 * 250);
+        const auto *heard = reinterpret_cast<const qint16 *>(device.lastQueued.constData());
+        const auto *file = reinterpret_cast<const qint16 *>(wav.samples.constData());
+        int loud = 0;
+        for (qsizetype i = 0; i < wav.samples.size() / 2; ++i) {
+            QCOMPARE(int(heard[i]), int(file[i]) * expectedPercent / 100);
+            loud += qAbs(file[i]) > 100;
+        }
+        QVERIFY(loud > 0); // the file has samples a wrong scale would show in
+    }
+
     // Without the SDL library: no sound, no wait, one line, no crash.
     void noLibraryNoSound()
     {
@@ -377,6 +420,7 @@ private slots:
         QCOMPARE(clock.slept(), 0); // two half-second sounds were not waited for
         QCOMPARE(beeps, 1);
         QVERIFY(!missing.loaded());
+        QCOMPARE(player.output(), SoundOutput::NoLibrary);
     }
 };
 
