@@ -475,8 +475,9 @@ private slots:
         QVERIFY(!chooser->cmdWatch()->isEnabled());
         chooser->File1()->setCurrentItem(arenaItem.first());
         QVERIFY(chooser->cmdWatch()->isEnabled());
+        QPointer<SelectLevelForm> chooserAlive(chooser); // it goes when it closes
         chooser->cmdWatch()->click();
-        QVERIFY(!chooser->isVisible());
+        QVERIFY(!chooserAlive || !chooserAlive->isVisible());
         QVERIFY(game->replay());
         game->replay()->stepTick();
         game->replay()->stepTick();
