@@ -269,7 +269,7 @@ void GForm::finishStartUp()
         for (const QString &path : missing.mid(0, listed))
             names << QDir::toNativeSeparators(path).mid(root.size() + 1);
         if (missing.size() > listed)
-            names << tr("... and %1 more").arg(missing.size() - listed);
+            names << tr("... and %n more", "missing pictures", int(missing.size() - listed));
         MsgBox(tr("Some of the game's pictures are missing or cannot be read in the resource folder\n%1\n\n%2\n\n"
                   "The game goes on without them; reinstalling the game brings them back.")
                    .arg(root, names.join(QLatin1Char('\n'))),

@@ -208,7 +208,8 @@ void PlaySession::levelCleared()
 
 QString PlaySession::bonesLeftCaption(int bones)
 {
-    return QCoreApplication::translate("GForm", "Murkhollow 2 - %1 bones left to collect").arg(bones);
+    //: The window's caption while a level is played. The English keeps no singular ("1 bones").
+    return QCoreApplication::translate("GForm", "Murkhollow 2 - %n bones left to collect", nullptr, bones);
 }
 
 QString PlaySession::replayNote(qint64 tookMs)

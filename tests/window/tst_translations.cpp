@@ -10,6 +10,7 @@
 #include "app/AppWindows.h"
 #include "app/Translations.h"
 #include "game/GForm.h"
+#include "game/PlaySession.h"
 #include "game/SelectLevelForm.h"
 #include "platform/MessageBox.h"
 #include "platform/testing/RecordingPictures.h"
@@ -43,6 +44,13 @@ int runChild(int argc, char **argv)
     }
     // Load with no level chosen: the chooser's own warning.
     SelectLevelForm::showFor(game)->cmdLoad_Click();
+    // Counts take the language's plural forms; the English keeps its one form.
+    for (int n : {1, 2})
+        lines << QStringLiteral("caption: ") + PlaySession::bonesLeftCaption(n);
+    const char *tooLarge = "Levels larger than %n cells can be edited and play-tested here, but not saved: the level "
+                           "file cannot hold them.";
+    for (int n : {1, 180})
+        lines << QStringLiteral("cells: ") + QCoreApplication::translate("DForm", tooLarge, nullptr, n);
     // A standard button, from Qt's own translations.
     lines << QStringLiteral("button: ") + QCoreApplication::translate("QPlatformTheme", "Discard");
     std::fputs(lines.join(QLatin1Char('\n')).toUtf8().constData(), stdout);
@@ -65,7 +73,20 @@ private slots:
                                                "item: &Level-Editor",
                                                "menu: &Hilfe",
                                                "message: Bitte zuerst ein Level auswählen!",
+                                               "caption: Murkhollow 2 - noch 1 Knochen einzusammeln",
+                                               "caption: Murkhollow 2 - noch 2 Knochen einzusammeln",
+                                               "cells: Level, die größer als 180 Felder sind, können hier bearbeitet "
+                                               "und probegespielt, aber nicht gespeichert werden: Die Level-Datei "
+                                               "kann sie nicht aufnehmen.",
                                                "button: Verwerfen"};
+        QTest::newRow("French") << "fr_FR.UTF-8"
+                                << QStringList{"menu: &Fichier", "caption: Murkhollow 2 - encore 1 os à ramasser",
+                                               "cells: Les niveaux de plus de 1 case peuvent être modifiés et testés "
+                                               "ici, mais pas enregistrés\u00a0: le fichier de niveau ne peut pas les "
+                                               "contenir.",
+                                               "cells: Les niveaux de plus de 180 cases peuvent être modifiés et "
+                                               "testés ici, mais pas enregistrés\u00a0: le fichier de niveau ne peut "
+                                               "pas les contenir."};
         // The English, word for word: no text may drift.
         QTest::newRow("C") << "C"
                            << QStringList{"menu: &File",
@@ -75,6 +96,10 @@ private slots:
                                           "menu: &Help",
                                           "message: Please select a level first!",
                                           "title: No level selected!!!",
+                                          "caption: Murkhollow 2 - 1 bones left to collect",
+                                          "caption: Murkhollow 2 - 2 bones left to collect",
+                                          "cells: Levels larger than 180 cells can be edited and play-tested here, "
+                                          "but not saved: the level file cannot hold them.",
                                           "button: Discard"};
     }
     void menusAndMessagesFollowTheLanguage()
