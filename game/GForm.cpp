@@ -6,6 +6,7 @@
 #include "dialogs/AboutForm.h"
 #include "dialogs/HelpForm.h"
 #include "game/GameLayout.h"
+#include "game/OverviewMap.h"
 #include "game/Replays.h"
 #include "game/RunPlayback.h"
 #include "game/SelectLevelForm.h"
@@ -167,6 +168,9 @@ GForm::GForm(MurkMod &murk) : m_session(murk, *this)
     noteColours.setColor(QPalette::Window, QColor(24, 22, 30));
     m_shortNote->setPalette(noteColours);
     m_shortNote->hide();
+    m_map = new OverviewMap(murk, client);
+    m_map->setObjectName(QStringLiteral("overviewMap"));
+    m_map->hide();
     m_shortNoteTimer.setSingleShot(true);
     m_shortNoteTimer.setInterval(ShortNoteMs);
     connect(&m_shortNoteTimer, &QTimer::timeout, m_shortNote, &QWidget::hide);
@@ -289,6 +293,7 @@ void GForm::layOut()
     m_surround->setGeometry(m_client->rect());
     m_surround->setMask(QRegion(m_client->rect()).subtracted(display));
     m_pausedL->setGeometry(layout.paused.toRect());
+    m_map->setGeometry(display);
     const int below = display.bottom() + 1;
     m_status->setGeometry(display.left(), below, display.width(), qMax(0, m_client->height() - below));
     m_status->raise();
@@ -466,6 +471,7 @@ bool GForm::watchRun(const Run &run)
             finishStartUp();
             waitUntilExposed();
             dropReplay();
+            m_map->hide();
             m_replay = new ReplayDriver(m_session, run, this);
             connect(m_replay, &ReplayDriver::ended, this,
                     [this](RunPlayback::Outcome outcome) { replayEnded(int(outcome)); });
@@ -493,6 +499,7 @@ void GForm::replayEnded(int outcome)
 {
     const auto how = RunPlayback::Outcome(outcome);
     dropReplay();
+    m_map->hide();
     m_shortNote->hide();
     if (how == RunPlayback::Outcome::Diverged) {
         m_session.stopReplay();
@@ -544,9 +551,54 @@ void GForm::startAfterCompletion(bool next)
     SelectLevelForm::startLevelFile(this, path);
 }
 
+bool GForm::event(QEvent *event)
+{
+    // Tab is the map's key, not a move of the keyboard focus between widgets.
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QMainWindow::event(event);
+}
+
+void GForm::setOverviewShown(bool shown)
+{
+    if (shown == m_map->isVisible())
+        return;
+    if (shown) {
+        if (!play().levelInPlay())
+            return;
+        pauseForAWhile(); // the game stands still while the player looks; P goes on, as after a menu
+        m_map->refresh();
+        m_map->show();
+        m_map->raise();
+        m_shortNote->raise();
+    } else {
+        m_map->hide();
+    }
+}
+
+bool GForm::mapKey(const QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        if (!event->isAutoRepeat())
+            setOverviewShown(!m_map->isVisible());
+        return true;
+    }
+    if (!m_map->isVisible())
+        return false;
+    if (key == Qt::Key_Escape && !event->isAutoRepeat())
+        setOverviewShown(false);
+    return true; // nothing plays under the map
+}
+
 void GForm::keyPressEvent(QKeyEvent *event)
 {
-    if (windowKey(event) || replayKey(event))
+    if (windowKey(event) || mapKey(event) || replayKey(event))
         return;
     // X11 sends a held key as release and press pairs with one timestamp; Qt
     // flags them as repeats only when it sees the press queued behind the
@@ -600,6 +652,7 @@ bool GForm::startLevel(const LevelKey &key)
     if (!m_session.startLevel(key))
         return false;
     dropReplay(); // a replay's level was left for this one
+    m_map->hide();
     m_completed = false;
     m_display->setEmptyHint(tr("File ▸ Start Game to choose a maze"));
     updateStatus();

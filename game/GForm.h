@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <functional>
 
+class OverviewMap;
 class QAction;
 class ReplayDriver;
 struct Run;
@@ -80,6 +81,10 @@ public:
     QLabel *statusLine() const { return m_status; }
     // A short note over the view (the sound switched on or off).
     QLabel *shortNote() const { return m_shortNote; }
+    // The whole maze fitted to the view (Tab while a level is in play or a
+    // replay runs, which pauses it; Tab or Escape goes back).
+    OverviewMap *overviewMap() const { return m_map; }
+    void setOverviewShown(bool shown);
 
     // The Qt key of an event as the virtual-key code the rules expect. W, A, S
     // and D are the arrow keys for a left hand.
@@ -101,6 +106,7 @@ signals:
     void designerRequested();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -122,6 +128,8 @@ private:
     // The keys of a replay: P or Space pause it, T (or ".") plays one tick, 1, 2
     // and 4 set its speed, Escape stops it. True when the key was one.
     bool replayKey(const QKeyEvent *event);
+    // Tab, and while the map is shown every key but the window's own.
+    bool mapKey(const QKeyEvent *event);
     void replayEnded(int outcome);
     void dropReplay();
     void showReplayNote();
@@ -179,4 +187,5 @@ private:
     std::function<void()> m_ended; // a play-test's way back
     PicturesAfter m_picturesAfter = PicturesAfter::None;
     ReplayDriver *m_replay = nullptr; // a child of the window
+    OverviewMap *m_map = nullptr;
 };
