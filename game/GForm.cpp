@@ -575,7 +575,7 @@ void GForm::setOverviewShown(bool shown)
         m_map->refresh();
         m_map->show();
         m_map->raise();
-        m_shortNote->raise();
+        showShortNote(tr("The whole maze   ·   Tab or Esc: back   ·   P: play on"), ReplayNoteMs);
     } else {
         m_map->hide();
     }
@@ -591,6 +591,10 @@ bool GForm::mapKey(const QKeyEvent *event)
     }
     if (!m_map->isVisible())
         return false;
+    if (virtualKey(key) == Key::P) {
+        setOverviewShown(false); // back to the maze, and P plays on there
+        return false;
+    }
     if (key == Qt::Key_Escape && !event->isAutoRepeat())
         setOverviewShown(false);
     return true; // nothing plays under the map

@@ -99,10 +99,18 @@ private slots:
         const PlayerRec before = m.Player;
         log.clear();
         QTest::keyClick(game, Qt::Key_Left);
-        QTest::keyClick(game, Qt::Key_P);
+        QTest::keyClick(game, Qt::Key_Down);
         QVERIFY(log.isEmpty());
         QCOMPARE(int(m.Player.Facing), int(before.Facing));
         QVERIFY(!game->MoveT().isActive());
+        // P goes back to the maze and plays on there.
+        QTest::keyClick(game, Qt::Key_P);
+        QVERIFY(!map->isVisible());
+        QVERIFY(game->MoveT().isActive());
+        QTest::keyClick(game, Qt::Key_P);
+        QVERIFY(!game->MoveT().isActive());
+        QTest::keyClick(game, Qt::Key_Tab);
+        QVERIFY(map->isVisible());
 
         QTest::keyClick(game, Qt::Key_Escape);
         QVERIFY(!map->isVisible());
