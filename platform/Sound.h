@@ -156,6 +156,8 @@ public:
     // the clock, else looks again when that is due. A timer of the player
     // calls it (with an application object); tests call it themselves.
     void closeIfSilent();
+    // What the open device still has queued to play, in ms; 0 when closed.
+    qint64 queuedMs() const;
 
 private:
     struct Clip {
@@ -170,7 +172,6 @@ private:
     bool openDevice();
     void closeDevice();
     bool deviceLost() const;
-    qint64 queuedMs() const;
     void scheduleClose();
     bool convert(Clip &clip);
     void holdUntilPlayed(qint64 lengthMs);
