@@ -48,6 +48,8 @@ constexpr int PlayTestResultMs = 2000;
 constexpr int ShortNoteMs = 1500;
 // How long the replay's keys stay over the view when it starts, in ms.
 constexpr int ReplayNoteMs = 4000;
+// How long the note that no sound can be heard stays, in ms: a sentence.
+constexpr int SoundNoteMs = 4000;
 
 // How long after the application lost the keyboard the game pauses, in ms:
 // focus that only moves between two of our own windows passes through "none"
@@ -184,6 +186,7 @@ GForm::GForm(MurkMod &murk) : m_session(murk, *this)
     buildMenus();
     setFocusPolicy(Qt::StrongFocus);
     connect(&Gamepads::instance(), &Gamepads::pressed, this, &GForm::gamepadPressed);
+    connect(&soundStatus(), &SoundStatus::outputChanged, this, &GForm::tellSoundOutput);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         m_appState = state;
         if (state != Qt::ApplicationActive)
@@ -336,7 +339,32 @@ void GForm::toggleMute()
     const bool muted = !soundMuted();
     setSoundMuted(muted);
     writeUserSetting(MutedKey, muted);
-    showShortNote(muted ? tr("Sound off (M)") : tr("Sound on (M)"));
+    if (muted) {
+        showShortNote(tr("Sound off (M)"));
+        return;
+    }
+    // Switched on, the player looks for a device again: one may have been
+    // plugged in since.
+    switch (probeSoundOutput()) {
+    case SoundOutput::NoLibrary: showShortNote(tr("No sound: SDL2 is missing (M)")); break;
+    case SoundOutput::NoDevice:
+    case SoundOutput::DeviceLost: showShortNote(tr("No sound device (M)")); break;
+    default: showShortNote(tr("Sound on (M)")); break;
+    }
+}
+
+void GForm::tellSoundOutput(SoundOutput output)
+{
+    switch (output) {
+    case SoundOutput::NoLibrary:
+        showShortNote(tr("No sound: the SDL2 library is missing, so the game plays silently"), SoundNoteMs);
+        break;
+    case SoundOutput::NoDevice: showShortNote(tr("No sound device found: the game plays silently"), SoundNoteMs); break;
+    case SoundOutput::DeviceLost:
+        showShortNote(tr("The sound device was lost: the game plays on silently"), SoundNoteMs);
+        break;
+    default: break;
+    }
 }
 
 void GForm::pauseIfInactive()

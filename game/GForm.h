@@ -18,6 +18,7 @@ struct Run;
 class QLabel;
 class QMenu;
 class StretchView;
+enum class SoundOutput;
 
 // The game window: the program's first window. It covers the screen, shows the
 // stretched maze view, carries the game timer and the menus and takes the
@@ -125,6 +126,8 @@ private:
     // the same one again.
     void startAfterCompletion(bool next);
     void toggleMute();
+    // Says once, as it happens, that nothing can be heard, and why.
+    void tellSoundOutput(SoundOutput output);
     // The keys of a replay: P or Space pause it, T (or ".") plays one tick, 1, 2
     // and 4 set its speed, Escape stops it. True when the key was one.
     bool replayKey(const QKeyEvent *event);

@@ -31,13 +31,15 @@ class TestGamepad : public QObject {
     RecordingPictures pictures;
     ScriptedClock clock;
     QTemporaryDir dir;
+    QTemporaryDir devices; // stands for /dev/input
     QPointer<GForm> game;
     SDL_Joystick *pad = nullptr;
 
     MurkMod &murk() { return AppWindows::state(); }
 
     // A virtual controller with every standard button and axis, as SDL maps
-    // them for a game controller; it is seen by the game at its next poll.
+    // them for a game controller, and its device node in the watched folder
+    // (as the kernel makes one): the game looks and finds the controller.
     void plugIn()
     {
         const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
@@ -45,6 +47,8 @@ class TestGamepad : public QObject {
         QVERIFY2(index >= 0, SDL_GetError());
         pad = SDL_JoystickOpen(index);
         QVERIFY2(pad, SDL_GetError());
+        QFile node(deviceNode());
+        QVERIFY(node.open(QIODevice::WriteOnly));
         QTRY_COMPARE_WITH_TIMEOUT(Gamepads::instance().count(), 1, 3000);
     }
     void pullOut()
@@ -54,7 +58,9 @@ class TestGamepad : public QObject {
         pad = nullptr;
         if (index >= 0)
             SDL_JoystickDetachVirtual(index);
+        QFile::remove(deviceNode());
     }
+    QString deviceNode() const { return devices.filePath(QStringLiteral("event0")); }
     static int deviceIndexOf(SDL_Joystick *joystick)
     {
         const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
@@ -115,6 +121,7 @@ private slots:
         murk().CreateLevel(12, 0);
         QVERIFY(game->startLevel());
         QVERIFY(Gamepads::instance().isOpen());
+        Gamepads::instance().watchDeviceFolders({devices.path()});
         game->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(game));
         QVERIFY(SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0);
@@ -252,6 +259,25 @@ private slots:
         QCOMPARE(playerX(), stopped + 1);
         button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
         poll();
+    }
+
+    // With no controller, SDL is asked nothing while the device folders are
+    // quiet: a while after the last change the poll timer stops. The node of
+    // a controller plugged in then starts it again, and the controller is
+    // found.
+    void noControllerNoPolling()
+    {
+        Gamepads &pads = Gamepads::instance();
+        QCOMPARE(pads.pollingEveryMs(), Gamepads::ActivePollMs);
+        pullOut();
+        QTRY_COMPARE_WITH_TIMEOUT(pads.count(), 0, 3000);
+        QCOMPARE(pads.pollingEveryMs(), Gamepads::SettlePollMs);
+        after(Gamepads::DeviceSettleMs - 1);
+        QCOMPARE(pads.pollingEveryMs(), Gamepads::SettlePollMs);
+        after(1);
+        QCOMPARE(pads.pollingEveryMs(), 0);
+        plugIn();
+        QCOMPARE(pads.pollingEveryMs(), Gamepads::ActivePollMs);
     }
 
     // Presses reach the game only while the keyboard would: not from behind a

@@ -8,10 +8,13 @@
 #include "game/GameLayout.h"
 #include "game/StretchView.h"
 #include "platform/AppPaths.h"
+#include "platform/SdlLibrary.h"
 #include "platform/UserSettings.h"
+#include "platform/testing/FakeSdlAudio.h"
 #include "platform/testing/RecordingMessages.h"
 #include "platform/testing/RecordingPictures.h"
 #include "platform/testing/RecordingSound.h"
+#include "platform/testing/ScriptedClock.h"
 #include "state/MurkMod.h"
 
 #include <QApplication>
@@ -19,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 #include <random>
 
@@ -528,6 +532,72 @@ private slots:
         QCOMPARE(readUserSetting(QStringLiteral("sound/muted")), QVariant(false));
         PlaySoundFile(QStringLiteral("pop.wav"), SoundAsync);
         QCOMPARE(sound.names(), QStringList{QStringLiteral("pop.wav")});
+    }
+
+    // When nothing can be heard, the window says so once, as the first sound
+    // finds out, and M says so in place of "Sound on (M)". Switched on again,
+    // M looks for a device anew, and one plugged in meanwhile plays.
+    void silenceIsToldOnce_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("mNote");
+        QTest::newRow("no library") << "no library"
+                                    << "No sound: the SDL2 library is missing, so the game plays silently"
+                                    << "No sound: SDL2 is missing (M)";
+        QTest::newRow("no device") << "no device"
+                                   << "No sound device found: the game plays silently"
+                                   << "No sound device (M)";
+        QTest::newRow("device lost") << "device lost"
+                                     << "The sound device was lost: the game plays on silently"
+                                     << "No sound device (M)";
+    }
+    void silenceIsToldOnce()
+    {
+        QFETCH(QString, cause);
+        QFETCH(QString, note);
+        QFETCH(QString, mNote);
+        ScriptedClock clock;
+        FakeSdlAudio device(clock);
+        SdlLibrary missing(QStringLiteral("SDL2-not-installed-here"), 0);
+        SdlSoundPlayer player({}, cause == QLatin1String("no library") ? &missing : &device.library(), &clock);
+        setSoundPlayer(&player);
+        const auto restore = qScopeGuard([this] { setSoundPlayer(&sound); });
+        device.openFails = cause == QLatin1String("no device");
+        GForm *game = openGame();
+        QVERIFY(!game->shortNote()->isVisible()); // nothing was played yet
+        MurkMod &m = AppWindows::state();
+        if (cause == QLatin1String("device lost")) {
+            m.CreateLevel(12, 0);
+            QVERIFY(game->startLevel());
+            QVERIFY(player.deviceOpen());
+            QVERIFY(!game->shortNote()->isVisible());
+            device.lost = true;
+            device.openFails = true;
+        }
+        m.CreateLevel(12, 0);
+        QVERIFY(game->startLevel()); // its start sound finds out
+        QVERIFY(game->shortNote()->isVisible());
+        QCOMPARE(game->shortNote()->text(), note);
+        game->shortNote()->hide();
+        QTest::keyClick(game, Qt::Key_Left); // a footstep: nothing new
+        QTest::keyClick(game, Qt::Key_Left);
+        QVERIFY(!game->shortNote()->isVisible());
+
+        QTest::keyClick(game, Qt::Key_M);
+        QCOMPARE(game->shortNote()->text(), QStringLiteral("Sound off (M)"));
+        QTest::keyClick(game, Qt::Key_M);
+        QCOMPARE(game->shortNote()->text(), mNote);
+        QVERIFY(soundSilent(soundOutput()));
+        if (cause != QLatin1String("no library")) {
+            device.openFails = false;
+            QTest::keyClick(game, Qt::Key_M);
+            QTest::keyClick(game, Qt::Key_M);
+            QCOMPARE(game->shortNote()->text(), QStringLiteral("Sound on (M)"));
+            QVERIFY(player.deviceOpen());
+            QCOMPARE(soundOutput(), SoundOutput::Ready);
+        }
+        game->close(); // its goodbye is played by this player
     }
 
     void helpAndAboutAreSingleModelessAndOutliveTheGame()
