@@ -136,7 +136,11 @@ int soundVolume()
 
 SoundOutput soundOutput()
 {
-    return sdlPlayer().output();
+    // The player the sounds go to (the program installs one of its own); a
+    // test's recorder takes every sound, as a working device would.
+    if (const auto *sdl = dynamic_cast<const SdlSoundPlayer *>(&soundPlayer()))
+        return sdl->output();
+    return SoundOutput::Ready;
 }
 
 void setSoundMuted(bool muted)

@@ -37,7 +37,8 @@ bool soundMuted();
 void setSoundVolume(int percent);
 int soundVolume();
 
-// Whether the program's own player can make sounds heard.
+// Whether the current player (soundPlayer()) can make sounds heard; any
+// player but SDL's counts as Ready.
 enum class SoundOutput {
     NotTried,  // no sound was asked for yet
     Ready,     // a device is open
