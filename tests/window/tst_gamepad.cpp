@@ -10,10 +10,12 @@
 
 #include "app/AppWindows.h"
 #include "game/GForm.h"
+#include "game/OverviewMap.h"
 #include "game/StretchView.h"
 #include "platform/AppPaths.h"
 #include "platform/Gamepad.h"
 #include "platform/SdlLibrary.h"
+#include "platform/UserSettings.h"
 #include "platform/testing/RecordingPictures.h"
 #include "platform/testing/RecordingSound.h"
 #include "platform/testing/ScriptedClock.h"
@@ -105,6 +107,7 @@ private slots:
     {
         QApplication::setQuitOnLastWindowClosed(false);
         setAppDir(dir.path());
+        setUserSettingsFile(dir.filePath(QStringLiteral("settings.ini")));
         setMonotonicClock(&clock);
         setSoundPlayer(&sound);
         setPictureLoader(&pictures);
@@ -129,6 +132,7 @@ private slots:
         setSoundPlayer(nullptr);
         setPictureLoader(nullptr);
         setMonotonicClock(nullptr);
+        setUserSettingsFile(QString());
         setAppDir(QString());
     }
     void init() { layOutCorridor(); }
@@ -270,6 +274,56 @@ private slots:
         modal.close();
         game->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(game));
+    }
+
+    // The d-pad and Start are the walking and the pause, whatever keys the
+    // player gave them: the arrow and P keys given away change nothing here.
+    void theButtonsAreTheActionsNotTheKeys()
+    {
+        KeyBindings keys = KeyBindings::defaults();
+        QVERIFY(keys.bind(GameAction::WalkRight, 0, Qt::Key_L));
+        QVERIFY(keys.bind(GameAction::Pause, 0, Qt::Key_Home));
+        game->setKeyBindings(keys);
+        const auto restore = qScopeGuard([this] { game->setKeyBindings(KeyBindings::defaults()); });
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+        poll();
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+        poll();
+        QCOMPARE(playerX(), 2);
+        button(SDL_CONTROLLER_BUTTON_START, true);
+        poll();
+        button(SDL_CONTROLLER_BUTTON_START, false);
+        poll();
+        QVERIFY(!game->MoveT().isActive());
+        button(SDL_CONTROLLER_BUTTON_START, true);
+        poll();
+        button(SDL_CONTROLLER_BUTTON_START, false);
+        poll();
+        QVERIFY(game->MoveT().isActive());
+    }
+
+    // Under the map (Tab) the d-pad does nothing; Start goes back to the
+    // maze and plays on, as the pause key does there.
+    void underTheMapOnlyStartCounts()
+    {
+        QVERIFY(game->MoveT().isActive());
+        QTest::keyClick(game, Qt::Key_Tab);
+        QVERIFY(game->overviewMap()->isVisible());
+        QVERIFY(!game->MoveT().isActive());
+        sound.calls.clear();
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+        poll();
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+        poll();
+        QCOMPARE(playerX(), 1);
+        QVERIFY(sound.calls.empty()); // not even a footstep
+        QVERIFY(game->overviewMap()->isVisible());
+        button(SDL_CONTROLLER_BUTTON_START, true);
+        poll();
+        button(SDL_CONTROLLER_BUTTON_START, false);
+        poll();
+        QVERIFY(!game->overviewMap()->isVisible());
+        QVERIFY(game->MoveT().isActive());
     }
 
     // Without SDL the game goes on; gamepads simply stay off.

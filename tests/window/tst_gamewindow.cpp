@@ -474,7 +474,8 @@ private slots:
     {
         QFETCH(int, qtKey);
         QFETCH(int, virtualKey);
-        QCOMPARE(GForm::virtualKey(qtKey), virtualKey);
+        // The window's own mapping, with no keys chosen in the settings.
+        QCOMPARE(openGame()->virtualKey(qtKey), virtualKey);
     }
 
     // Full screen unless the player chose a window; F11 switches between the
