@@ -10,6 +10,7 @@
 #include "game/Replays.h"
 #include "game/RunPlayback.h"
 #include "game/SelectLevelForm.h"
+#include "game/SettingsForm.h"
 #include "game/StretchView.h"
 #include "platform/AppPaths.h"
 #include "platform/LevelFolders.h"
@@ -208,6 +209,13 @@ void GForm::buildMenus()
     QAction *designer = m_fileMenu->addAction(tr("&Level Designer"), this, &GForm::LevelDesigner_Click);
     designer->setObjectName(QStringLiteral("LevelDesigner"));
     m_fileMenu->addSeparator()->setObjectName(QStringLiteral("Line2"));
+    m_settingsAction = m_fileMenu->addAction(tr("Se&ttings…"), this, &GForm::Settings_Click);
+    m_settingsAction->setObjectName(QStringLiteral("Settings"));
+    // Ctrl+comma, as most desktops have it; spelt out, since the standard key
+    // for preferences is none at all on some platforms.
+    m_settingsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    m_settingsAction->setShortcutContext(Qt::WindowShortcut);
+    m_fileMenu->addSeparator()->setObjectName(QStringLiteral("Line3"));
     QAction *exit = m_fileMenu->addAction(tr("E&xit"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("Xit"));
     exit->setShortcut(QKeySequence::Quit);
@@ -799,6 +807,13 @@ void GForm::LevelDesigner_Click()
 {
     emit designerRequested();
     close();
+}
+
+void GForm::Settings_Click()
+{
+    // As a menu does: the game waits while the player chooses.
+    pauseForAWhile();
+    SettingsForm::showFor(this);
 }
 
 void GForm::Instructions_Click()

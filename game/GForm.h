@@ -69,6 +69,8 @@ public:
     StretchView *PausedL() const { return m_pausedL; }
     QMenu *fileMenu() const { return m_fileMenu; }
     QMenu *helpMenu() const { return m_helpMenu; }
+    // File > Settings... (Ctrl+,).
+    QAction *settingsAction() const { return m_settingsAction; }
 
     // The level file being played (or just completed), which N and R start
     // after a completion; empty for a maze that is no file (a play-test).
@@ -190,6 +192,7 @@ private:
 
     void StartGame_Click();
     void LevelDesigner_Click();
+    void Settings_Click();
     void Instructions_Click();
     void About_Click();
 
@@ -210,6 +213,7 @@ private:
     Qt::ApplicationState m_appState = Qt::ApplicationActive; // the latest the platform told
     QMenu *m_fileMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
+    QAction *m_settingsAction = nullptr;
     KeyBindings m_keys;
     bool m_pauseOnFocusLoss = true;
     bool m_gamepadOn = true;

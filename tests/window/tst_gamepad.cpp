@@ -11,6 +11,7 @@
 #include "app/AppWindows.h"
 #include "game/GForm.h"
 #include "game/OverviewMap.h"
+#include "game/SettingsForm.h"
 #include "game/StretchView.h"
 #include "platform/AppPaths.h"
 #include "platform/Gamepad.h"
@@ -22,6 +23,7 @@
 #include "state/MurkMod.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QStyleHints>
 #include <QtTest>
@@ -274,6 +276,43 @@ private slots:
         modal.close();
         game->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(game));
+    }
+
+    // Switched off in the settings, a gamepad's pushes do nothing, Start
+    // included; switched on again, it walks.
+    void switchedOffItDoesNothing()
+    {
+        QVERIFY(game->MoveT().isActive());
+        game->settingsAction()->trigger();
+        SettingsForm *settings = SettingsForm::current();
+        QVERIFY(settings);
+        QVERIFY(settings->gamepad()->isChecked());
+        settings->gamepad()->click();
+        QCOMPARE(Settings::value(Settings::Gamepad), false);
+        settings->close();
+        game->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game));
+        QTest::keyClick(game, Qt::Key_P); // the settings paused the game
+        QVERIFY(game->MoveT().isActive());
+
+        sound.calls.clear();
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+        after(Gamepads::RepeatDelayMs + 200);
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+        button(SDL_CONTROLLER_BUTTON_START, true);
+        poll();
+        button(SDL_CONTROLLER_BUTTON_START, false);
+        poll();
+        QCOMPARE(playerX(), 1);
+        QVERIFY(game->MoveT().isActive());
+        QVERIFY(sound.calls.empty()); // not even a footstep
+
+        game->setGamepadEnabled(true);
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+        poll();
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+        poll();
+        QCOMPARE(playerX(), 2);
     }
 
     // The d-pad and Start are the walking and the pause, whatever keys the
