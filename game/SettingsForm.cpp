@@ -114,12 +114,13 @@ SettingsForm *SettingsForm::current()
     return g_settings.data();
 }
 
-SettingsForm::SettingsForm(GForm *game) : FixedDialog(tr("Settings"), QSize(400, 300))
+// The size given here is the layout's to change: see layOut().
+SettingsForm::SettingsForm(GForm *game) : FixedDialog(tr("Settings", "the dialog's caption"), QSize(400, 300))
 {
     setObjectName(QStringLiteral("SettingsForm"));
 
     // Sound: the switch M works too, and the volume.
-    auto *sound = new QGroupBox(tr("Sound"), this);
+    auto *sound = new QGroupBox(tr("Sound", "a group of settings"), this);
     m_soundOn = new QCheckBox(tr("&Sounds on (M)"), sound);
     m_soundOn->setObjectName(QStringLiteral("soundOn"));
     m_volumeLabel = new QLabel(tr("&Volume:"), sound);
@@ -141,7 +142,7 @@ SettingsForm::SettingsForm(GForm *game) : FixedDialog(tr("Settings"), QSize(400,
     soundGrid->addWidget(m_soundNote, 2, 0, 1, 3);
     soundGrid->setColumnStretch(1, 1);
 
-    auto *window = new QGroupBox(tr("Game"), this);
+    auto *window = new QGroupBox(tr("Game", "a group of settings"), this);
     m_fullScreen = new QCheckBox(tr("&Full screen (F11)"), window);
     m_fullScreen->setObjectName(QStringLiteral("fullScreen"));
     m_pauseOnFocusLoss = new QCheckBox(tr("&Pause when another program takes the keyboard"), window);
@@ -153,7 +154,7 @@ SettingsForm::SettingsForm(GForm *game) : FixedDialog(tr("Settings"), QSize(400,
     windowColumn->addWidget(m_pauseOnFocusLoss);
     windowColumn->addWidget(m_gamepad);
 
-    auto *languageBox = new QGroupBox(tr("&Language"), this);
+    auto *languageBox = new QGroupBox(tr("&Language", "a group of settings"), this);
     m_language = new QComboBox(languageBox);
     m_language->setObjectName(QStringLiteral("language"));
     m_language->addItem(tr("The system's language"), QString());
@@ -174,7 +175,7 @@ SettingsForm::SettingsForm(GForm *game) : FixedDialog(tr("Settings"), QSize(400,
     left->addStretch(1);
 
     // Keys: a row per action, a button per key.
-    auto *keys = new QGroupBox(tr("Keys"), this);
+    auto *keys = new QGroupBox(tr("Keys", "a group of settings"), this);
     m_keysGrid = new QWidget(keys);
     auto *grid = new QGridLayout(m_keysGrid);
     grid->setContentsMargins(0, 0, 0, 0);

@@ -27,8 +27,8 @@ class QSlider;
 class SettingsForm : public FixedDialog {
     Q_OBJECT
 public:
-    // The one settings dialog, a child window of `game` (above it, and gone
-    // with it), centred over it and shown modeless.
+    // The one settings dialog, a child window of `game` (not null: above
+    // it, and gone with it), centred over it and shown modeless.
     static SettingsForm *showFor(GForm *game);
     static SettingsForm *current();
 
