@@ -666,10 +666,13 @@ void GForm::keyReleaseEvent(QKeyEvent *event)
 void GForm::closeEvent(QCloseEvent *event)
 {
     m_moveT.stop();
-    // The chooser is a child of this window and is deleted with it (also
-    // when the designer takes over); it leaves the screen now.
+    // The chooser and the settings are children of this window and are
+    // deleted with it (also when the designer takes over); they leave the
+    // screen now.
     if (SelectLevelForm *chooser = SelectLevelForm::current(); chooser && chooser->parentWidget() == this)
         chooser->hide();
+    if (SettingsForm *settings = SettingsForm::current(); settings && settings->parentWidget() == this)
+        settings->hide();
     // The windows leave the screen first; the goodbye is then held to its
     // end, so it is heard before the program goes on. A program told to end
     // by a signal ends without it.

@@ -184,9 +184,13 @@ private slots:
             dialogs += qobject_cast<SettingsForm *>(w) != nullptr;
         QCOMPARE(dialogs, 1);
 
-        // It goes with its game window.
+        // It goes with its game window, off the screen before the goodbye.
         QPointer<SettingsForm> alive(settings);
+        bool shownAtGoodbye = true;
+        sound->onPlay = [&](const QString &) { shownAtGoodbye = alive && alive->isVisible(); };
         game->close();
+        sound->onPlay = nullptr;
+        QVERIFY(!shownAtGoodbye);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(alive.isNull());
     }
