@@ -10,6 +10,7 @@
 #include "game/Replays.h"
 #include "game/RunPlayback.h"
 #include "game/SelectLevelForm.h"
+#include "game/SettingsForm.h"
 #include "game/StretchView.h"
 #include "platform/AppPaths.h"
 #include "platform/LevelFolders.h"
@@ -55,9 +56,6 @@ constexpr int SoundNoteMs = 4000;
 // focus that only moves between two of our own windows passes through "none"
 // for a moment on some platforms.
 constexpr int FocusLossGraceMs = 80;
-
-const QString FullScreenKey = QStringLiteral("view/fullScreen");
-const QString MutedKey = QStringLiteral("sound/muted");
 
 // How long after the first paint the start-up work that the first frame does
 // not show begins, in milliseconds: time for the window system (and a
@@ -122,7 +120,9 @@ GForm *GForm::playSharedLevel(MurkMod &murk, std::function<void()> ended)
     return form;
 }
 
-GForm::GForm(MurkMod &murk) : m_session(murk, *this)
+GForm::GForm(MurkMod &murk)
+    : m_session(murk, *this), m_keys(KeyBindings::stored()),
+      m_pauseOnFocusLoss(Settings::value(Settings::PauseOnFocusLoss)), m_gamepadOn(Settings::value(Settings::Gamepad))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Murkhollow 2"));
@@ -187,10 +187,13 @@ GForm::GForm(MurkMod &murk) : m_session(murk, *this)
     setFocusPolicy(Qt::StrongFocus);
     connect(&Gamepads::instance(), &Gamepads::pressed, this, &GForm::gamepadPressed);
     connect(&soundStatus(), &SoundStatus::outputChanged, this, &GForm::tellSoundOutput);
+    m_focusLossT.setSingleShot(true);
+    m_focusLossT.setInterval(FocusLossGraceMs);
+    connect(&m_focusLossT, &QTimer::timeout, this, &GForm::pauseIfInactive);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         m_appState = state;
-        if (state != Qt::ApplicationActive)
-            QTimer::singleShot(FocusLossGraceMs, this, &GForm::pauseIfInactive);
+        if (state != Qt::ApplicationActive && m_pauseOnFocusLoss)
+            m_focusLossT.start();
     });
 }
 
@@ -209,6 +212,13 @@ void GForm::buildMenus()
     QAction *designer = m_fileMenu->addAction(tr("&Level Designer"), this, &GForm::LevelDesigner_Click);
     designer->setObjectName(QStringLiteral("LevelDesigner"));
     m_fileMenu->addSeparator()->setObjectName(QStringLiteral("Line2"));
+    m_settingsAction = m_fileMenu->addAction(tr("Se&ttings…"), this, &GForm::Settings_Click);
+    m_settingsAction->setObjectName(QStringLiteral("Settings"));
+    // Ctrl+comma, as most desktops have it; spelt out, since the standard key
+    // for preferences is none at all on some platforms.
+    m_settingsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    m_settingsAction->setShortcutContext(Qt::WindowShortcut);
+    m_fileMenu->addSeparator()->setObjectName(QStringLiteral("Line3"));
     QAction *exit = m_fileMenu->addAction(tr("E&xit"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("Xit"));
     exit->setShortcut(QKeySequence::Quit);
@@ -231,13 +241,13 @@ void GForm::load()
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     setGeometry(area);
     layOut();
-    setSoundMuted(readUserSetting(MutedKey).toBool());
+    setSoundMuted(Settings::value(Settings::Muted));
+    setSoundVolume(Settings::value(Settings::Volume));
     // Full screen unless the player chose a window (F11) before.
-    const QVariant fullScreen = readUserSetting(FullScreenKey);
-    if (fullScreen.isValid() && !fullScreen.toBool())
-        showMaximized();
-    else
+    if (Settings::value(Settings::FullScreen))
         showFullScreen();
+    else
+        showMaximized();
     m_session.startUpWithoutPictures();
     m_pausedL->raise();
     // The first frame shows none of the pictures: they are decoded once it is
@@ -311,8 +321,39 @@ void GForm::setFullScreen(bool on)
         showFullScreen();
     else
         showMaximized();
-    writeUserSetting(FullScreenKey, on);
+    Settings::setValue(Settings::FullScreen, on);
     updateStatus();
+}
+
+void GForm::setMuted(bool muted)
+{
+    setSoundMuted(muted);
+    Settings::setValue(Settings::Muted, muted);
+    emit choicesChanged();
+}
+
+void GForm::setKeyBindings(const KeyBindings &keys)
+{
+    m_keys = keys;
+    m_keys.store();
+}
+
+void GForm::setPauseOnFocusLoss(bool on)
+{
+    m_pauseOnFocusLoss = on;
+    if (!on)
+        m_focusLossT.stop();
+    Settings::setValue(Settings::PauseOnFocusLoss, on);
+}
+
+void GForm::setGamepadEnabled(bool on)
+{
+    m_gamepadOn = on;
+    Settings::setValue(Settings::Gamepad, on);
+    // As at a level start: until a level is in play there is nothing for a
+    // gamepad to do.
+    if (on && play().levelInPlay())
+        Gamepads::instance().open();
 }
 
 void GForm::updateStatus()
@@ -337,8 +378,7 @@ void GForm::showShortNote(const QString &text, int ms)
 void GForm::toggleMute()
 {
     const bool muted = !soundMuted();
-    setSoundMuted(muted);
-    writeUserSetting(MutedKey, muted);
+    setMuted(muted);
     if (muted) {
         showShortNote(tr("Sound off (M)"));
         return;
@@ -369,7 +409,7 @@ void GForm::tellSoundOutput(SoundOutput output)
 
 void GForm::pauseIfInactive()
 {
-    if (m_appState != Qt::ApplicationActive)
+    if (m_appState != Qt::ApplicationActive && m_pauseOnFocusLoss)
         pauseForAWhile();
 }
 
@@ -383,9 +423,11 @@ void GForm::pauseForAWhile()
 
 void GForm::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::WindowStateChange)
-        updateStatus();
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        updateStatus();
+        emit choicesChanged();
+    }
 }
 
 bool GForm::eventFilter(QObject *watched, QEvent *event)
@@ -393,26 +435,6 @@ bool GForm::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_client && event->type() == QEvent::Resize)
         layOut();
     return QMainWindow::eventFilter(watched, event);
-}
-
-int GForm::virtualKey(int qtKey)
-{
-    switch (qtKey) {
-    case Qt::Key_Left:
-    case Qt::Key_A: return Key::Left;
-    case Qt::Key_Up:
-    case Qt::Key_W: return Key::Up;
-    case Qt::Key_Right:
-    case Qt::Key_D: return Key::Right;
-    case Qt::Key_Down:
-    case Qt::Key_S: return Key::Down;
-    default: break;
-    }
-    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
-        return qtKey; // Qt's letter keys share the virtual-key codes 65 to 90
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-        return qtKey;
-    return 0;
 }
 
 bool GForm::windowKey(const QKeyEvent *event)
@@ -454,7 +476,7 @@ bool GForm::replayKey(const QKeyEvent *event)
         return true;
     switch (event->key()) {
     case Qt::Key_P:
-    case Qt::Key_Space: m_replay->setPaused(!m_replay->paused()); break;
+    case Qt::Key_Space: toggleReplayPause(); return true;
     case Qt::Key_T:
     case Qt::Key_Period: m_replay->stepTick(); break;
     case Qt::Key_1: m_replay->setSpeed(1); break;
@@ -466,6 +488,13 @@ bool GForm::replayKey(const QKeyEvent *event)
     if (m_replay)
         showReplayNote();
     return true;
+}
+
+void GForm::toggleReplayPause()
+{
+    m_replay->setPaused(!m_replay->paused());
+    if (m_replay)
+        showReplayNote();
 }
 
 void GForm::showReplayNote()
@@ -637,8 +666,13 @@ void GForm::keyPressEvent(QKeyEvent *event)
     // release, and on a busy server some come through unflagged.
     const bool repeat = event->isAutoRepeat()
                         || (event->key() == m_releasedKey && event->timestamp() == m_releasedAt && m_releasedAt != 0);
+    gameKey(virtualKey(event->key()), repeat);
+}
+
+void GForm::gameKey(int keyCode, bool autoRepeat)
+{
     const bool playing = play().levelInPlay();
-    m_session.keyPressed(virtualKey(event->key()), repeat);
+    m_session.keyPressed(keyCode, autoRepeat);
     if (playing && !play().levelInPlay()) {
         m_completed = true;
         // A play-test is over with its level, once its result has been seen.
@@ -660,10 +694,13 @@ void GForm::keyReleaseEvent(QKeyEvent *event)
 void GForm::closeEvent(QCloseEvent *event)
 {
     m_moveT.stop();
-    // The chooser is a child of this window and is deleted with it (also
-    // when the designer takes over); it leaves the screen now.
+    // The chooser and the settings are children of this window and are
+    // deleted with it (also when the designer takes over); they leave the
+    // screen now.
     if (SelectLevelForm *chooser = SelectLevelForm::current(); chooser && chooser->parentWidget() == this)
         chooser->hide();
+    if (SettingsForm *settings = SettingsForm::current(); settings && settings->parentWidget() == this)
+        settings->hide();
     // The windows leave the screen first; the goodbye is then held to its
     // end, so it is heard before the program goes on. A program told to end
     // by a signal ends without it.
@@ -690,13 +727,11 @@ bool GForm::startLevel(const LevelKey &key)
     updateStatus();
     // Gamepads are looked for from the first level on: until then there is
     // nothing for one to do, and SDL stays out of the start-up.
-    Gamepads::instance().open();
+    if (m_gamepadOn)
+        Gamepads::instance().open();
     return true;
 }
 
-// A gamepad press goes through the key handler as the key it stands for, so
-// it has every effect that key has; only while the keyboard would reach this
-// window.
 void GForm::waitUntilExposed()
 {
     QWindow *window = windowHandle();
@@ -708,21 +743,41 @@ void GForm::waitUntilExposed()
     }
 }
 
+// A gamepad press has every effect of a key of its action (or of Enter), but
+// only while the keyboard would reach this window and the player has not
+// switched gamepads off.
 void GForm::gamepadPressed(Gamepads::Button button, bool autoRepeat)
 {
-    if (!isActiveWindow() || QApplication::activeModalWidget())
+    if (!m_gamepadOn || !isActiveWindow() || QApplication::activeModalWidget())
         return;
-    int key = Qt::Key_P;
+    GameAction action = GameAction::Pause;
     switch (button) {
-    case Gamepads::Button::Up: key = Qt::Key_Up; break;
-    case Gamepads::Button::Right: key = Qt::Key_Right; break;
-    case Gamepads::Button::Down: key = Qt::Key_Down; break;
-    case Gamepads::Button::Left: key = Qt::Key_Left; break;
-    case Gamepads::Button::Start: key = Qt::Key_P; break;
-    case Gamepads::Button::South: key = Qt::Key_Return; break;
+    case Gamepads::Button::Up: action = GameAction::WalkUp; break;
+    case Gamepads::Button::Right: action = GameAction::WalkRight; break;
+    case Gamepads::Button::Down: action = GameAction::WalkDown; break;
+    case Gamepads::Button::Left: action = GameAction::WalkLeft; break;
+    case Gamepads::Button::Start: action = GameAction::Pause; break;
+    case Gamepads::Button::South: {
+        // The window's own Enter: the next level after a completed one.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), autoRepeat);
+        QCoreApplication::sendEvent(this, &press);
+        return;
     }
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
-    QCoreApplication::sendEvent(this, &press);
+    }
+    // The buttons are the actions, whichever keys the player gave them. Under
+    // the map only Start counts, as the pause key does there: back to the
+    // maze, where it plays on. A replay takes only Start, as its pause.
+    if (m_map->isVisible()) {
+        if (action != GameAction::Pause)
+            return;
+        setOverviewShown(false);
+    }
+    if (m_replay) {
+        if (action == GameAction::Pause && !autoRepeat)
+            toggleReplayPause();
+        return;
+    }
+    gameKey(KeyBindings::virtualKeyOf(action), autoRepeat);
 }
 
 void GForm::setTimerEnabled(bool on)
@@ -783,6 +838,13 @@ void GForm::LevelDesigner_Click()
 {
     emit designerRequested();
     close();
+}
+
+void GForm::Settings_Click()
+{
+    // As a menu does: the game waits while the player chooses.
+    pauseForAWhile();
+    SettingsForm::showFor(this);
 }
 
 void GForm::Instructions_Click()

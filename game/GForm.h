@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "game/KeyBindings.h"
 #include "game/PlaySession.h"
 #include "platform/Gamepad.h"
 
@@ -69,6 +70,8 @@ public:
     StretchView *PausedL() const { return m_pausedL; }
     QMenu *fileMenu() const { return m_fileMenu; }
     QMenu *helpMenu() const { return m_helpMenu; }
+    // File > Settings... (Ctrl+,).
+    QAction *settingsAction() const { return m_settingsAction; }
 
     // The level file being played (or just completed), which N and R start
     // after a completion; empty for a maze that is no file (a play-test).
@@ -77,6 +80,23 @@ public:
     // Full screen, or a normal, maximised window that can be moved (F11);
     // remembered for the next start.
     void setFullScreen(bool on);
+    // Every sound off, or on again (M); remembered for the next start.
+    void setMuted(bool muted);
+
+    // The player's choices the settings dialog switches; each is kept for
+    // the next start as it is set. The keys of the game's actions:
+    const KeyBindings &keyBindings() const { return m_keys; }
+    void setKeyBindings(const KeyBindings &keys);
+    // Whether another program taking the keyboard pauses the game, as a
+    // menu does (it does unless the player chose otherwise). The pause comes
+    // a moment (80 ms) after the keyboard went, by this timer, when it has
+    // not come back by then.
+    bool pausesOnFocusLoss() const { return m_pauseOnFocusLoss; }
+    void setPauseOnFocusLoss(bool on);
+    const QTimer &focusLossTimer() const { return m_focusLossT; }
+    // Whether gamepads walk and pause; off, SDL's controllers are not opened.
+    bool gamepadEnabled() const { return m_gamepadOn; }
+    void setGamepadEnabled(bool on);
     // The bones left and the level's time in the margin below the view, shown
     // in full screen only, where the caption cannot be seen.
     QLabel *statusLine() const { return m_status; }
@@ -87,9 +107,10 @@ public:
     OverviewMap *overviewMap() const { return m_map; }
     void setOverviewShown(bool shown);
 
-    // The Qt key of an event as the virtual-key code the rules expect. W, A, S
-    // and D are the arrow keys for a left hand.
-    static int virtualKey(int qtKey);
+    // The Qt key of an event as the virtual-key code the rules expect, by
+    // the player's key bindings (out of the box W, A, S and D are the arrow
+    // keys for a left hand).
+    int virtualKey(int qtKey) const { return m_keys.virtualKey(qtKey); }
 
     // The second half of start-up: decodes the pictures and names any that
     // are missing. Runs once, just after the window's first paint, or earlier
@@ -105,6 +126,9 @@ signals:
     // File > Level Designer: the designer is wanted. The window closes right
     // after, so whoever answers opens the designer before it goes.
     void designerRequested();
+    // The sound was switched or the window went into or out of full screen,
+    // by a key, the settings or the window manager.
+    void choicesChanged();
 
 protected:
     bool event(QEvent *event) override;
@@ -128,9 +152,13 @@ private:
     void toggleMute();
     // Says once, as it happens, that nothing can be heard, and why.
     void tellSoundOutput(SoundOutput output);
+    // A key of the game (a virtual-key code) from the keyboard or a gamepad:
+    // to the rules, and what a completed level leaves after it.
+    void gameKey(int keyCode, bool autoRepeat);
     // The keys of a replay: P or Space pause it, T (or ".") plays one tick, 1, 2
     // and 4 set its speed, Escape stops it. True when the key was one.
     bool replayKey(const QKeyEvent *event);
+    void toggleReplayPause();
     // Tab, and while the map is shown every key but the window's own.
     bool mapKey(const QKeyEvent *event);
     void replayEnded(int outcome);
@@ -167,6 +195,7 @@ private:
 
     void StartGame_Click();
     void LevelDesigner_Click();
+    void Settings_Click();
     void Instructions_Click();
     void About_Click();
 
@@ -187,6 +216,11 @@ private:
     Qt::ApplicationState m_appState = Qt::ApplicationActive; // the latest the platform told
     QMenu *m_fileMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
+    QAction *m_settingsAction = nullptr;
+    KeyBindings m_keys;
+    bool m_pauseOnFocusLoss = true;
+    bool m_gamepadOn = true;
+    QTimer m_focusLossT;
     std::function<void()> m_ended; // a play-test's way back
     PicturesAfter m_picturesAfter = PicturesAfter::None;
     ReplayDriver *m_replay = nullptr; // a child of the window

@@ -11,6 +11,7 @@
 
 #include "game/BestTimes.h"
 #include "game/GForm.h"
+#include "game/KeyBindings.h"
 #include "game/Replays.h"
 #include "game/RunPlayback.h"
 #include "game/SelectLevelForm.h"
@@ -27,6 +28,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 #include <deque>
 #include <random>
 
@@ -455,6 +457,59 @@ private slots:
         QVERIFY(game->play().levelInPlay());
         QVERIFY(!game->session().replaying());
         QVERIFY(game->MoveT().isActive());
+    }
+
+    // A run recorded while other keys walked plays back the same under the
+    // keys out of the box: the run holds the walking, not the keys.
+    void watchedUnderAnotherBinding()
+    {
+        RecordingMessages messages;
+        MurkMod murk;
+        GForm *game = GForm::open(murk);
+        KeyBindings keys = KeyBindings::defaults();
+        const Qt::Key walk[4] = {Qt::Key_I, Qt::Key_L, Qt::Key_K, Qt::Key_J}; // up, right, down, left
+        for (int dir = 0; dir < 4; ++dir)
+            QVERIFY(keys.bind(GameAction(dir), 0, walk[dir]));
+        QVERIFY(keys.bind(GameAction::Pause, 0, Qt::Key_Home));
+        game->setKeyBindings(keys);
+        Randomize(7u);
+        QVERIFY(SelectLevelForm::startLevelFile(game, arenaPath()));
+        game->MoveT().setInterval(24 * 3600 * 1000);
+        std::mt19937 script(5);
+        for (int step = 0; step < 20000 && game->play().levelInPlay(); ++step) {
+            forgetSounds();
+            clock->now += 120;
+            if (step % 2)
+                game->session().tick();
+            else if (step % 50 == 0)
+                QTest::keyClick(game, Qt::Key_Home); // paused, and on again at the next turn
+            else
+                QTest::keyClick(game, walk[botDir(murk, script)]);
+            if (step % 50 == 1)
+                QTest::keyClick(game, Qt::Key_Home);
+        }
+        QVERIFY(!game->play().levelInPlay());
+        const Run *run = game->session().completedRun();
+        QVERIFY(run);
+        QList<int> codes;
+        for (const RunMoment &moment : run->moments)
+            if (moment.kind == RunMoment::Key && !codes.contains(moment.key))
+                codes << moment.key;
+        std::sort(codes.begin(), codes.end());
+        QCOMPARE(codes, QList<int>({Key::Left, Key::Up, Key::Right, Key::Down, Key::P}));
+        const qint64 time = game->session().playedMs();
+
+        game->setKeyBindings(KeyBindings::defaults());
+        QVERIFY(game->watchRun(*run));
+        int ticks = 0;
+        while (game->replay() && ticks < 100000) {
+            forgetSounds();
+            game->replay()->stepTick();
+            ++ticks;
+        }
+        QVERIFY(!game->replay());
+        QVERIFY(messages.shown.empty()); // it did not stray from the run
+        QCOMPARE(game->Display()->emptyNote(), PlaySession::replayNote(time));
     }
 
     // The chooser starts a level's best run; Escape stops it half-way: the

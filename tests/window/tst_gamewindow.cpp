@@ -215,7 +215,8 @@ private slots:
         QCOMPARE(game->menuBar()->actions().size(), 2);
         QCOMPARE(game->fileMenu()->title(), QStringLiteral("&File"));
         QCOMPARE(game->helpMenu()->title(), QStringLiteral("&Help"));
-        QCOMPARE(captions(game->fileMenu()), QStringList({"&Start Game", "-", "&Level Designer", "-", "E&xit"}));
+        QCOMPARE(captions(game->fileMenu()),
+                 QStringList({"&Start Game", "-", "&Level Designer", "-", "Se&ttings…", "-", "E&xit"}));
         QCOMPARE(captions(game->helpMenu()), QStringList({"&Instructions", "&About"}));
 
         // With no level in play a menu leaves the view as it was: no banner
@@ -478,7 +479,8 @@ private slots:
     {
         QFETCH(int, qtKey);
         QFETCH(int, virtualKey);
-        QCOMPARE(GForm::virtualKey(qtKey), virtualKey);
+        // The window's own mapping, with no keys chosen in the settings.
+        QCOMPARE(openGame()->virtualKey(qtKey), virtualKey);
     }
 
     // Full screen unless the player chose a window; F11 switches between the

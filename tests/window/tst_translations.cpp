@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The game in the user's language: a child process started under a given
-// LANG loads the translations as the program does, opens the game window and
-// reports its menus, a message box the player can meet, and a standard
-// button; the parent checks them against the German and the English texts,
-// which must stay exactly as they are (players and the man page know them).
+// LANG, and with a language chosen in its settings or none, loads the
+// translations as the program does, opens the game window and reports its
+// menus, a message box the player can meet, and a standard button; the parent
+// checks them against the German and the English texts, which must stay
+// exactly as they are (players and the man page know them). The built
+// program's --help follows the same choice.
 
 #include "app/AppWindows.h"
 #include "app/Translations.h"
@@ -17,8 +19,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
 #include <cstring>
@@ -61,13 +65,56 @@ int runChild(int argc, char **argv)
 
 class TestTranslations : public QObject {
     Q_OBJECT
+    QTemporaryDir dir;
+
+    // The environment of a start under `lang` whose settings file (in a
+    // configuration folder of its own) holds `chosen` as the language, or
+    // no language at all when it is empty.
+    QProcessEnvironment startedUnder(const QString &lang, const QString &chosen)
+    {
+        const QString config = dir.filePath(QStringLiteral("config-%1-%2").arg(lang, chosen));
+        QDir(config).removeRecursively();
+        if (!chosen.isEmpty()) {
+            QDir().mkpath(config + QStringLiteral("/murkhollow"));
+            QFile file(config + QStringLiteral("/murkhollow/murkhollow.conf"));
+            if (file.open(QIODevice::WriteOnly))
+                file.write("[view]\nlanguage=" + chosen.toLatin1() + "\n");
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("LANG"), lang);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        return env;
+    }
 
 private slots:
     void menusAndMessagesFollowTheLanguage_data()
     {
         QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("chosen");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("German") << "de_DE.UTF-8"
+        const QStringList german{"menu: &Datei",
+                                 "item: Spiel &starten",
+                                 "item: &Level-Editor",
+                                 "menu: &Hilfe",
+                                 "message: Bitte zuerst ein Level auswählen!",
+                                 "button: Verwerfen"};
+        const QStringList english{"menu: &File",
+                                  "item: &Start Game",
+                                  "item: &Level Designer",
+                                  "item: E&xit",
+                                  "menu: &Help",
+                                  "message: Please select a level first!",
+                                  "title: No level selected!!!",
+                                  "button: Discard"};
+        // The choice in the settings wins over the system's language.
+        QTest::newRow("German chosen on an English system") << "C"
+                                                            << "de" << german;
+        QTest::newRow("English chosen on a German system") << "de_DE.UTF-8"
+                                                           << "en" << english;
+        QTest::newRow("German") << "de_DE.UTF-8" << QString()
                                 << QStringList{"menu: &Datei",
                                                "item: Spiel &starten",
                                                "item: &Level-Editor",
@@ -79,7 +126,9 @@ private slots:
                                                "und probegespielt, aber nicht gespeichert werden: Die Level-Datei "
                                                "kann sie nicht aufnehmen.",
                                                "button: Verwerfen"};
-        QTest::newRow("French") << "fr_FR.UTF-8"
+        QTest::newRow("French chosen on a German system") << "de_DE.UTF-8"
+                                                          << "fr" << QStringList{"menu: &Fichier"};
+        QTest::newRow("French") << "fr_FR.UTF-8" << QString()
                                 << QStringList{"menu: &Fichier", "caption: Murkhollow 2 - encore 1 os à ramasser",
                                                "cells: Les niveaux de plus de 1 case peuvent être modifiés et testés "
                                                "ici, mais pas enregistrés\u00a0: le fichier de niveau ne peut pas les "
@@ -88,7 +137,7 @@ private slots:
                                                "testés ici, mais pas enregistrés\u00a0: le fichier de niveau ne peut "
                                                "pas les contenir."};
         // The English, word for word: no text may drift.
-        QTest::newRow("C") << "C"
+        QTest::newRow("C") << "C" << QString()
                            << QStringList{"menu: &File",
                                           "item: &Start Game",
                                           "item: &Level Designer",
@@ -105,14 +154,10 @@ private slots:
     void menusAndMessagesFollowTheLanguage()
     {
         QFETCH(QString, lang);
+        QFETCH(QString, chosen);
         QFETCH(QStringList, expected);
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
-            env.remove(QLatin1String(name));
-        env.insert(QStringLiteral("LANG"), lang);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        child.setProcessEnvironment(env);
+        child.setProcessEnvironment(startedUnder(lang, chosen));
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const QString qmFolder = qEnvironmentVariable("MURK_BUILD_DIR") + QStringLiteral("/app");
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), qmFolder});
@@ -121,6 +166,41 @@ private slots:
         const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'));
         for (const QString &line : expected)
             QVERIFY2(lines.contains(line), qPrintable(line + QStringLiteral("\nnot among:\n") + lines.join('\n')));
+    }
+
+    // The program's --help, printed before any window (and with no display
+    // at all), is in the language the next start loads.
+    void helpFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("usage");
+        QTest::newRow("English system") << "C" << QString() << "Usage: murkhollow [options] [level]";
+        QTest::newRow("German chosen") << "C"
+                                       << "de"
+                                       << "Aufruf: murkhollow [Optionen] [Level]";
+        QTest::newRow("German system") << "de_DE.UTF-8" << QString() << "Aufruf: murkhollow [Optionen] [Level]";
+        QTest::newRow("English chosen") << "de_DE.UTF-8"
+                                        << "en"
+                                        << "Usage: murkhollow [options] [level]";
+    }
+    void helpFollowsTheLanguage()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, chosen);
+        QFETCH(QString, usage);
+        QProcess program;
+        QProcessEnvironment env = startedUnder(lang, chosen);
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        program.setProcessEnvironment(env);
+        program.start(qEnvironmentVariable("MURK_BUILD_DIR") + QStringLiteral("/murkhollow"),
+                      {QStringLiteral("--help")});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 0);
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        QVERIFY2(out.startsWith(usage), qPrintable(out));
     }
 };
 
