@@ -464,7 +464,8 @@ private slots:
 
     // The chooser opens with nothing current and nothing selected, also once
     // its list has the keyboard focus, so Load asks the player to pick. A
-    // long name keeps the list's size: whole on hover, elided in the list.
+    // long name widens the list only so far: whole on hover, elided at its
+    // end in the list.
     void chooserWaitsForThePlayersPick()
     {
         RecordingMessages messages;
@@ -487,15 +488,20 @@ private slots:
         QVERIFY(chooser->isVisible());
         QVERIFY(!game->play().levelInPlay());
 
-        QCOMPARE(list->geometry(), QRect(8, 8, 137, 214));
+        QCOMPARE(list->pos(), QPoint(8, 8));
+        QCOMPARE(list->height(), 214);
+        QVERIFY(list->width() > 137);
         const auto found = list->findItems(longName, Qt::MatchExactly);
         QCOMPARE(int(found.size()), 1);
         QCOMPARE(found[0]->toolTip(), longName);
-        QCOMPARE(list->textElideMode(), Qt::ElideMiddle);
+        QCOMPARE(list->textElideMode(), Qt::ElideRight);
         QVERIFY(list->fontMetrics().horizontalAdvance(longName) > list->viewport()->width());
         // The item is laid out no wider than the list, so the name is elided
         // rather than cut off at its end.
         QVERIFY(list->visualItemRect(found[0]).right() < list->viewport()->width());
+        const QString shown = chooser->rowLayout(found[0]).nameShown;
+        QVERIFY2(shown.startsWith(QStringLiteral("06 Brickmaker's Warren")) && shown.endsWith(QChar(0x2026)),
+                 qPrintable(shown));
 
         // An arrow key picks, from the top.
         QTest::keyClick(list, Qt::Key_Down);
