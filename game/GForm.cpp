@@ -45,6 +45,9 @@ constexpr int PlayTestResultMs = 2000;
 
 // How long a short note (sound on or off) stays over the view, in ms.
 constexpr int ShortNoteMs = 1500;
+// How long a level's name stays over the view once its start sound has
+// ended, in ms (it shows from the level's first frame, while the sound plays).
+constexpr int LevelNameMs = 2500;
 // How long the replay's keys stay over the view when it starts, in ms.
 constexpr int ReplayNoteMs = 4000;
 
@@ -317,8 +320,15 @@ void GForm::updateStatus()
     m_status->setVisible(shown);
 }
 
-void GForm::showShortNote(const QString &text, int ms)
+void GForm::showShortNote(const QString &text, int ms, NoteSize size)
 {
+    QFont font = this->font();
+    if (size == NoteSize::Headline) {
+        // As large as the result's headline on the blank view.
+        font.setPixelSize(qMax(16, m_display->height() / 16));
+        font.setBold(true);
+    }
+    m_shortNote->setFont(font);
     m_shortNote->setText(text);
     layOut();
     m_shortNote->show();
@@ -597,8 +607,15 @@ bool GForm::startLevel(const LevelKey &key)
 {
     finishStartUp();
     waitUntilExposed();
-    if (!m_session.startLevel(key))
+    // Shown with the level's first frame (showFirstFrame), and for a while
+    // once the player can move.
+    m_startingName = key.isValid() ? LevelFile::levelName(key.fileName) : QString();
+    const bool started = m_session.startLevel(key);
+    const QString name = std::exchange(m_startingName, QString());
+    if (!started)
         return false;
+    if (!name.isEmpty())
+        showShortNote(name, LevelNameMs, NoteSize::Headline);
     dropReplay(); // a replay's level was left for this one
     m_completed = false;
     m_display->setEmptyHint(tr("File ▸ Start Game to choose a maze"));
@@ -678,11 +695,20 @@ void GForm::showFirstFrame(const QImage &frame)
     // no events are handled here (the chooser's Load is still on the stack).
     if (SelectLevelForm *chooser = SelectLevelForm::current(); chooser && chooser->isVisible())
         chooser->hide();
+    if (!m_startingName.isEmpty())
+        showShortNote(m_startingName, LevelNameMs, NoteSize::Headline);
     showFrameNow(frame);
+    // Painted with the frame: the start sound holds the event loop.
+    if (m_shortNote->isVisible())
+        m_shortNote->repaint();
 }
 
 void GForm::setCompletionNote(const QString &note)
 {
+    // The result names its level when the level is a file (a play-test's
+    // maze has no name).
+    m_display->setEmptyTitle(
+        note.isEmpty() || m_levelFile.isEmpty() ? QString() : LevelFile::levelName(QFileInfo(m_levelFile).fileName()));
     m_display->setEmptyNote(note);
     // At a level start the old result goes at once, not after the start sound.
     m_display->repaint();

@@ -629,6 +629,58 @@ private slots:
         QCOMPARE(QPoint(m.Player.X, m.Player.Y), QPoint(1, 1));
     }
 
+    // A level's name (without ".mzl") stands over the view from its first
+    // frame, while its start sound plays, and names its result; a maze that
+    // is no file (the designer's play-test) has no name to show.
+    void theLevelsNameOnTheView()
+    {
+        RecordingMessages messages;
+        ManualClock clock;
+        GForm *game = GForm::open(murk());
+        QString noteWhenHeard;
+        sound->onPlay = [&](const QString &name) {
+            if (name == QStringLiteral("levelstart.wav"))
+                noteWhenHeard = game->shortNote()->isVisible() ? game->shortNote()->text() : QString();
+        };
+        const auto clearHook = qScopeGuard([&] { sound->onPlay = nullptr; });
+        playTiny(game, clock, 4000);
+        QCOMPARE(noteWhenHeard, QStringLiteral("tiny"));
+        QCOMPARE(game->Display()->emptyTitle(), QStringLiteral("tiny"));
+        QCOMPARE(game->Display()->emptyNote(), QStringLiteral("Level complete\nYour time 0:04.0 · best 0:04.0"));
+        // Set as a headline, well above the window's own text.
+        QVERIFY(game->shortNote()->fontMetrics().height() > 3 * game->fontMetrics().height() / 2);
+
+        // The next start takes the result and its name away.
+        noteWhenHeard.clear();
+        ClockSeededRandom chance(3);
+        UseRandom useRandom(chance);
+        QTest::keyClick(game, Qt::Key_R);
+        QVERIFY(game->play().levelInPlay());
+        QCOMPARE(noteWhenHeard, QStringLiteral("tiny"));
+        QVERIFY(game->Display()->emptyTitle().isEmpty());
+        QVERIFY(game->Display()->emptyNote().isEmpty());
+        game->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        MurkMod &m = murk();
+        QVERIFY(m.LoadLevelFile(levels() + QStringLiteral("/tiny.mzl")));
+        ScriptedRandom placement;
+        scriptTinyPlacement(placement);
+        UseRandom usePlacement(placement);
+        noteWhenHeard = QStringLiteral("none yet");
+        GForm *test = GForm::playSharedLevel(m, [] {});
+        QVERIFY(test);
+        QVERIFY(noteWhenHeard.isEmpty());
+        test->MoveT().setInterval(24 * 3600 * 1000);
+        for (int key = 0; key < 4; ++key) {
+            quietTick(test, placement);
+            QTest::keyClick(test, Qt::Key_Right);
+        }
+        QVERIFY(!test->play().levelInPlay());
+        QVERIFY(test->Display()->emptyNote().startsWith(QStringLiteral("Level complete\nYour time ")));
+        QVERIFY(test->Display()->emptyTitle().isEmpty());
+    }
+
     // Each completion of a level file is timed; the best time per file is kept
     // (only when beaten), shown on completion and in the chooser, and an
     // edited file starts afresh.
