@@ -75,6 +75,25 @@ private slots:
         QCOMPARE(Settings::value(Settings::FullScreen), false);
     }
 
+    // A line that cannot be read (a file edited by hand) leaves the other
+    // values readable, and a write still goes through and says so; the line
+    // is gone from the file written.
+    void aDamagedLineDoesNotFailAWrite()
+    {
+        QVERIFY(Settings::setValue(Settings::Muted, true));
+        QFile file(Settings::filePath());
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("\n[half a group\nno equals sign\n");
+        file.close();
+        QCOMPARE(Settings::value(Settings::Muted), true);
+        QVERIFY(Settings::setValue(Settings::FullScreen, true));
+        QVERIFY(Settings::removeFromGroup(QStringLiteral("sound"), {QStringLiteral("muted")}));
+        QCOMPARE(Settings::value(Settings::FullScreen), true);
+        QCOMPARE(Settings::value(Settings::Muted), false);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("no equals sign"));
+    }
+
     // The best times of the old file come over once: entries the new file
     // already holds win, the old file stays as it was, and what is added to
     // it later is not moved again.
