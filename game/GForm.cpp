@@ -6,6 +6,7 @@
 #include "dialogs/AboutForm.h"
 #include "dialogs/HelpForm.h"
 #include "game/GameLayout.h"
+#include "game/RecordsForm.h"
 #include "game/Replays.h"
 #include "game/RunPlayback.h"
 #include "game/SelectLevelForm.h"
@@ -201,6 +202,8 @@ void GForm::buildMenus()
     m_fileMenu->setObjectName(QStringLiteral("File"));
     QAction *start = m_fileMenu->addAction(tr("&Start Game"), this, &GForm::StartGame_Click);
     start->setObjectName(QStringLiteral("StartGame"));
+    QAction *records = m_fileMenu->addAction(tr("&Records…"), this, &GForm::Records_Click);
+    records->setObjectName(QStringLiteral("Records"));
     m_fileMenu->addSeparator()->setObjectName(QStringLiteral("Line1"));
     QAction *designer = m_fileMenu->addAction(tr("&Level Designer"), this, &GForm::LevelDesigner_Click);
     designer->setObjectName(QStringLiteral("LevelDesigner"));
@@ -585,11 +588,14 @@ void GForm::keyReleaseEvent(QKeyEvent *event)
 
 void GForm::closeEvent(QCloseEvent *event)
 {
+    m_session.countPlayedTime(); // a level left in play counts up to now
     m_moveT.stop();
     // The chooser is a child of this window and is deleted with it (also
     // when the designer takes over); it leaves the screen now.
     if (SelectLevelForm *chooser = SelectLevelForm::current(); chooser && chooser->parentWidget() == this)
         chooser->hide();
+    if (RecordsForm *records = RecordsForm::current(); records && records->parentWidget() == this)
+        records->hide();
     // The windows leave the screen first; the goodbye is then held to its
     // end, so it is heard before the program goes on. A program told to end
     // by a signal ends without it.
@@ -718,6 +724,14 @@ void GForm::StartGame_Click()
 {
     finishStartUp(); // a missing picture is named before the first level
     SelectLevelForm::showFor(this);
+}
+
+void GForm::Records_Click()
+{
+    // Paused as by a menu: the menu that offers it has already done so,
+    // unless it came some other way (a test, an assistive tool).
+    pauseForAWhile();
+    RecordsForm::showFor(this);
 }
 
 void GForm::LevelDesigner_Click()

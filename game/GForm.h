@@ -158,6 +158,8 @@ private:
     void setCompletionNote(const QString &note) override;
 
     void StartGame_Click();
+    // File > Records: pauses the game and shows the player's records.
+    void Records_Click();
     void LevelDesigner_Click();
     void Instructions_Click();
     void About_Click();

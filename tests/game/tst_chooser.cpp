@@ -6,6 +6,7 @@
 // English and in languages whose words are longer; the documented size while
 // everything fits, and a wider chooser (to a limit) where it does not.
 
+#include "LongerWords.h"
 #include "TestSupport.h"
 
 #include "game/BestTimes.h"
@@ -26,18 +27,6 @@
 #include <memory>
 
 namespace {
-// Every text of the program twice over, as a stand-in for a language whose
-// words are longer than the English ones.
-class LongerWords : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *, const char *source, const char *, int) const override
-    {
-        const QString text = QString::fromUtf8(source);
-        return text + QLatin1Char(' ') + text;
-    }
-};
-
 // The columns of a row (its vertical middle third) that hold anything but
 // the row's background colour.
 QList<int> inkedColumns(const QImage &image, const QRect &row)

@@ -211,7 +211,8 @@ private slots:
         QCOMPARE(game->menuBar()->actions().size(), 2);
         QCOMPARE(game->fileMenu()->title(), QStringLiteral("&File"));
         QCOMPARE(game->helpMenu()->title(), QStringLiteral("&Help"));
-        QCOMPARE(captions(game->fileMenu()), QStringList({"&Start Game", "-", "&Level Designer", "-", "E&xit"}));
+        QCOMPARE(captions(game->fileMenu()),
+                 QStringList({"&Start Game", "&Records…", "-", "&Level Designer", "-", "E&xit"}));
         QCOMPARE(captions(game->helpMenu()), QStringList({"&Instructions", "&About"}));
 
         // With no level in play a menu leaves the view as it was: no banner
