@@ -63,9 +63,10 @@ RecordsForm::RecordsForm() : FixedDialog(tr("Records"), QSize(LeastListWidth, 30
     m_levels = new QTreeWidget(this);
     m_levels->setObjectName(QStringLiteral("levels"));
     m_levels->setColumnCount(4);
-    m_levels->setHeaderLabels({tr("Level"), tr("Time", "a completion time in the records"),
-                               //: The day and time a record was set.
-                               tr("Date"), QString()});
+    m_levels->setHeaderLabels({tr("Level", "the column of level names in the records"),
+                               tr("Time", "the column of completion times in the records"),
+                               //: The day and time each record was set.
+                               tr("Date", "the column of the days records were set"), QString()});
     m_levels->setRootIsDecorated(false);
     m_levels->setItemsExpandable(false);
     m_levels->setSelectionMode(QAbstractItemView::NoSelection);
