@@ -7,6 +7,7 @@
 #include "dialogs/HelpForm.h"
 #include "game/GameLayout.h"
 #include "game/OverviewMap.h"
+#include "game/RecordsForm.h"
 #include "game/Replays.h"
 #include "game/RunPlayback.h"
 #include "game/SelectLevelForm.h"
@@ -47,6 +48,9 @@ constexpr int PlayTestResultMs = 2000;
 
 // How long a short note (sound on or off) stays over the view, in ms.
 constexpr int ShortNoteMs = 1500;
+// How long a level's name stays over the view once its start sound has
+// ended, in ms (it shows from the level's first frame, while the sound plays).
+constexpr int LevelNameMs = 2500;
 // How long the replay's keys stay over the view when it starts, in ms.
 constexpr int ReplayNoteMs = 4000;
 // How long the note that no sound can be heard stays, in ms: a sentence.
@@ -208,6 +212,8 @@ void GForm::buildMenus()
     m_fileMenu->setObjectName(QStringLiteral("File"));
     QAction *start = m_fileMenu->addAction(tr("&Start Game"), this, &GForm::StartGame_Click);
     start->setObjectName(QStringLiteral("StartGame"));
+    QAction *records = m_fileMenu->addAction(tr("&Records…"), this, &GForm::Records_Click);
+    records->setObjectName(QStringLiteral("Records"));
     m_fileMenu->addSeparator()->setObjectName(QStringLiteral("Line1"));
     QAction *designer = m_fileMenu->addAction(tr("&Level Designer"), this, &GForm::LevelDesigner_Click);
     designer->setObjectName(QStringLiteral("LevelDesigner"));
@@ -366,8 +372,15 @@ void GForm::updateStatus()
     m_status->setVisible(shown);
 }
 
-void GForm::showShortNote(const QString &text, int ms)
+void GForm::showShortNote(const QString &text, int ms, NoteSize size)
 {
+    QFont font = this->font();
+    if (size == NoteSize::Headline) {
+        // As large as the result's headline on the blank view.
+        font.setPixelSize(qMax(16, m_display->height() / 16));
+        font.setBold(true);
+    }
+    m_shortNote->setFont(font);
     m_shortNote->setText(text);
     layOut();
     m_shortNote->show();
@@ -693,6 +706,7 @@ void GForm::keyReleaseEvent(QKeyEvent *event)
 
 void GForm::closeEvent(QCloseEvent *event)
 {
+    m_session.countPlayedTime(); // a level left in play counts up to now
     m_moveT.stop();
     // The chooser and the settings are children of this window and are
     // deleted with it (also when the designer takes over); they leave the
@@ -701,6 +715,8 @@ void GForm::closeEvent(QCloseEvent *event)
         chooser->hide();
     if (SettingsForm *settings = SettingsForm::current(); settings && settings->parentWidget() == this)
         settings->hide();
+    if (RecordsForm *records = RecordsForm::current(); records && records->parentWidget() == this)
+        records->hide();
     // The windows leave the screen first; the goodbye is then held to its
     // end, so it is heard before the program goes on. A program told to end
     // by a signal ends without it.
@@ -718,8 +734,15 @@ bool GForm::startLevel(const LevelKey &key)
 {
     finishStartUp();
     waitUntilExposed();
-    if (!m_session.startLevel(key))
+    // Shown with the level's first frame (showFirstFrame), and for a while
+    // once the player can move.
+    m_startingName = key.isValid() ? LevelFile::levelName(key.fileName) : QString();
+    const bool started = m_session.startLevel(key);
+    const QString name = std::exchange(m_startingName, QString());
+    if (!started)
         return false;
+    if (!name.isEmpty())
+        showShortNote(name, LevelNameMs, NoteSize::Headline);
     dropReplay(); // a replay's level was left for this one
     m_map->hide();
     m_completed = false;
@@ -818,11 +841,20 @@ void GForm::showFirstFrame(const QImage &frame)
     // no events are handled here (the chooser's Load is still on the stack).
     if (SelectLevelForm *chooser = SelectLevelForm::current(); chooser && chooser->isVisible())
         chooser->hide();
+    if (!m_startingName.isEmpty())
+        showShortNote(m_startingName, LevelNameMs, NoteSize::Headline);
     showFrameNow(frame);
+    // Painted with the frame: the start sound holds the event loop.
+    if (m_shortNote->isVisible())
+        m_shortNote->repaint();
 }
 
 void GForm::setCompletionNote(const QString &note)
 {
+    // The result names its level when the level is a file (a play-test's
+    // maze has no name).
+    m_display->setEmptyTitle(
+        note.isEmpty() || m_levelFile.isEmpty() ? QString() : LevelFile::levelName(QFileInfo(m_levelFile).fileName()));
     m_display->setEmptyNote(note);
     // At a level start the old result goes at once, not after the start sound.
     m_display->repaint();
@@ -832,6 +864,14 @@ void GForm::StartGame_Click()
 {
     finishStartUp(); // a missing picture is named before the first level
     SelectLevelForm::showFor(this);
+}
+
+void GForm::Records_Click()
+{
+    // Paused as by a menu: the menu that offers it has already done so,
+    // unless it came some other way (a test, an assistive tool).
+    pauseForAWhile();
+    RecordsForm::showFor(this);
 }
 
 void GForm::LevelDesigner_Click()

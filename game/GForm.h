@@ -169,7 +169,10 @@ private:
     // The hint on the blank view after a completed level (and a replay).
     void showAfterCompletionHint();
     void updateStatus();
-    void showShortNote(const QString &text, int ms = 0);
+    // `ms`: how long it stays (0: a short while). A headline (a level's name)
+    // is set larger, in the proportion of the view.
+    enum class NoteSize { Normal, Headline };
+    void showShortNote(const QString &text, int ms = 0, NoteSize size = NoteSize::Normal);
     // Until the window is on screen (a level started from the command line
     // comes before that), at most a couple of seconds.
     void waitUntilExposed();
@@ -194,6 +197,8 @@ private:
     void setCompletionNote(const QString &note) override;
 
     void StartGame_Click();
+    // File > Records: pauses the game and shows the player's records.
+    void Records_Click();
     void LevelDesigner_Click();
     void Settings_Click();
     void Instructions_Click();
@@ -212,6 +217,7 @@ private:
     QLabel *m_shortNote = nullptr;
     QTimer m_shortNoteTimer;
     QString m_levelFile;
+    QString m_startingName;                                  // the name of the level whose start is under way
     bool m_completed = false;                                // a level was completed and none started since
     Qt::ApplicationState m_appState = Qt::ApplicationActive; // the latest the platform told
     QMenu *m_fileMenu = nullptr;

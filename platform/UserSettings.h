@@ -55,6 +55,18 @@ inline const Key<QString> DesignerTool{"designer/tool", {}};
 // <content hash>" (slashes in the name written as '_'), the value in
 // milliseconds of play. Read and written through game/BestTimes.
 inline constexpr char BestTimesGroup[] = "BestTimes";
+// The player's records, one key per level in this group, named as in
+// BestTimesGroup: the level's five best completion times, fastest first, as a
+// list of "<milliseconds> <date and time in UTC, ISO 8601>", or the
+// milliseconds alone for a time whose date is not known (a best time kept
+// before there were records). Read and written through game/Records.
+inline constexpr char RecordsGroup[] = "Records";
+// Totals over every level file played (not runs watched again, nor the
+// designer's play-tests): completions, catches, and milliseconds of play
+// (pauses not counted).
+inline const Key<qint64> LevelsCompleted{"totals/levelsCompleted", 0};
+inline const Key<qint64> Catches{"totals/catches", 0};
+inline const Key<qint64> PlayedMs{"totals/playedMs", 0};
 
 // The value under `key`; its fallback when unset or not of its type.
 template <typename T> T value(const Key<T> &key);

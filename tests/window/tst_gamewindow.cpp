@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(game->fileMenu()->title(), QStringLiteral("&File"));
         QCOMPARE(game->helpMenu()->title(), QStringLiteral("&Help"));
         QCOMPARE(captions(game->fileMenu()),
-                 QStringList({"&Start Game", "-", "&Level Designer", "-", "Se&ttings…", "-", "E&xit"}));
+                 QStringList({"&Start Game", "&Records…", "-", "&Level Designer", "-", "Se&ttings…", "-", "E&xit"}));
         QCOMPARE(captions(game->helpMenu()), QStringList({"&Instructions", "&About"}));
 
         // With no level in play a menu leaves the view as it was: no banner
@@ -455,6 +455,45 @@ private slots:
             QVERIFY(note.removeOne(row));
         QVERIFY(note.size() > 20); // two lines of text
         QVERIFY(note.last() < hint.first());
+
+        QImage frame(300, 130, QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::black);
+        view.setImage(frame);
+        QVERIFY(inkedRows().isEmpty());
+    }
+
+    // The completed level's name stands on a line of its own above the
+    // result, only while there is a result, and goes with the next picture.
+    void levelNameStandsAboveTheResult()
+    {
+        StretchView view;
+        view.resize(600, 400);
+        const auto inkedRows = [&view] {
+            const QImage image = view.grab().toImage();
+            QList<int> rows;
+            for (int y = 1; y < image.height() - 1; ++y)
+                for (int x = 1; x < image.width() - 1; ++x)
+                    if (image.pixelColor(x, y) != QColor(Qt::black)) {
+                        rows << y;
+                        break;
+                    }
+            return rows;
+        };
+        view.setEmptyHint(QStringLiteral("N or Enter: the next level"));
+        view.setEmptyTitle(QStringLiteral("01 Old Cellar"));
+        const QList<int> hintOnly = inkedRows(); // no result, no name
+        view.setEmptyTitle(QString());
+        QCOMPARE(inkedRows(), hintOnly);
+
+        view.setEmptyNote(QStringLiteral("Level complete\nYour time 1:05.3 · best 0:58.1"));
+        const QList<int> result = inkedRows();
+        view.setEmptyTitle(QStringLiteral("01 Old Cellar"));
+        QCOMPARE(view.emptyNote(), QStringLiteral("Level complete\nYour time 1:05.3 · best 0:58.1"));
+        QList<int> named = inkedRows();
+        for (int row : result)
+            QVERIFY(named.removeOne(row)); // the result stands where it stood
+        QVERIFY(named.size() > 8);         // a line of text
+        QVERIFY(named.last() < result.first());
 
         QImage frame(300, 130, QImage::Format_ARGB32_Premultiplied);
         frame.fill(Qt::black);
