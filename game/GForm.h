@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "game/KeyBindings.h"
 #include "game/PlaySession.h"
 #include "platform/Gamepad.h"
 
@@ -11,10 +12,14 @@
 #include <QTimer>
 #include <functional>
 
+class OverviewMap;
 class QAction;
+class ReplayDriver;
+struct Run;
 class QLabel;
 class QMenu;
 class StretchView;
+enum class SoundOutput;
 
 // The game window: the program's first window. It covers the screen, shows the
 // stretched maze view, carries the game timer and the menus and takes the
@@ -47,6 +52,15 @@ public:
     // level's file for its best time.
     bool startLevel(const LevelKey &key = {});
 
+    // Plays a recorded run again in this window (loading the level it names),
+    // or says why it cannot (the level gone or changed). A level in play is
+    // left. True when the replay runs.
+    bool watchRun(const Run &run);
+    // The best run kept of a level (a listed file name), or why not.
+    bool watchBestRun(const QString &levelName);
+    // The replay being watched, or nullptr.
+    ReplayDriver *replay() const { return m_replay; }
+
     Play &play() { return m_session.play(); }
     MurkMod &murk() { return m_session.play().murk(); }
     PlayView &view() { return m_session.view(); }
@@ -56,6 +70,8 @@ public:
     StretchView *PausedL() const { return m_pausedL; }
     QMenu *fileMenu() const { return m_fileMenu; }
     QMenu *helpMenu() const { return m_helpMenu; }
+    // File > Settings... (Ctrl+,).
+    QAction *settingsAction() const { return m_settingsAction; }
 
     // The level file being played (or just completed), which N and R start
     // after a completion; empty for a maze that is no file (a play-test).
@@ -64,15 +80,37 @@ public:
     // Full screen, or a normal, maximised window that can be moved (F11);
     // remembered for the next start.
     void setFullScreen(bool on);
+    // Every sound off, or on again (M); remembered for the next start.
+    void setMuted(bool muted);
+
+    // The player's choices the settings dialog switches; each is kept for
+    // the next start as it is set. The keys of the game's actions:
+    const KeyBindings &keyBindings() const { return m_keys; }
+    void setKeyBindings(const KeyBindings &keys);
+    // Whether another program taking the keyboard pauses the game, as a
+    // menu does (it does unless the player chose otherwise). The pause comes
+    // a moment (80 ms) after the keyboard went, by this timer, when it has
+    // not come back by then.
+    bool pausesOnFocusLoss() const { return m_pauseOnFocusLoss; }
+    void setPauseOnFocusLoss(bool on);
+    const QTimer &focusLossTimer() const { return m_focusLossT; }
+    // Whether gamepads walk and pause; off, SDL's controllers are not opened.
+    bool gamepadEnabled() const { return m_gamepadOn; }
+    void setGamepadEnabled(bool on);
     // The bones left and the level's time in the margin below the view, shown
     // in full screen only, where the caption cannot be seen.
     QLabel *statusLine() const { return m_status; }
     // A short note over the view (the sound switched on or off).
     QLabel *shortNote() const { return m_shortNote; }
+    // The whole maze fitted to the view (Tab while a level is in play or a
+    // replay runs, which pauses it; Tab or Escape goes back).
+    OverviewMap *overviewMap() const { return m_map; }
+    void setOverviewShown(bool shown);
 
-    // The Qt key of an event as the virtual-key code the rules expect. W, A, S
-    // and D are the arrow keys for a left hand.
-    static int virtualKey(int qtKey);
+    // The Qt key of an event as the virtual-key code the rules expect, by
+    // the player's key bindings (out of the box W, A, S and D are the arrow
+    // keys for a left hand).
+    int virtualKey(int qtKey) const { return m_keys.virtualKey(qtKey); }
 
     // The second half of start-up: decodes the pictures and names any that
     // are missing. Runs once, just after the window's first paint, or earlier
@@ -88,8 +126,12 @@ signals:
     // File > Level Designer: the designer is wanted. The window closes right
     // after, so whoever answers opens the designer before it goes.
     void designerRequested();
+    // The sound was switched or the window went into or out of full screen,
+    // by a key, the settings or the window manager.
+    void choicesChanged();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -108,8 +150,29 @@ private:
     // the same one again.
     void startAfterCompletion(bool next);
     void toggleMute();
+    // Says once, as it happens, that nothing can be heard, and why.
+    void tellSoundOutput(SoundOutput output);
+    // A key of the game (a virtual-key code) from the keyboard or a gamepad:
+    // to the rules, and what a completed level leaves after it.
+    void gameKey(int keyCode, bool autoRepeat);
+    // The keys of a replay: P or Space pause it, T (or ".") plays one tick, 1, 2
+    // and 4 set its speed, Escape stops it. True when the key was one.
+    bool replayKey(const QKeyEvent *event);
+    void toggleReplayPause();
+    // Tab, and while the map is shown every key but the window's own.
+    bool mapKey(const QKeyEvent *event);
+    void replayEnded(int outcome);
+    void dropReplay();
+    void showReplayNote();
+    // A menu opened or the keyboard gone: the game pauses, or the replay.
+    void pauseForAWhile();
+    // The hint on the blank view after a completed level (and a replay).
+    void showAfterCompletionHint();
     void updateStatus();
-    void showShortNote(const QString &text);
+    // `ms`: how long it stays (0: a short while). A headline (a level's name)
+    // is set larger, in the proportion of the view.
+    enum class NoteSize { Normal, Headline };
+    void showShortNote(const QString &text, int ms = 0, NoteSize size = NoteSize::Normal);
     // Until the window is on screen (a level started from the command line
     // comes before that), at most a couple of seconds.
     void waitUntilExposed();
@@ -134,7 +197,10 @@ private:
     void setCompletionNote(const QString &note) override;
 
     void StartGame_Click();
+    // File > Records: pauses the game and shows the player's records.
+    void Records_Click();
     void LevelDesigner_Click();
+    void Settings_Click();
     void Instructions_Click();
     void About_Click();
 
@@ -151,10 +217,18 @@ private:
     QLabel *m_shortNote = nullptr;
     QTimer m_shortNoteTimer;
     QString m_levelFile;
+    QString m_startingName;                                  // the name of the level whose start is under way
     bool m_completed = false;                                // a level was completed and none started since
     Qt::ApplicationState m_appState = Qt::ApplicationActive; // the latest the platform told
     QMenu *m_fileMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
+    QAction *m_settingsAction = nullptr;
+    KeyBindings m_keys;
+    bool m_pauseOnFocusLoss = true;
+    bool m_gamepadOn = true;
+    QTimer m_focusLossT;
     std::function<void()> m_ended; // a play-test's way back
     PicturesAfter m_picturesAfter = PicturesAfter::None;
+    ReplayDriver *m_replay = nullptr; // a child of the window
+    OverviewMap *m_map = nullptr;
 };

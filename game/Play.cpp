@@ -50,10 +50,22 @@ void Play::startUp()
     m_levelInPlay = false;
 }
 
-bool Play::startLevel()
+int Play::roll(int range)
+{
+    return m_runChance ? RndBelow(*m_runChance, range) : RndBelow(range);
+}
+
+bool Play::startLevel(std::optional<std::uint32_t> seed)
 {
     if (!m_murk.Maze.exists() || !m_murk.hasRoomForObjects())
         return false;
+    if (!seed)
+        seed = drawRunSeed();
+    m_runSeed = seed;
+    if (seed)
+        m_runChance.emplace(*seed);
+    else
+        m_runChance.reset();
     m_events.levelStarting();
     PlaceAllObjects();
     m_events.floorDue();
@@ -75,8 +87,8 @@ void Play::drawFreeCell(Byte &x, Byte &y)
     // is room, so this ends; the cap only guards against a source of chance
     // that keeps answering the same walled cell (a script in a test).
     for (int attempt = 0; attempt < 100000; ++attempt) {
-        x = Byte(RndBelow(s));
-        y = Byte(RndBelow(s));
+        x = Byte(roll(s));
+        y = Byte(roll(s));
         if (m.Maze.valueOr(x, y, Cell::Wall) == Cell::Floor)
             return;
     }
@@ -119,14 +131,14 @@ void Play::PlaceAllObjects()
         GhostRec &g = m.Ghosts[size_t(m.LoopI)];
         g.X = x;
         g.Y = y;
-        g.Facing = Byte(RndBelow(4));
+        g.Facing = Byte(roll(4));
         m.Maze.set(x, y, Byte(Cell::NormalGhost + g.Facing));
     }
     drawFreeCell(x, y);
     m.Maze.set(x, y, Cell::Player);
     m.Player.X = x;
     m.Player.Y = y;
-    m.Player.Facing = Byte(RndBelow(4));
+    m.Player.Facing = Byte(roll(4));
     m.Maze.set(m.Player.X, m.Player.Y, Cell::Player);
     // The player shows from the first frame, facing the way just drawn, and
     // the caption counts this layout's bones (also after a catch).
@@ -154,7 +166,7 @@ void Play::tick()
                 MoveGhost(Dir::Chase, false);
                 continue;
             }
-            const int r = RndBelow(m.RollRange);
+            const int r = roll(m.RollRange);
             if (r == 0) {
                 if (m.Player.X < ghost.X)
                     MoveGhost(Dir::Left, true);
@@ -251,7 +263,7 @@ void Play::MoveGhost(Byte dir, bool Retry)
         }
         if (chase || !Retry)
             break;
-        dir = Byte(RndBelow(4));
+        dir = Byte(roll(4));
     }
     setIfInside(m, g.X, g.Y, Byte(ghostBaseCode(g.State) + (g.Facing & 3)));
 }
@@ -317,6 +329,16 @@ void Play::LevelComplete()
     m_murk.ClearLevel();
     m_levelInPlay = false;
     m_lastBone = {-1, -1};
+}
+
+void Play::leaveLevel()
+{
+    if (!m_levelInPlay)
+        return;
+    m_events.setRunning(false);
+    m_events.setPausedShown(false);
+    m_murk.ClearLevel();
+    m_levelInPlay = false;
 }
 
 void Play::pause()

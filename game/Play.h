@@ -6,6 +6,10 @@
 #include "game/PlayEvents.h"
 #include "state/MurkMod.h"
 
+#include "platform/Random.h"
+
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 // Virtual-key codes the key handler understands; any other code is "another
@@ -35,7 +39,14 @@ public:
     // for the floor, hides the banner, starts the timer and plays the start
     // sound. False (and nothing started or changed) when the maze has too
     // little room.
-    bool startLevel();
+    //
+    // Every draw of the level's run comes from a source seeded with `seed`
+    // (a replay passes its run's), or else with a fresh seed from the
+    // program's own source. While a test has installed a source of its own,
+    // the run draws from that one and has no seed.
+    bool startLevel(std::optional<std::uint32_t> seed = std::nullopt);
+    // The seed of the current (or last) level's run; none as above.
+    std::optional<std::uint32_t> runSeed() const { return m_runSeed; }
 
     void PlaceAllObjects();
     void tick(); // the MoveT timer event
@@ -45,6 +56,10 @@ public:
     // keyboard's repeat of a held key; a held P is one pause, not a flicker.
     void keyDown(int keyCode, bool autoRepeat = false);
     void LevelComplete();
+    // A level left before its end (a replay stopped half-way): the timer
+    // off, the banner hidden and the maze cleared, with no sound and no
+    // result. Nothing while no level is in play.
+    void leaveLevel();
     // Opening a menu, or the window losing the keyboard: timer off, banner
     // shown; nothing while no level is in play.
     void pause();
@@ -54,6 +69,8 @@ public:
 private:
     // Draws a free cell (both coordinates below MazeSize) at random.
     void drawFreeCell(Byte &x, Byte &y);
+    // A whole number 0 to range - 1 from the run's chance.
+    int roll(int range);
 
     MurkMod &m_murk;
     PlayEvents &m_events;
@@ -62,4 +79,6 @@ private:
     // The last bone's cell while LevelComplete runs from the key handler;
     // (-1, -1) when it is called on its own.
     std::pair<int, int> m_lastBone{-1, -1};
+    std::optional<std::uint32_t> m_runSeed;
+    std::optional<ClockSeededRandom> m_runChance;
 };

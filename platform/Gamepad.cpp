@@ -8,11 +8,14 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QStyleHints>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 // The stick counts as pushed past half way and as let go below a bit more
@@ -63,8 +66,59 @@ Gamepads &Gamepads::instance()
 Gamepads::Gamepads(SdlLibrary *sdl, MonotonicClock *clock, QObject *parent)
     : QObject(parent), m_sdl(sdl ? sdl : &SdlLibrary::instance()), m_clock(clock)
 {
-    m_poll.setInterval(IdlePollMs);
+    m_deviceFolders = systemDeviceFolders();
     connect(&m_poll, &QTimer::timeout, this, &Gamepads::poll);
+}
+
+QStringList Gamepads::systemDeviceFolders()
+{
+#if defined(Q_OS_LINUX)
+    return {QStringLiteral("/dev/input"), QStringLiteral("/dev")};
+#else
+    return {};
+#endif
+}
+
+void Gamepads::watchDeviceFolders(const QStringList &folders)
+{
+    m_deviceFolders = folders;
+    delete std::exchange(m_devices, nullptr);
+    if (m_open)
+        devicesChanged();
+}
+
+void Gamepads::devicesChanged()
+{
+    if (!m_devices && !m_deviceFolders.isEmpty()) {
+        m_devices = new QFileSystemWatcher(this);
+        connect(m_devices, &QFileSystemWatcher::directoryChanged, this, &Gamepads::devicesChanged);
+    }
+    if (m_devices) {
+        // A folder that was missing may be there now.
+        const QStringList watched = m_devices->directories();
+        for (const QString &folder : std::as_const(m_deviceFolders))
+            if (!watched.contains(folder) && QFileInfo(folder).isDir())
+                m_devices->addPath(folder);
+        if (m_devices->directories().isEmpty())
+            delete std::exchange(m_devices, nullptr);
+    }
+    m_settleUntilMs = (m_clock ? *m_clock : monotonicClock()).nowMs() + DeviceSettleMs;
+    poll();
+}
+
+void Gamepads::updatePolling()
+{
+    int every = 0;
+    if (!m_pads.isEmpty())
+        every = ActivePollMs;
+    else if (!m_devices)
+        every = IdlePollMs;
+    else if ((m_clock ? *m_clock : monotonicClock()).nowMs() < m_settleUntilMs)
+        every = SettlePollMs;
+    if (every == 0)
+        m_poll.stop();
+    else if (!m_poll.isActive() || m_poll.interval() != every)
+        m_poll.start(every);
 }
 
 Gamepads::~Gamepads()
@@ -91,9 +145,9 @@ bool Gamepads::open()
     }
     m_failed = false;
     m_open = true;
-    // The controllers already plugged in arrive as "added" events.
-    poll();
-    m_poll.start();
+    // The controllers already plugged in arrive as "added" events, at the
+    // first poll.
+    devicesChanged();
     return true;
 }
 
@@ -136,7 +190,6 @@ void Gamepads::addPad(int deviceIndex)
     Pad pad;
     pad.controller = controller;
     m_pads.insert(id, pad);
-    m_poll.setInterval(ActivePollMs);
     emit countChanged(count());
 }
 
@@ -147,8 +200,6 @@ void Gamepads::removePad(int instanceId)
         return;
     m_sdl->api()->SDL_GameControllerClose(static_cast<SDL_GameController *>(found->controller));
     m_pads.erase(found);
-    if (m_pads.isEmpty())
-        m_poll.setInterval(IdlePollMs);
     emit countChanged(count());
 }
 
@@ -239,4 +290,5 @@ void Gamepads::poll()
         emit pressed(*m_held, true);
     }
     m_polling = false;
+    updatePolling();
 }

@@ -60,6 +60,18 @@ void Randomize()
     defaultSource().reseedFromClock();
 }
 
+void Randomize(std::uint32_t seed)
+{
+    defaultSource().reseed(seed);
+}
+
+std::optional<std::uint32_t> drawRunSeed()
+{
+    if (g_source)
+        return std::nullopt;
+    return defaultSource().nextBits();
+}
+
 float Rnd()
 {
     return randomSource().next();
@@ -67,9 +79,14 @@ float Rnd()
 
 int RndBelow(int range)
 {
+    return RndBelow(randomSource(), range);
+}
+
+int RndBelow(RandomSource &source, int range)
+{
     if (range <= 0)
         return 0;
-    const float scaled = Rnd() * static_cast<float>(range);
+    const float scaled = source.next() * static_cast<float>(range);
     // A product that rounds up to range itself would name a cell past the edge.
     return std::min(static_cast<int>(std::floor(scaled)), range - 1);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <random>
 
 // The game's one source of chance: uniform values 0 <= r < 1 in single
@@ -24,6 +25,8 @@ public:
     // Seeds from the time of day in milliseconds, as the start-up does.
     void reseedFromClock();
     float next() override;
+    // The engine's next 32 bits whole.
+    std::uint32_t nextBits() { return std::uint32_t(m_engine()); }
 
 private:
     std::mt19937 m_engine;
@@ -53,7 +56,15 @@ RandomSource &randomSource();
 void setRandomSource(RandomSource *source);
 // Seeds the default source from the clock.
 void Randomize();
+// Seeds the default source with a given number: a known start for tests.
+void Randomize(std::uint32_t seed);
+// A seed for one run of a level, so that the run can be played again: the
+// next 32 bits of the default source. None while a test has installed a
+// source of its own; the run then draws from that source as every draw did.
+std::optional<std::uint32_t> drawRunSeed();
 // Next uniform value in [0, 1).
 float Rnd();
 // Whole part of Rnd() * range, 0 to range - 1, computed in single precision.
 int RndBelow(int range);
+// The same draw from a given source.
+int RndBelow(RandomSource &source, int range);

@@ -26,6 +26,7 @@ struct SdlApi {
     X(SDL_OpenAudioDevice)                                                                                             \
     X(SDL_CloseAudioDevice)                                                                                            \
     X(SDL_PauseAudioDevice)                                                                                            \
+    X(SDL_GetAudioDeviceStatus)                                                                                        \
     X(SDL_QueueAudio)                                                                                                  \
     X(SDL_ClearQueuedAudio)                                                                                            \
     X(SDL_GetQueuedAudioSize)                                                                                          \

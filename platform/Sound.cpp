@@ -8,10 +8,12 @@
 #include "platform/SdlLibrary.h"
 #include "platform/Signals.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <QtEndian>
 #include <algorithm>
 
@@ -103,6 +105,21 @@ SoundPlayer &soundPlayer()
     return g_player ? *g_player : sdlPlayer();
 }
 
+void SoundPlayer::setOutput(SoundOutput output)
+{
+    if (output == m_output)
+        return;
+    m_output = output;
+    if (&soundPlayer() == this)
+        emit soundStatus().outputChanged(output);
+}
+
+SoundStatus &soundStatus()
+{
+    static SoundStatus status;
+    return status;
+}
+
 void setSoundPlayer(SoundPlayer *player)
 {
     g_player = player;
@@ -110,6 +127,40 @@ void setSoundPlayer(SoundPlayer *player)
 
 namespace {
 bool g_muted = false;
+int g_volume = 100;
+
+// Scales signed 16-bit samples in the machine's order by percent / 100.
+QByteArray scaled(const QByteArray &samples, int percent)
+{
+    QByteArray out(samples.size(), Qt::Uninitialized);
+    const auto *from = reinterpret_cast<const qint16 *>(samples.constData());
+    auto *to = reinterpret_cast<qint16 *>(out.data());
+    for (qsizetype i = 0, n = samples.size() / 2; i < n; ++i)
+        to[i] = qint16(int(from[i]) * percent / 100);
+    return out;
+}
+} // namespace
+
+void setSoundVolume(int percent)
+{
+    g_volume = std::clamp(percent, 0, 100);
+}
+
+int soundVolume()
+{
+    return g_volume;
+}
+
+SoundOutput soundOutput()
+{
+    return soundPlayer().output();
+}
+
+SoundOutput probeSoundOutput()
+{
+    SoundPlayer &player = soundPlayer();
+    player.probe();
+    return player.output();
 }
 
 void setSoundMuted(bool muted)
@@ -170,7 +221,8 @@ SoundFileProblem readSoundFile(const QString &path, WavData &out, QString &why)
 }
 
 SdlSoundPlayer::SdlSoundPlayer(std::function<void()> beep, SdlLibrary *sdl, MonotonicClock *clock)
-    : m_beep(std::move(beep)), m_sdl(sdl ? sdl : &SdlLibrary::instance()), m_clock(clock)
+    : SoundPlayer(SoundOutput::NotTried), m_beep(std::move(beep)), m_sdl(sdl ? sdl : &SdlLibrary::instance()),
+      m_clock(clock)
 {
 }
 
@@ -181,11 +233,7 @@ MonotonicClock &SdlSoundPlayer::clock() const
 
 SdlSoundPlayer::~SdlSoundPlayer()
 {
-    if (m_device != 0) {
-        const SdlApi *sdl = m_sdl->api();
-        sdl->SDL_CloseAudioDevice(m_device);
-        sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    closeDevice();
 }
 
 SdlSoundPlayer::Clip &SdlSoundPlayer::clip(const QString &path)
@@ -206,18 +254,38 @@ SdlSoundPlayer::Clip &SdlSoundPlayer::clip(const QString &path)
 
 bool SdlSoundPlayer::ensureDevice()
 {
-    if (m_tried)
-        return m_device != 0;
-    m_tried = true;
+    if (m_device != 0) {
+        if (!deviceLost())
+            return true;
+        // Unplugged, or its sound server gone: SDL feeds a lost device silence
+        // at its rate, so the queue still drains, but nothing is heard. The
+        // desktop may have another device to offer now (the speakers after a
+        // headset): one try at it.
+        qInfo("The sound device stopped; looking for another.");
+        closeDevice();
+        m_gaveUp = false;
+    }
+    return !m_gaveUp && openDevice();
+}
+
+bool SdlSoundPlayer::openDevice()
+{
+    // Once a device has played, a failure to open one is a loss; before, there is none.
+    const SoundOutput failed = m_everOpened ? SoundOutput::DeviceLost : SoundOutput::NoDevice;
+    m_gaveUp = true;
     if (!soundOutputLikely()) {
         qInfo("No sound device found; the game plays without sound.");
+        setOutput(failed);
         return false;
     }
     const SdlApi *sdl = m_sdl->api();
-    if (!sdl)
+    if (!sdl) {
+        setOutput(SoundOutput::NoLibrary);
         return false; // the library has said why
+    }
     if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         qInfo().noquote() << "No sound: " << sdl->SDL_GetError();
+        setOutput(failed);
         return false;
     }
     SDL_AudioSpec want{};
@@ -225,17 +293,96 @@ bool SdlSoundPlayer::ensureDevice()
     want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = 512; // about 23 ms: a step sound follows its key press closely
+    int changes = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE;
+    if (m_everOpened) {
+        // The clips are kept converted to the first device's format; SDL
+        // converts for another device itself.
+        want.freq = m_rate;
+        want.format = m_format;
+        want.channels = Uint8(m_channels);
+        changes = 0;
+    }
     SDL_AudioSpec have{};
-    m_device = sdl->SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    m_device = sdl->SDL_OpenAudioDevice(nullptr, 0, &want, &have, changes);
     if (m_device == 0) {
         qInfo().noquote() << "No sound device: " << sdl->SDL_GetError();
         sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        setOutput(failed);
         return false;
     }
+    m_gaveUp = false;
+    m_everOpened = true;
     m_rate = have.freq;
     m_channels = have.channels;
     m_format = have.format;
+    m_silentFromMs = clock().nowMs();
+    setOutput(SoundOutput::Ready);
     return true;
+}
+
+void SdlSoundPlayer::closeDevice()
+{
+    if (m_device == 0)
+        return;
+    const SdlApi *sdl = m_sdl->api();
+    sdl->SDL_CloseAudioDevice(m_device);
+    // The audio side goes too: some drivers keep threads of their own while
+    // it is up (ALSA's looks for new cards ten times a second).
+    sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_device = 0;
+    if (m_closeTimer)
+        m_closeTimer->stop();
+}
+
+bool SdlSoundPlayer::deviceLost() const
+{
+    // An open device is paused or playing; SDL calls it stopped once it has
+    // given up on it.
+    return m_sdl->api()->SDL_GetAudioDeviceStatus(m_device) == SDL_AUDIO_STOPPED;
+}
+
+qint64 SdlSoundPlayer::queuedMs() const
+{
+    const qint64 bytesPerSecond = qint64(m_rate) * m_channels * (SDL_AUDIO_BITSIZE(m_format) / 8);
+    if (m_device == 0 || bytesPerSecond <= 0)
+        return 0;
+    return qint64(m_sdl->api()->SDL_GetQueuedAudioSize(m_device)) * 1000 / bytesPerSecond;
+}
+
+void SdlSoundPlayer::closeIfSilent()
+{
+    if (m_device == 0)
+        return;
+    const qint64 now = clock().nowMs();
+    // A device that plays slower than its rate, or started late, may still
+    // have some to play.
+    if (const qint64 left = queuedMs(); left > 0)
+        m_silentFromMs = std::max(m_silentFromMs, now + left);
+    if (now >= closesAtMs())
+        closeDevice();
+    else
+        scheduleClose();
+}
+
+void SdlSoundPlayer::scheduleClose()
+{
+    if (m_device == 0 || !QCoreApplication::instance())
+        return;
+    if (!m_closeTimer) {
+        m_closeTimer = std::make_unique<QTimer>();
+        m_closeTimer->setSingleShot(true);
+        QObject::connect(m_closeTimer.get(), &QTimer::timeout, [this] { closeIfSilent(); });
+    }
+    const qint64 dueInMs = std::clamp<qint64>(closesAtMs() - clock().nowMs(), 0, CloseAfterSilenceMs * 2);
+    m_closeTimer->start(int(dueInMs));
+}
+
+void SdlSoundPlayer::probe()
+{
+    if (m_device == 0)
+        m_gaveUp = false; // a device may have come since the last try
+    if (ensureDevice())
+        scheduleClose();
 }
 
 bool SdlSoundPlayer::convert(Clip &clip)
@@ -279,18 +426,28 @@ void SdlSoundPlayer::play(const QString &path, unsigned flags)
     // Starting a sound stops the one still playing, whether or not the new one
     // can be played.
     sdl->SDL_ClearQueuedAudio(m_device);
+    const qint64 now = clock().nowMs();
+    m_silentFromMs = now;
     if (!sound.playable || !convert(sound)) {
         if (beepOnFailure && m_beep)
             m_beep();
+        scheduleClose();
         return;
     }
-    sdl->SDL_QueueAudio(m_device, sound.output.constData(), Uint32(sound.output.size()));
+    const int volume = soundVolume();
+    if (volume < 100 && m_format == AUDIO_S16SYS) {
+        const QByteArray quieter = scaled(sound.output, volume);
+        sdl->SDL_QueueAudio(m_device, quieter.constData(), Uint32(quieter.size()));
+    } else {
+        sdl->SDL_QueueAudio(m_device, sound.output.constData(), Uint32(sound.output.size()));
+    }
     sdl->SDL_PauseAudioDevice(m_device, 0);
-    if (!sync)
-        return;
-
     const int frameBytes = std::max(1, m_channels * (SDL_AUDIO_BITSIZE(m_format) / 8));
-    holdUntilPlayed(qint64(sound.output.size() / frameBytes) * 1000 / std::max(1, m_rate));
+    const qint64 lengthMs = qint64(sound.output.size() / frameBytes) * 1000 / std::max(1, m_rate);
+    m_silentFromMs = now + lengthMs;
+    if (sync)
+        holdUntilPlayed(lengthMs);
+    scheduleClose();
 }
 
 void SdlSoundPlayer::holdUntilPlayed(qint64 lengthMs)
@@ -298,8 +455,9 @@ void SdlSoundPlayer::holdUntilPlayed(qint64 lengthMs)
     // Hold the caller until the queue has drained, but never longer than the
     // sound's own length plus a little slack for the device's buffer (a stalled
     // device must not freeze the game), nor longer than MaxHoldMs. The windows
-    // keep painting meanwhile while nothing acts (BlockingHold). A quit signal
-    // ends the wait and the sound at once.
+    // keep painting meanwhile while nothing acts (BlockingHold): they are
+    // looked after every HoldStepMs, and the thread sleeps in between. A quit
+    // signal ends the wait and the sound within that step.
     const SdlApi *sdl = m_sdl->api();
     MonotonicClock &time = clock();
     BlockingHold hold;
@@ -309,7 +467,7 @@ void SdlSoundPlayer::holdUntilPlayed(qint64 lengthMs)
             sdl->SDL_ClearQueuedAudio(m_device);
             return;
         }
-        hold.sleep(time, 5);
+        hold.sleep(time, std::clamp<qint64>(queuedMs(), 1, std::min<qint64>(HoldStepMs, deadline - time.nowMs())));
     }
     // The last samples are still in the device's buffer when the queue is empty.
     const qint64 tail = std::min<qint64>(50, deadline - time.nowMs());

@@ -156,6 +156,14 @@ QString withReason(const QString &text, LevelFileError why)
     return reason.isEmpty() ? text : text + QLatin1Char('\n') + reason;
 }
 
+QString levelName(const QString &fileName)
+{
+    const QLatin1String ending(".mzl");
+    if (fileName.size() > ending.size() && fileName.endsWith(ending, Qt::CaseInsensitive))
+        return fileName.chopped(ending.size());
+    return fileName;
+}
+
 namespace {
 // By absolute path, so the chooser's and the dialog's spelling of one path
 // meet.

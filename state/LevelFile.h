@@ -75,6 +75,11 @@ inline qsizetype fileLength(int s)
     return qsizetype(s) * s + s + 4;
 }
 
+// A level's name as the player reads it: its file name without ".mzl" (in any
+// case), or the file name as it is when it has no such ending or nothing
+// before it.
+QString levelName(const QString &fileName);
+
 LevelFileError fromFileError(FileError error);
 
 // The cause in plain words, one sentence, for the second line of a message

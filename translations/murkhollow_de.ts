@@ -240,10 +240,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Anlegen eines neuen Levels</translation>
     </message>
     <message>
-        <source>Levels larger than %1 cells can be edited and play-tested here, but not saved: the level file cannot hold them.</source>
-        <translation>Level, die größer als %1 Felder sind, können hier bearbeitet und probegespielt, aber nicht gespeichert werden: Die Level-Datei kann sie nicht aufnehmen.</translation>
-    </message>
-    <message>
         <source>Level too large to save</source>
         <translation>Level zu groß zum Speichern</translation>
     </message>
@@ -376,36 +372,51 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Koord.: %1,%2</translation>
     </message>
     <message>
-        <source>The designer ended without saving the work on a new level of %1 by %1 cells. The copy was made on %2. Restore it? (Cancel discards it.)</source>
-        <extracomment>%1 is the level&apos;s size in cells (it is %1 by %1), %2 a date and time.</extracomment>
-        <translation>Der Level-Editor wurde beendet, ohne die Arbeit an einem neuen Level von %1 mal %1 Feldern zu speichern. Die Kopie wurde am %2 angelegt. Wiederherstellen? (Abbrechen verwirft sie.)</translation>
-    </message>
-    <message>
-        <source>The designer also ended without saving the work on a new level of %1 by %1 cells. The copy was made on %2. Only one level is open at a time: keep this work, to be offered again when the designer next starts? (Cancel discards it.)</source>
-        <extracomment>Asked after another level was restored. %1 is the level&apos;s size in cells, %2 a date and time.</extracomment>
-        <translation>Der Level-Editor wurde außerdem beendet, ohne die Arbeit an einem neuen Level von %1 mal %1 Feldern zu speichern. Die Kopie wurde am %2 angelegt. Es ist immer nur ein Level geöffnet: Diese Arbeit behalten, damit sie beim nächsten Start des Level-Editors wieder angeboten wird? (Abbrechen verwirft sie.)</translation>
-    </message>
-    <message>
-        <source>The designer ended without saving the work on %1, a level of %2 by %2 cells from %3. The copy was made on %4. Restore it? (Cancel discards it.)</source>
-        <extracomment>%1 is the level&apos;s name, %2 its size in cells, %3 its file, %4 a date and time.</extracomment>
-        <translation>Der Level-Editor wurde beendet, ohne die Arbeit an %1 zu speichern, einem Level von %2 mal %2 Feldern aus %3. Die Kopie wurde am %4 angelegt. Wiederherstellen? (Abbrechen verwirft sie.)</translation>
-    </message>
-    <message>
-        <source>The designer also ended without saving the work on %1, a level of %2 by %2 cells from %3. The copy was made on %4. Only one level is open at a time: keep this work, to be offered again when the designer next starts? (Cancel discards it.)</source>
-        <extracomment>Asked after another level was restored. %1 is the level&apos;s name, %2 its size in cells, %3 its file, %4 a date and time.</extracomment>
-        <translation>Der Level-Editor wurde außerdem beendet, ohne die Arbeit an %1 zu speichern, einem Level von %2 mal %2 Feldern aus %3. Die Kopie wurde am %4 angelegt. Es ist immer nur ein Level geöffnet: Diese Arbeit behalten, damit sie beim nächsten Start des Level-Editors wieder angeboten wird? (Abbrechen verwirft sie.)</translation>
-    </message>
-    <message>
         <source>Keep unsaved work?</source>
         <translation>Ungespeicherte Arbeit behalten?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Levels larger than %n cells can be edited and play-tested here, but not saved: the level file cannot hold them.</source>
+        <translation>
+            <numerusform>Level, die größer als %n Feld sind, können hier bearbeitet und probegespielt, aber nicht gespeichert werden: Die Level-Datei kann sie nicht aufnehmen.</numerusform>
+            <numerusform>Level, die größer als %n Felder sind, können hier bearbeitet und probegespielt, aber nicht gespeichert werden: Die Level-Datei kann sie nicht aufnehmen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The designer ended without saving the work on a new level of %Ln by %Ln cells. The copy was made on %1. Restore it? (Cancel discards it.)</source>
+        <extracomment>%Ln is the level&apos;s size in cells (it is %Ln by %Ln), %1 a date and time.</extracomment>
+        <translation>
+            <numerusform>Der Level-Editor wurde beendet, ohne die Arbeit an einem neuen Level von %Ln mal %Ln Feld zu speichern. Die Kopie wurde am %1 angelegt. Wiederherstellen? (Abbrechen verwirft sie.)</numerusform>
+            <numerusform>Der Level-Editor wurde beendet, ohne die Arbeit an einem neuen Level von %Ln mal %Ln Feldern zu speichern. Die Kopie wurde am %1 angelegt. Wiederherstellen? (Abbrechen verwirft sie.)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The designer also ended without saving the work on a new level of %Ln by %Ln cells. The copy was made on %1. Only one level is open at a time: keep this work, to be offered again when the designer next starts? (Cancel discards it.)</source>
+        <extracomment>Asked after another level was restored. %Ln is the level&apos;s size in cells, %1 a date and time.</extracomment>
+        <translation>
+            <numerusform>Der Level-Editor wurde außerdem beendet, ohne die Arbeit an einem neuen Level von %Ln mal %Ln Feld zu speichern. Die Kopie wurde am %1 angelegt. Es ist immer nur ein Level geöffnet: Diese Arbeit behalten, damit sie beim nächsten Start des Level-Editors wieder angeboten wird? (Abbrechen verwirft sie.)</numerusform>
+            <numerusform>Der Level-Editor wurde außerdem beendet, ohne die Arbeit an einem neuen Level von %Ln mal %Ln Feldern zu speichern. Die Kopie wurde am %1 angelegt. Es ist immer nur ein Level geöffnet: Diese Arbeit behalten, damit sie beim nächsten Start des Level-Editors wieder angeboten wird? (Abbrechen verwirft sie.)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The designer ended without saving the work on %1, a level of %Ln by %Ln cells from %2. The copy was made on %3. Restore it? (Cancel discards it.)</source>
+        <extracomment>%1 is the level&apos;s name, %Ln its size in cells, %2 its file, %3 a date and time.</extracomment>
+        <translation>
+            <numerusform>Der Level-Editor wurde beendet, ohne die Arbeit an %1 zu speichern, einem Level von %Ln mal %Ln Feld aus %2. Die Kopie wurde am %3 angelegt. Wiederherstellen? (Abbrechen verwirft sie.)</numerusform>
+            <numerusform>Der Level-Editor wurde beendet, ohne die Arbeit an %1 zu speichern, einem Level von %Ln mal %Ln Feldern aus %2. Die Kopie wurde am %3 angelegt. Wiederherstellen? (Abbrechen verwirft sie.)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The designer also ended without saving the work on %1, a level of %Ln by %Ln cells from %2. The copy was made on %3. Only one level is open at a time: keep this work, to be offered again when the designer next starts? (Cancel discards it.)</source>
+        <extracomment>Asked after another level was restored. %1 is the level&apos;s name, %Ln its size in cells, %2 its file, %3 a date and time.</extracomment>
+        <translation>
+            <numerusform>Der Level-Editor wurde außerdem beendet, ohne die Arbeit an %1 zu speichern, einem Level von %Ln mal %Ln Feld aus %2. Die Kopie wurde am %3 angelegt. Es ist immer nur ein Level geöffnet: Diese Arbeit behalten, damit sie beim nächsten Start des Level-Editors wieder angeboten wird? (Abbrechen verwirft sie.)</numerusform>
+            <numerusform>Der Level-Editor wurde außerdem beendet, ohne die Arbeit an %1 zu speichern, einem Level von %Ln mal %Ln Feldern aus %2. Die Kopie wurde am %3 angelegt. Es ist immer nur ein Level geöffnet: Diese Arbeit behalten, damit sie beim nächsten Start des Level-Editors wieder angeboten wird? (Abbrechen verwirft sie.)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>GForm</name>
-    <message>
-        <source>Murkhollow 2 - %1 bones left to collect</source>
-        <translation>Murkhollow 2 - noch %1 Knochen einzusammeln</translation>
-    </message>
     <message>
         <source>Level complete
 Your time %1</source>
@@ -457,10 +468,6 @@ Deine Zeit %1</translation>
         <translation>Datei ▸ Spiel starten, um ein Labyrinth zu wählen</translation>
     </message>
     <message>
-        <source>... and %1 more</source>
-        <translation>... und %1 weitere</translation>
-    </message>
-    <message>
         <source>Some of the game&apos;s pictures are missing or cannot be read in the resource folder
 %1
 
@@ -493,6 +500,66 @@ Das Spiel läuft ohne sie weiter; eine Neuinstallation des Spiels stellt sie wie
     <message>
         <source>N or Enter: the next level   ·   R: this level again</source>
         <translation>N oder Eingabe: nächstes Level   ·   R: dieses Level noch einmal</translation>
+    </message>
+    <message>
+        <source>Replay: level complete
+Time %1</source>
+        <translation>Wiederholung: Level geschafft
+Zeit %1</translation>
+    </message>
+    <message>
+        <source>Replay paused</source>
+        <translation>Wiederholung angehalten</translation>
+    </message>
+    <message>
+        <source>Replay %1x</source>
+        <translation>Wiederholung %1x</translation>
+    </message>
+    <message>
+        <source>%1   ·   P: pause   ·   T: one tick   ·   1, 2, 4: speed   ·   Esc: stop</source>
+        <translation>%1   ·   P: Pause   ·   T: ein Takt   ·   1, 2, 4: Tempo   ·   Esc: beenden</translation>
+    </message>
+    <message>
+        <source>This run cannot be watched.
+%1</source>
+        <translation>Dieser Lauf kann nicht angesehen werden.
+%1</translation>
+    </message>
+    <message>
+        <source>Run not watched</source>
+        <translation>Lauf nicht angesehen</translation>
+    </message>
+    <message>
+        <source>The level has too little room for its bones, ghosts and player.</source>
+        <translation>Das Level hat zu wenig Platz für seine Knochen, Geister und die Spielfigur.</translation>
+    </message>
+    <message>
+        <source>The run did not play back as it was recorded, so it was stopped. The game&apos;s rules may have changed since it was recorded.</source>
+        <translation>Der Lauf ist anders abgelaufen als aufgezeichnet und wurde deshalb beendet. Vielleicht haben sich die Spielregeln seit der Aufzeichnung geändert.</translation>
+    </message>
+    <message>
+        <source>Replay stopped</source>
+        <translation>Wiederholung beendet</translation>
+    </message>
+    <message>
+        <source>N or Enter: the next level   ·   R: this level again   ·   V: watch your best run</source>
+        <translation>N oder Eingabe: nächstes Level   ·   R: dieses Level noch einmal   ·   V: deinen besten Lauf ansehen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Murkhollow 2 - %n bones left to collect</source>
+        <extracomment>The window&apos;s caption while a level is played. The English keeps no singular (&quot;1 bones&quot;).</extracomment>
+        <translation>
+            <numerusform>Murkhollow 2 - noch %n Knochen einzusammeln</numerusform>
+            <numerusform>Murkhollow 2 - noch %n Knochen einzusammeln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <comment>missing pictures</comment>
+        <translation>
+            <numerusform>... und %n weiteres</numerusform>
+            <numerusform>... und %n weitere</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -659,6 +726,44 @@ Das Spiel läuft ohne sie weiter; eine Neuinstallation des Spiels stellt sie wie
     <message>
         <source>Muff Up!</source>
         <translation>Vermasselt!</translation>
+    </message>
+</context>
+<context>
+    <name>Replays</name>
+    <message>
+        <source>No run of this level has been kept yet.</source>
+        <translation>Von diesem Level ist noch kein Lauf gespeichert.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The level %1 it was recorded on is no longer there.</source>
+        <translation>Das Level %1, auf dem er aufgezeichnet wurde, gibt es nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The level %1 has changed since the run was recorded, so the run would not play the same on it.</source>
+        <translation>Das Level %1 hat sich seit der Aufzeichnung geändert, deshalb liefe der Lauf darauf anders ab.</translation>
+    </message>
+</context>
+<context>
+    <name>RunFile</name>
+    <message>
+        <source>It is not a recorded run.</source>
+        <translation>Es ist kein aufgezeichneter Lauf.</translation>
+    </message>
+    <message>
+        <source>It was recorded by a newer version of the game.</source>
+        <translation>Er wurde von einer neueren Version des Spiels aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>The file is damaged.</source>
+        <translation>Die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The file is far larger than any recorded run.</source>
+        <translation>Die Datei ist weit größer als jeder aufgezeichnete Lauf.</translation>
     </message>
 </context>
 <context>
@@ -851,6 +956,14 @@ Bestzeit %2</translation>
     <message>
         <source>Level too small to play</source>
         <translation>Level zu klein zum Spielen</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Ansehen</translation>
+    </message>
+    <message>
+        <source>Watch your best run of this level</source>
+        <translation>Deinen besten Lauf in diesem Level ansehen</translation>
     </message>
 </context>
 <context>

@@ -32,9 +32,18 @@ public:
     }
 
     bool stalled = false;
+    // Unplugged: SDL calls the device stopped, and plays its queue out to
+    // nobody at the usual rate.
+    bool lost = false;
+    // No device can be opened now.
+    bool openFails = false;
     qint64 bytesPerSecond = 22050 * 2;
-    // "open", "clear", "queue <bytes>", "play", "close", in order.
+    // "open" (or "open failed"), "clear", "queue <bytes>", "play", "close", in order.
     QStringList log;
+    // Whether SDL's audio side is up (initialised and not quit since).
+    bool audioUp() const { return m_audioUp; }
+    // The samples of the last queue call.
+    QByteArray lastQueued;
 
 private:
     static FakeSdlAudio *&current()
@@ -46,21 +55,42 @@ private:
     {
         SdlApi api;
         api.SDL_GetError = [] { return ""; };
-        api.SDL_InitSubSystem = [](Uint32) { return 0; };
-        api.SDL_QuitSubSystem = [](Uint32) {};
+        api.SDL_InitSubSystem = [](Uint32 flags) {
+            if (flags & SDL_INIT_AUDIO)
+                current()->m_audioUp = true;
+            return 0;
+        };
+        api.SDL_QuitSubSystem = [](Uint32 flags) {
+            if (flags & SDL_INIT_AUDIO)
+                current()->m_audioUp = false;
+        };
         api.SDL_WasInit = [](Uint32 flags) { return flags; };
         api.SDL_OpenAudioDevice = [](const char *, int, const SDL_AudioSpec *want, SDL_AudioSpec *have, int) {
+            FakeSdlAudio *self = current();
+            if (self->openFails) {
+                self->log << QStringLiteral("open failed");
+                return SDL_AudioDeviceID(0);
+            }
             *have = *want;
-            current()->log << QStringLiteral("open");
+            self->log << QStringLiteral("open");
+            self->lost = false;
+            self->m_playing = false;
+            self->m_bytes = 0;
             return SDL_AudioDeviceID(2);
         };
         api.SDL_CloseAudioDevice = [](SDL_AudioDeviceID) { current()->log << QStringLiteral("close"); };
         api.SDL_PauseAudioDevice = [](SDL_AudioDeviceID, int paused) {
+            current()->m_playing = !paused;
             if (!paused)
                 current()->log << QStringLiteral("play");
         };
-        api.SDL_QueueAudio = [](SDL_AudioDeviceID, const void *, Uint32 length) {
+        api.SDL_GetAudioDeviceStatus = [](SDL_AudioDeviceID) {
+            const FakeSdlAudio *self = current();
+            return self->lost ? SDL_AUDIO_STOPPED : self->m_playing ? SDL_AUDIO_PLAYING : SDL_AUDIO_PAUSED;
+        };
+        api.SDL_QueueAudio = [](SDL_AudioDeviceID, const void *data, Uint32 length) {
             FakeSdlAudio *self = current();
+            self->lastQueued = QByteArray(static_cast<const char *>(data), qsizetype(length));
             self->m_bytes = self->queued() + length;
             self->m_queuedAtMs = self->m_clock.nowMs();
             self->log << QStringLiteral("queue %1").arg(length);
@@ -86,4 +116,6 @@ private:
     SdlLibrary m_library;
     qint64 m_bytes = 0;
     qint64 m_queuedAtMs = 0;
+    bool m_audioUp = false;
+    bool m_playing = false;
 };

@@ -5,10 +5,13 @@
 
 #include "platform/SdlLibrary.h"
 #include "platform/testing/FakeSdlAudio.h"
+#include "platform/testing/RecordingSound.h"
 #include "platform/testing/ScriptedClock.h"
 #include "platform/testing/WaveFiles.h"
 
 #include <QKeyEvent>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -175,21 +178,28 @@ private slots:
             int paints = -1, resizes = -1, keys = -1, ticks = -1;
         } atStart, during;
         const auto look = [&] { return Seen{window.paints, window.resizes, int(window.keys.size()), ticks}; };
+        const qint64 start = clock.nowMs();
+        bool posted = false, looked = false;
         int sleeps = 0;
-        clock.onSleep = [&](qint64) {
-            if (++sleeps == 10) { // 50 ms into the sound
+        clock.onSleep = [&](qint64 now) {
+            ++sleeps;
+            if (!posted && now >= start + 50) {
+                posted = true;
                 window.update();
                 window.resize(260, 120);
                 QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
                 QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier));
-            } else if (sleeps == 100) {
+            } else if (posted && !looked && now >= start + 500) {
+                looked = true;
                 during = look();
             }
         };
         atStart = look();
         player.play(write("second.wav", makeWav(16, 1.0)), SoundSyncNoDefault);
         clock.onSleep = nullptr;
-        QVERIFY2(clock.slept() >= 1000 && sleeps >= 100, qPrintable(QString::number(clock.slept())));
+        QVERIFY2(clock.slept() >= 1000 && looked, qPrintable(QString::number(clock.slept())));
+        // The thread sleeps in between: one wake-up per HoldStepMs, not one every few milliseconds.
+        QVERIFY2(sleeps <= 1000 / SdlSoundPlayer::HoldStepMs + 4, qPrintable(QString::number(sleeps)));
 
         QVERIFY2(during.paints > atStart.paints, "not repainted during the sound");
         QVERIFY2(during.resizes > atStart.resizes, "not resized during the sound");
@@ -199,6 +209,191 @@ private slots:
         QCOMPARE(ticks, atStart.ticks);
         QTRY_COMPARE(window.keys, (QList<int>{Qt::Key_Right, Qt::Key_P}));
         QTRY_VERIFY(ticks > atStart.ticks);
+    }
+
+    // SDL's audio thread wakes for every buffer, silent or not: the device is
+    // closed, and SDL's audio side quit, once CloseAfterSilenceMs have passed
+    // since the last sound ended (a sound that could not be played ends at
+    // once), and opened again for the next sound, which plays in full.
+    void closesAfterSilenceAndOpensForTheNextSound_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<unsigned>("flags");
+        QTest::addColumn<qint64>("soundMs");
+        QTest::newRow("in the background") << "half.wav" << unsigned(SoundAsync) << qint64(500);
+        QTest::newRow("held to its end") << "half.wav" << unsigned(SoundSyncNoDefault) << qint64(500);
+        QTest::newRow("missing file") << "nope.wav" << unsigned(SoundAsync) << qint64(0);
+    }
+    void closesAfterSilenceAndOpensForTheNextSound()
+    {
+        QFETCH(QString, file);
+        QFETCH(unsigned, flags);
+        QFETCH(qint64, soundMs);
+        write("half.wav", makeWav(16, 0.5));
+        ScriptedClock clock;
+        FakeSdlAudio device(clock);
+        SdlSoundPlayer player({}, &device.library(), &clock);
+        const qint64 start = clock.nowMs();
+        player.play(dir.filePath(file), flags);
+        QVERIFY(player.deviceOpen());
+        QCOMPARE(player.closesAtMs(), start + soundMs + SdlSoundPlayer::CloseAfterSilenceMs);
+
+        clock.advance(player.closesAtMs() - 1 - clock.nowMs());
+        player.closeIfSilent();
+        QVERIFY(player.deviceOpen());
+        QVERIFY(!device.log.contains("close"));
+        clock.advance(1);
+        player.closeIfSilent();
+        QVERIFY(!player.deviceOpen());
+        QVERIFY(!device.audioUp());
+        QCOMPARE(device.log.last(), QStringLiteral("close"));
+        QCOMPARE(player.closesAtMs(), -1);
+        QCOMPARE(player.output(), SoundOutput::Ready); // closed to save power, not gone
+
+        device.log.clear();
+        const qint64 again = clock.nowMs();
+        player.play(dir.filePath("half.wav"), SoundSyncNoDefault);
+        QCOMPARE(device.log, QStringList({"open", "clear", "queue 22050", "play"}));
+        QVERIFY(device.audioUp());
+        QVERIFY2(clock.nowMs() - again >= 500, "the sound after a reopening was not held to its end");
+        QCOMPARE(device.queued(), 0);
+    }
+
+    // A sound within the quiet spell puts the close off to its own end; a
+    // device that plays slower than its rate stays open while it has samples
+    // left, and closes once it has been silent for the whole spell.
+    void theCloseWaitsForTheLastSoundToEnd()
+    {
+        const QString path = write("half.wav", makeWav(16, 0.5));
+        ScriptedClock clock;
+        FakeSdlAudio device(clock);
+        SdlSoundPlayer player({}, &device.library(), &clock);
+        player.play(path, SoundAsync);
+        const qint64 firstClose = player.closesAtMs();
+        clock.advance(1500);
+        player.play(path, SoundAsync);
+        QCOMPARE(player.closesAtMs(), firstClose + 1500);
+        clock.advance(firstClose - clock.nowMs());
+        player.closeIfSilent();
+        QVERIFY(player.deviceOpen());
+
+        device.stalled = true;
+        player.play(path, SoundAsync);
+        clock.advance(player.closesAtMs() - clock.nowMs());
+        player.closeIfSilent();
+        QVERIFY2(player.deviceOpen(), "closed with half a second of the sound still queued");
+        QCOMPARE(player.closesAtMs(), clock.nowMs() + 500 + SdlSoundPlayer::CloseAfterSilenceMs);
+        device.stalled = false; // it has played out now
+        clock.advance(SdlSoundPlayer::CloseAfterSilenceMs - 1);
+        player.closeIfSilent();
+        QVERIFY(player.deviceOpen());
+        clock.advance(501);
+        player.closeIfSilent();
+        QVERIFY(!player.deviceOpen());
+    }
+
+    // A device that stops while open (unplugged, its server gone) is closed
+    // at the next sound, and the default device tried once in its place: the
+    // sound plays there when there is one; else the player is silent from
+    // then on and says so, once, until a probe finds a device again. A
+    // blocking sound on a device lost meanwhile still ends, as SDL plays a
+    // lost device's queue out to nobody.
+    void aLostDeviceIsReplacedOrTold_data()
+    {
+        QTest::addColumn<bool>("anotherDevice");
+        QTest::newRow("another device") << true;
+        QTest::newRow("none left") << false;
+    }
+    void aLostDeviceIsReplacedOrTold()
+    {
+        QFETCH(bool, anotherDevice);
+        const QString path = write("half.wav", makeWav(16, 0.5));
+        ScriptedClock clock;
+        FakeSdlAudio device(clock);
+        SdlSoundPlayer player({}, &device.library(), &clock);
+        setSoundPlayer(&player);
+        QSignalSpy told(&soundStatus(), &SoundStatus::outputChanged);
+        player.play(path, SoundAsync);
+        clock.onSleep = [&](qint64) { device.lost = true; };
+        player.play(path, SoundSyncNoDefault);
+        clock.onSleep = nullptr;
+        QVERIFY2(clock.slept() >= 500 && clock.slept() <= 500 + 150, qPrintable(QString::number(clock.slept())));
+        QCOMPARE(soundOutput(), SoundOutput::Ready);
+
+        device.openFails = !anotherDevice;
+        device.log.clear();
+        player.play(path, SoundAsync);
+        player.play(path, SoundAsync);
+        if (anotherDevice) {
+            QCOMPARE(device.log,
+                     QStringList({"close", "open", "clear", "queue 22050", "play", "clear", "queue 22050", "play"}));
+            QCOMPARE(soundOutput(), SoundOutput::Ready);
+            QCOMPARE(told.size(), 1);
+        } else {
+            // One try, then nothing more is asked of SDL.
+            QCOMPARE(device.log, QStringList({"close", "open failed"}));
+            QVERIFY(!device.audioUp());
+            QCOMPARE(soundOutput(), SoundOutput::DeviceLost);
+            QCOMPARE(told.size(), 2);
+            QCOMPARE(told.last().at(0).value<SoundOutput>(), SoundOutput::DeviceLost);
+            QCOMPARE(probeSoundOutput(), SoundOutput::DeviceLost);
+            QCOMPARE(told.size(), 2); // no news
+            device.openFails = false;
+            QCOMPARE(probeSoundOutput(), SoundOutput::Ready);
+            QCOMPARE(told.size(), 3);
+            QVERIFY(player.deviceOpen());
+        }
+        QCOMPARE(told.first().at(0).value<SoundOutput>(), SoundOutput::Ready);
+        setSoundPlayer(nullptr);
+    }
+
+    // No device at the first sound: said once, as NoDevice, and not asked
+    // for again at every sound.
+    void noDeviceAtTheStartIsToldOnce()
+    {
+        const QString path = write("half.wav", makeWav(16, 0.5));
+        ScriptedClock clock;
+        FakeSdlAudio device(clock);
+        device.openFails = true;
+        SdlSoundPlayer player({}, &device.library(), &clock);
+        setSoundPlayer(&player);
+        QSignalSpy told(&soundStatus(), &SoundStatus::outputChanged);
+        player.play(path, SoundSyncNoDefault);
+        player.play(path, SoundAsync);
+        setSoundPlayer(nullptr);
+        QCOMPARE(clock.slept(), 0);
+        QCOMPARE(device.log, QStringList({"open failed"}));
+        QCOMPARE(player.output(), SoundOutput::NoDevice);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.at(0).at(0).value<SoundOutput>(), SoundOutput::NoDevice);
+    }
+
+    // A device really lost, through the real library: SDL's disk driver
+    // writing its samples to /dev/full, which takes none, so SDL gives the
+    // device up on its first buffer. With no driver left to open another,
+    // the player finds it lost and says so.
+    void aRealDeviceLostIsFound()
+    {
+#if defined(Q_OS_LINUX)
+        if (!QFileInfo(QStringLiteral("/dev/full")).isWritable())
+            QSKIP("no /dev/full here");
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", "/dev/full");
+        const auto restore = qScopeGuard([] {
+            qputenv("SDL_AUDIODRIVER", "dummy");
+            qunsetenv("SDL_DISKAUDIOFILE");
+        });
+        SdlSoundPlayer player;
+        player.play(write("half.wav", makeWav(16, 0.5)), SoundAsync);
+        if (player.output() != SoundOutput::Ready)
+            QSKIP("SDL has no disk audio driver here");
+        qputenv("SDL_AUDIODRIVER", "no-such-driver");
+        QTRY_COMPARE_WITH_TIMEOUT((player.probe(), player.output()), SoundOutput::DeviceLost, 5000);
+        QVERIFY(!player.deviceOpen());
+        QVERIFY(!SDL_WasInit(SDL_INIT_AUDIO));
+#else
+        QSKIP("needs /dev/full");
+#endif
     }
 
     // Through the real library and SDL's dummy driver (no sound card): the
@@ -361,6 +556,49 @@ private slots:
         QCOMPARE(g_warnings.size(), 1);
     }
 
+    // The volume scales every sample as it is queued; at 0 the sound is
+    // still played and held for its length, only heard as nothing. The file
+    // itself is read once and kept at its own level.
+    void volumeScalesWhatIsQueued_data()
+    {
+        QTest::addColumn<int>("volume");
+        QTest::addColumn<int>("expectedPercent");
+        QTest::newRow("full") << 100 << 100;
+        QTest::newRow("half") << 50 << 50;
+        QTest::newRow("silent") << 0 << 0;
+        QTest::newRow("above the top") << 250 << 100;
+        QTest::newRow("below the bottom") << -5 << 0;
+    }
+    void volumeScalesWhatIsQueued()
+    {
+        QFETCH(int, volume);
+        QFETCH(int, expectedPercent);
+        ScriptedClock clock;
+        FakeSdlAudio device(clock);
+        SdlSoundPlayer player({}, &device.library(), &clock);
+        QCOMPARE(player.output(), SoundOutput::NotTried);
+        const QString path = write("level.wav", makeWav(16, 0.25));
+        WavData wav;
+        QString why;
+        QCOMPARE(readSoundFile(path, wav, why), SoundFileProblem::None);
+        setSoundVolume(volume);
+        QCOMPARE(soundVolume(), expectedPercent);
+        player.play(path, SoundSyncNoDefault);
+        player.play(path, SoundSyncNoDefault); // the second comes from memory
+        setSoundVolume(100);
+        QCOMPARE(player.output(), SoundOutput::Ready);
+        QCOMPARE(device.lastQueued.size(), wav.samples.size());
+        QVERIFY(clock.slept() >= 2 * 250);
+        const auto *heard = reinterpret_cast<const qint16 *>(device.lastQueued.constData());
+        const auto *file = reinterpret_cast<const qint16 *>(wav.samples.constData());
+        int loud = 0;
+        for (qsizetype i = 0; i < wav.samples.size() / 2; ++i) {
+            QCOMPARE(int(heard[i]), int(file[i]) * expectedPercent / 100);
+            loud += qAbs(file[i]) > 100;
+        }
+        QVERIFY(loud > 0); // the file has samples a wrong scale would show in
+    }
+
     // Without the SDL library: no sound, no wait, one line, no crash.
     void noLibraryNoSound()
     {
@@ -377,6 +615,25 @@ private slots:
         QCOMPARE(clock.slept(), 0); // two half-second sounds were not waited for
         QCOMPARE(beeps, 1);
         QVERIFY(!missing.loaded());
+        QCOMPARE(player.output(), SoundOutput::NoLibrary);
+    }
+
+    // soundOutput() tells of the player the sounds go to: the one the
+    // program installs, not another that never plays; a test's recorder
+    // takes every sound.
+    void soundOutputIsTheInstalledPlayers()
+    {
+        SdlLibrary missing(QStringLiteral("SDL2-not-installed-here"), 0);
+        SdlSoundPlayer player({}, &missing);
+        setSoundPlayer(&player);
+        const auto restore = qScopeGuard([] { setSoundPlayer(nullptr); });
+        QCOMPARE(soundOutput(), SoundOutput::NotTried);
+        // (The library's absence is said once a process, by noLibraryNoSound.)
+        PlaySoundFile(write("quiet.wav", makeWav(16, 0.1)), SoundAsync);
+        QCOMPARE(soundOutput(), SoundOutput::NoLibrary);
+        RecordingSound recorder;
+        setSoundPlayer(&recorder);
+        QCOMPARE(soundOutput(), SoundOutput::Ready);
     }
 };
 

@@ -10,16 +10,20 @@
 
 #include "app/AppWindows.h"
 #include "game/GForm.h"
+#include "game/OverviewMap.h"
+#include "game/SettingsForm.h"
 #include "game/StretchView.h"
 #include "platform/AppPaths.h"
 #include "platform/Gamepad.h"
 #include "platform/SdlLibrary.h"
+#include "platform/UserSettings.h"
 #include "platform/testing/RecordingPictures.h"
 #include "platform/testing/RecordingSound.h"
 #include "platform/testing/ScriptedClock.h"
 #include "state/MurkMod.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QStyleHints>
 #include <QtTest>
@@ -31,13 +35,15 @@ class TestGamepad : public QObject {
     RecordingPictures pictures;
     ScriptedClock clock;
     QTemporaryDir dir;
+    QTemporaryDir devices; // stands for /dev/input
     QPointer<GForm> game;
     SDL_Joystick *pad = nullptr;
 
     MurkMod &murk() { return AppWindows::state(); }
 
     // A virtual controller with every standard button and axis, as SDL maps
-    // them for a game controller; it is seen by the game at its next poll.
+    // them for a game controller, and its device node in the watched folder
+    // (as the kernel makes one): the game looks and finds the controller.
     void plugIn()
     {
         const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
@@ -45,6 +51,8 @@ class TestGamepad : public QObject {
         QVERIFY2(index >= 0, SDL_GetError());
         pad = SDL_JoystickOpen(index);
         QVERIFY2(pad, SDL_GetError());
+        QFile node(deviceNode());
+        QVERIFY(node.open(QIODevice::WriteOnly));
         QTRY_COMPARE_WITH_TIMEOUT(Gamepads::instance().count(), 1, 3000);
     }
     void pullOut()
@@ -54,7 +62,9 @@ class TestGamepad : public QObject {
         pad = nullptr;
         if (index >= 0)
             SDL_JoystickDetachVirtual(index);
+        QFile::remove(deviceNode());
     }
+    QString deviceNode() const { return devices.filePath(QStringLiteral("event0")); }
     static int deviceIndexOf(SDL_Joystick *joystick)
     {
         const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
@@ -105,6 +115,7 @@ private slots:
     {
         QApplication::setQuitOnLastWindowClosed(false);
         setAppDir(dir.path());
+        setUserSettingsFile(dir.filePath(QStringLiteral("settings.ini")));
         setMonotonicClock(&clock);
         setSoundPlayer(&sound);
         setPictureLoader(&pictures);
@@ -115,6 +126,7 @@ private slots:
         murk().CreateLevel(12, 0);
         QVERIFY(game->startLevel());
         QVERIFY(Gamepads::instance().isOpen());
+        Gamepads::instance().watchDeviceFolders({devices.path()});
         game->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(game));
         QVERIFY(SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0);
@@ -129,6 +141,7 @@ private slots:
         setSoundPlayer(nullptr);
         setPictureLoader(nullptr);
         setMonotonicClock(nullptr);
+        setUserSettingsFile(QString());
         setAppDir(QString());
     }
     void init() { layOutCorridor(); }
@@ -254,6 +267,25 @@ private slots:
         poll();
     }
 
+    // With no controller, SDL is asked nothing while the device folders are
+    // quiet: a while after the last change the poll timer stops. The node of
+    // a controller plugged in then starts it again, and the controller is
+    // found.
+    void noControllerNoPolling()
+    {
+        Gamepads &pads = Gamepads::instance();
+        QCOMPARE(pads.pollingEveryMs(), Gamepads::ActivePollMs);
+        pullOut();
+        QTRY_COMPARE_WITH_TIMEOUT(pads.count(), 0, 3000);
+        QCOMPARE(pads.pollingEveryMs(), Gamepads::SettlePollMs);
+        after(Gamepads::DeviceSettleMs - 1);
+        QCOMPARE(pads.pollingEveryMs(), Gamepads::SettlePollMs);
+        after(1);
+        QCOMPARE(pads.pollingEveryMs(), 0);
+        plugIn();
+        QCOMPARE(pads.pollingEveryMs(), Gamepads::ActivePollMs);
+    }
+
     // Presses reach the game only while the keyboard would: not from behind a
     // message box.
     void ignoredBehindAModalDialog()
@@ -270,6 +302,93 @@ private slots:
         modal.close();
         game->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(game));
+    }
+
+    // Switched off in the settings, a gamepad's pushes do nothing, Start
+    // included; switched on again, it walks.
+    void switchedOffItDoesNothing()
+    {
+        QVERIFY(game->MoveT().isActive());
+        game->settingsAction()->trigger();
+        SettingsForm *settings = SettingsForm::current();
+        QVERIFY(settings);
+        QVERIFY(settings->gamepad()->isChecked());
+        settings->gamepad()->click();
+        QCOMPARE(Settings::value(Settings::Gamepad), false);
+        settings->close();
+        game->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game));
+        QTest::keyClick(game, Qt::Key_P); // the settings paused the game
+        QVERIFY(game->MoveT().isActive());
+
+        sound.calls.clear();
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+        after(Gamepads::RepeatDelayMs + 200);
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+        button(SDL_CONTROLLER_BUTTON_START, true);
+        poll();
+        button(SDL_CONTROLLER_BUTTON_START, false);
+        poll();
+        QCOMPARE(playerX(), 1);
+        QVERIFY(game->MoveT().isActive());
+        QVERIFY(sound.calls.empty()); // not even a footstep
+
+        game->setGamepadEnabled(true);
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+        poll();
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+        poll();
+        QCOMPARE(playerX(), 2);
+    }
+
+    // The d-pad and Start are the walking and the pause, whatever keys the
+    // player gave them: the arrow and P keys given away change nothing here.
+    void theButtonsAreTheActionsNotTheKeys()
+    {
+        KeyBindings keys = KeyBindings::defaults();
+        QVERIFY(keys.bind(GameAction::WalkRight, 0, Qt::Key_L));
+        QVERIFY(keys.bind(GameAction::Pause, 0, Qt::Key_Home));
+        game->setKeyBindings(keys);
+        const auto restore = qScopeGuard([this] { game->setKeyBindings(KeyBindings::defaults()); });
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+        poll();
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+        poll();
+        QCOMPARE(playerX(), 2);
+        button(SDL_CONTROLLER_BUTTON_START, true);
+        poll();
+        button(SDL_CONTROLLER_BUTTON_START, false);
+        poll();
+        QVERIFY(!game->MoveT().isActive());
+        button(SDL_CONTROLLER_BUTTON_START, true);
+        poll();
+        button(SDL_CONTROLLER_BUTTON_START, false);
+        poll();
+        QVERIFY(game->MoveT().isActive());
+    }
+
+    // Under the map (Tab) the d-pad does nothing; Start goes back to the
+    // maze and plays on, as the pause key does there.
+    void underTheMapOnlyStartCounts()
+    {
+        QVERIFY(game->MoveT().isActive());
+        QTest::keyClick(game, Qt::Key_Tab);
+        QVERIFY(game->overviewMap()->isVisible());
+        QVERIFY(!game->MoveT().isActive());
+        sound.calls.clear();
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+        poll();
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+        poll();
+        QCOMPARE(playerX(), 1);
+        QVERIFY(sound.calls.empty()); // not even a footstep
+        QVERIFY(game->overviewMap()->isVisible());
+        button(SDL_CONTROLLER_BUTTON_START, true);
+        poll();
+        button(SDL_CONTROLLER_BUTTON_START, false);
+        poll();
+        QVERIFY(!game->overviewMap()->isVisible());
+        QVERIFY(game->MoveT().isActive());
     }
 
     // Without SDL the game goes on; gamepads simply stay off.

@@ -8,10 +8,13 @@
 #include "game/GameLayout.h"
 #include "game/StretchView.h"
 #include "platform/AppPaths.h"
+#include "platform/SdlLibrary.h"
 #include "platform/UserSettings.h"
+#include "platform/testing/FakeSdlAudio.h"
 #include "platform/testing/RecordingMessages.h"
 #include "platform/testing/RecordingPictures.h"
 #include "platform/testing/RecordingSound.h"
+#include "platform/testing/ScriptedClock.h"
 #include "state/MurkMod.h"
 
 #include <QApplication>
@@ -19,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 #include <random>
 
@@ -211,7 +215,8 @@ private slots:
         QCOMPARE(game->menuBar()->actions().size(), 2);
         QCOMPARE(game->fileMenu()->title(), QStringLiteral("&File"));
         QCOMPARE(game->helpMenu()->title(), QStringLiteral("&Help"));
-        QCOMPARE(captions(game->fileMenu()), QStringList({"&Start Game", "-", "&Level Designer", "-", "E&xit"}));
+        QCOMPARE(captions(game->fileMenu()),
+                 QStringList({"&Start Game", "&Records…", "-", "&Level Designer", "-", "Se&ttings…", "-", "E&xit"}));
         QCOMPARE(captions(game->helpMenu()), QStringList({"&Instructions", "&About"}));
 
         // With no level in play a menu leaves the view as it was: no banner
@@ -457,6 +462,45 @@ private slots:
         QVERIFY(inkedRows().isEmpty());
     }
 
+    // The completed level's name stands on a line of its own above the
+    // result, only while there is a result, and goes with the next picture.
+    void levelNameStandsAboveTheResult()
+    {
+        StretchView view;
+        view.resize(600, 400);
+        const auto inkedRows = [&view] {
+            const QImage image = view.grab().toImage();
+            QList<int> rows;
+            for (int y = 1; y < image.height() - 1; ++y)
+                for (int x = 1; x < image.width() - 1; ++x)
+                    if (image.pixelColor(x, y) != QColor(Qt::black)) {
+                        rows << y;
+                        break;
+                    }
+            return rows;
+        };
+        view.setEmptyHint(QStringLiteral("N or Enter: the next level"));
+        view.setEmptyTitle(QStringLiteral("01 Old Cellar"));
+        const QList<int> hintOnly = inkedRows(); // no result, no name
+        view.setEmptyTitle(QString());
+        QCOMPARE(inkedRows(), hintOnly);
+
+        view.setEmptyNote(QStringLiteral("Level complete\nYour time 1:05.3 · best 0:58.1"));
+        const QList<int> result = inkedRows();
+        view.setEmptyTitle(QStringLiteral("01 Old Cellar"));
+        QCOMPARE(view.emptyNote(), QStringLiteral("Level complete\nYour time 1:05.3 · best 0:58.1"));
+        QList<int> named = inkedRows();
+        for (int row : result)
+            QVERIFY(named.removeOne(row)); // the result stands where it stood
+        QVERIFY(named.size() > 8);         // a line of text
+        QVERIFY(named.last() < result.first());
+
+        QImage frame(300, 130, QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::black);
+        view.setImage(frame);
+        QVERIFY(inkedRows().isEmpty());
+    }
+
     void wasdAreTheArrowKeys_data()
     {
         QTest::addColumn<int>("qtKey");
@@ -474,7 +518,8 @@ private slots:
     {
         QFETCH(int, qtKey);
         QFETCH(int, virtualKey);
-        QCOMPARE(GForm::virtualKey(qtKey), virtualKey);
+        // The window's own mapping, with no keys chosen in the settings.
+        QCOMPARE(openGame()->virtualKey(qtKey), virtualKey);
     }
 
     // Full screen unless the player chose a window; F11 switches between the
@@ -528,6 +573,72 @@ private slots:
         QCOMPARE(readUserSetting(QStringLiteral("sound/muted")), QVariant(false));
         PlaySoundFile(QStringLiteral("pop.wav"), SoundAsync);
         QCOMPARE(sound.names(), QStringList{QStringLiteral("pop.wav")});
+    }
+
+    // When nothing can be heard, the window says so once, as the first sound
+    // finds out, and M says so in place of "Sound on (M)". Switched on again,
+    // M looks for a device anew, and one plugged in meanwhile plays.
+    void silenceIsToldOnce_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("mNote");
+        QTest::newRow("no library") << "no library"
+                                    << "No sound: the SDL2 library is missing, so the game plays silently"
+                                    << "No sound: SDL2 is missing (M)";
+        QTest::newRow("no device") << "no device"
+                                   << "No sound device found: the game plays silently"
+                                   << "No sound device (M)";
+        QTest::newRow("device lost") << "device lost"
+                                     << "The sound device was lost: the game plays on silently"
+                                     << "No sound device (M)";
+    }
+    void silenceIsToldOnce()
+    {
+        QFETCH(QString, cause);
+        QFETCH(QString, note);
+        QFETCH(QString, mNote);
+        ScriptedClock clock;
+        FakeSdlAudio device(clock);
+        SdlLibrary missing(QStringLiteral("SDL2-not-installed-here"), 0);
+        SdlSoundPlayer player({}, cause == QLatin1String("no library") ? &missing : &device.library(), &clock);
+        setSoundPlayer(&player);
+        const auto restore = qScopeGuard([this] { setSoundPlayer(&sound); });
+        device.openFails = cause == QLatin1String("no device");
+        GForm *game = openGame();
+        QVERIFY(!game->shortNote()->isVisible()); // nothing was played yet
+        MurkMod &m = AppWindows::state();
+        if (cause == QLatin1String("device lost")) {
+            m.CreateLevel(12, 0);
+            QVERIFY(game->startLevel());
+            QVERIFY(player.deviceOpen());
+            QVERIFY(!game->shortNote()->isVisible());
+            device.lost = true;
+            device.openFails = true;
+        }
+        m.CreateLevel(12, 0);
+        QVERIFY(game->startLevel()); // its start sound finds out
+        QVERIFY(game->shortNote()->isVisible());
+        QCOMPARE(game->shortNote()->text(), note);
+        game->shortNote()->hide();
+        QTest::keyClick(game, Qt::Key_Left); // a footstep: nothing new
+        QTest::keyClick(game, Qt::Key_Left);
+        QVERIFY(!game->shortNote()->isVisible());
+
+        QTest::keyClick(game, Qt::Key_M);
+        QCOMPARE(game->shortNote()->text(), QStringLiteral("Sound off (M)"));
+        QTest::keyClick(game, Qt::Key_M);
+        QCOMPARE(game->shortNote()->text(), mNote);
+        QVERIFY(soundSilent(soundOutput()));
+        if (cause != QLatin1String("no library")) {
+            device.openFails = false;
+            QTest::keyClick(game, Qt::Key_M);
+            QTest::keyClick(game, Qt::Key_M);
+            QCOMPARE(game->shortNote()->text(), QStringLiteral("Sound on (M)"));
+            QVERIFY(player.deviceOpen());
+            QCOMPARE(soundOutput(), SoundOutput::Ready);
+        }
+        game->close(); // its goodbye is played by this player
     }
 
     void helpAndAboutAreSingleModelessAndOutliveTheGame()
