@@ -256,11 +256,13 @@ void GForm::load()
         if (!view().picturesLoaded())
             m_picturesAfter = PicturesAfter::FirstPaint;
         finishStartUp();
+        afterStartUp();
     });
     QTimer::singleShot(1000, this, [this] {
         if (!view().picturesLoaded())
             m_picturesAfter = PicturesAfter::Fallback;
         finishStartUp();
+        afterStartUp();
     });
 }
 
@@ -313,6 +315,7 @@ void GForm::layOut()
     const QSize note = m_shortNote->sizeHint() + QSize(24, 12);
     m_shortNote->setGeometry(QRect(QPoint(display.center().x() - note.width() / 2, display.top() + 16), note));
     m_shortNote->raise();
+    layOutWelcome(display);
 }
 
 void GForm::setFullScreen(bool on)
@@ -537,6 +540,7 @@ bool GForm::watchRun(const Run &run)
             if (m_replay->start()) {
                 before.keep();
                 m_levelFile = path;
+                updateWelcome();
                 updateStatus();
                 if (m_replay)
                     showReplayNote();
@@ -570,6 +574,7 @@ void GForm::replayEnded(int outcome)
         showAfterCompletionHint();
     else
         m_display->setEmptyHint(tr("File ▸ Start Game to choose a maze"));
+    updateWelcome();
     updateStatus();
 }
 
@@ -591,6 +596,7 @@ void GForm::showAfterCompletionHint()
             tr("N or Enter: the next level   ·   R: this level again   ·   V: watch your best run"));
     else
         m_display->setEmptyHint(tr("N or Enter: the next level   ·   R: this level again"));
+    m_display->setEmptyHint(m_display->emptyHint() + QLatin1Char('\n') + tr("Esc or a click: all the mazes"));
 }
 
 void GForm::startAfterCompletion(bool next)
@@ -659,7 +665,7 @@ bool GForm::mapKey(const QKeyEvent *event)
 
 void GForm::keyPressEvent(QKeyEvent *event)
 {
-    if (windowKey(event) || mapKey(event) || replayKey(event))
+    if (windowKey(event) || mapKey(event) || replayKey(event) || welcomeKey(event))
         return;
     // X11 sends a held key as release and press pairs with one timestamp; Qt
     // flags them as repeats only when it sees the press queued behind the
@@ -818,6 +824,7 @@ void GForm::showFirstFrame(const QImage &frame)
     // no events are handled here (the chooser's Load is still on the stack).
     if (SelectLevelForm *chooser = SelectLevelForm::current(); chooser && chooser->isVisible())
         chooser->hide();
+    hideOverlaysForFirstFrame();
     showFrameNow(frame);
 }
 

@@ -20,6 +20,7 @@ class QLabel;
 class QMenu;
 class StretchView;
 enum class SoundOutput;
+class WelcomeView;
 
 // The game window: the program's first window. It covers the screen, shows the
 // stretched maze view, carries the game timer and the menus and takes the
@@ -122,6 +123,11 @@ public:
     enum class PicturesAfter { None, FirstPaint, Fallback };
     PicturesAfter picturesAfter() const { return m_picturesAfter; }
 
+    // The welcome screen over the view: the levels as cards, while no level
+    // is in play and no result is shown (after start-up, after Escape or a
+    // click on a level's result). nullptr until it was first wanted.
+    WelcomeView *welcome() const { return m_welcome; }
+
 signals:
     // File > Level Designer: the designer is wanted. The window closes right
     // after, so whoever answers opens the designer before it goes.
@@ -137,6 +143,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     explicit GForm(MurkMod &murk);
@@ -178,6 +185,22 @@ private:
     // Places the view and the banner in the window's proportions; on every
     // resize of the client area.
     void layOut();
+
+    // The welcome screen (GFormWelcome.cpp).
+    // Once, after the first paint: the cards.
+    void afterStartUp();
+    bool welcomeWanted() const;
+    // Shows the cards (read afresh) when they are wanted, hides them when not.
+    void updateWelcome();
+    void showWelcome();
+    // From a level's result to the cards; false when no result is shown.
+    bool leaveResult();
+    // Keys for the cards while they are shown (and Escape on a result);
+    // true when the key was theirs.
+    bool welcomeKey(const QKeyEvent *event);
+    // Over the view, where layOut() puts it.
+    void layOutWelcome(const QRect &display);
+    void hideOverlaysForFirstFrame();
 
     // PlayHost
     bool timerEnabled() const override { return m_moveT.isActive(); }
@@ -225,4 +248,6 @@ private:
     PicturesAfter m_picturesAfter = PicturesAfter::None;
     ReplayDriver *m_replay = nullptr; // a child of the window
     OverviewMap *m_map = nullptr;
+    WelcomeView *m_welcome = nullptr;
+    bool m_startedUp = false; // afterStartUp() has run
 };

@@ -4,6 +4,7 @@
 #include "game/StretchView.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -98,7 +99,11 @@ void StretchView::paintEmpty(QPainter &painter, const QRect &area)
     // The note stands above the hint's line, growing upwards: its first line
     // (the headline) at twice the hint's size, the rest at one and a half.
     const QStringList lines = m_note.split(QLatin1Char('\n'));
+    // A hint of several lines, centred, reaches higher by half a line for
+    // each line past its first.
     int bottom = area.center().y() - hintPx;
+    if (!m_hint.isEmpty())
+        bottom -= int(m_hint.count(QLatin1Char('\n'))) * QFontMetrics(font).lineSpacing() / 2;
     for (int i = int(lines.size()) - 1; i >= 0; --i) {
         font.setPixelSize(i == 0 ? hintPx * 2 : hintPx * 3 / 2);
         font.setBold(i == 0);
