@@ -228,6 +228,9 @@ void GForm::buildMenus()
     m_helpMenu->setObjectName(QStringLiteral("Help"));
     m_helpMenu->addAction(tr("&Instructions"), this, &GForm::Instructions_Click)
         ->setObjectName(QStringLiteral("Instructions"));
+    QAction *howToPlay = m_helpMenu->addAction(tr("&How to Play"), this, &GForm::showHowToPlay);
+    howToPlay->setObjectName(QStringLiteral("HowToPlay"));
+    howToPlay->setShortcut(QKeySequence::HelpContents);
     m_helpMenu->addAction(tr("&About"), this, &GForm::About_Click)->setObjectName(QStringLiteral("About"));
 
     // Opening either menu pauses; closing it does not resume (P does).
@@ -665,7 +668,7 @@ bool GForm::mapKey(const QKeyEvent *event)
 
 void GForm::keyPressEvent(QKeyEvent *event)
 {
-    if (windowKey(event) || mapKey(event) || replayKey(event) || welcomeKey(event))
+    if (howToPlayKey(event) || windowKey(event) || mapKey(event) || replayKey(event) || welcomeKey(event))
         return;
     // X11 sends a held key as release and press pairs with one timestamp; Qt
     // flags them as repeats only when it sees the press queued behind the

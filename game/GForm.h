@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <functional>
 
+class HowToPlay;
 class OverviewMap;
 class QAction;
 class ReplayDriver;
@@ -127,6 +128,10 @@ public:
     // is in play and no result is shown (after start-up, after Escape or a
     // click on a level's result). nullptr until it was first wanted.
     WelcomeView *welcome() const { return m_welcome; }
+    // "How to play" over the window (Help > How to Play, and by itself on
+    // the first start); nullptr until first shown.
+    HowToPlay *howToPlay() const { return m_howToPlay; }
+    void showHowToPlay();
 
 signals:
     // File > Level Designer: the designer is wanted. The window closes right
@@ -186,8 +191,8 @@ private:
     // resize of the client area.
     void layOut();
 
-    // The welcome screen (GFormWelcome.cpp).
-    // Once, after the first paint: the cards.
+    // The welcome screen and How to play (GFormWelcome.cpp).
+    // Once, after the first paint: the cards, and How to play on a first start.
     void afterStartUp();
     bool welcomeWanted() const;
     // Shows the cards (read afresh) when they are wanted, hides them when not.
@@ -195,10 +200,11 @@ private:
     void showWelcome();
     // From a level's result to the cards; false when no result is shown.
     bool leaveResult();
-    // Keys for the cards while they are shown (and Escape on a result);
-    // true when the key was theirs.
+    // Keys for How to play and for the cards while they are shown; true when
+    // the key was theirs.
+    bool howToPlayKey(const QKeyEvent *event);
     bool welcomeKey(const QKeyEvent *event);
-    // Over the view, where layOut() puts it.
+    // Both over the view, where layOut() puts it.
     void layOutWelcome(const QRect &display);
     void hideOverlaysForFirstFrame();
 
@@ -249,5 +255,6 @@ private:
     ReplayDriver *m_replay = nullptr; // a child of the window
     OverviewMap *m_map = nullptr;
     WelcomeView *m_welcome = nullptr;
+    HowToPlay *m_howToPlay = nullptr;
     bool m_startedUp = false; // afterStartUp() has run
 };

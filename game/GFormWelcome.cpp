@@ -1,14 +1,17 @@
 // SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game window's welcome screen: the levels as cards over the blank view.
+// The game window's welcome screen (the levels as cards over the blank view)
+// and its How to play page.
 
 #include "game/GForm.h"
+#include "game/HowToPlay.h"
 #include "game/LevelCards.h"
 #include "game/SelectLevelForm.h"
 #include "game/StretchView.h"
 #include "game/WelcomeView.h"
 #include "platform/LevelFolders.h"
+#include "platform/UserSettings.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -20,10 +23,15 @@ void GForm::afterStartUp()
     if (m_startedUp)
         return;
     m_startedUp = true;
-    // A level already started (from the command line) keeps the screen.
+    // A level already started (from the command line) keeps the screen; How
+    // to play then waits for a start that opens on the cards.
     if (!welcomeWanted())
         return;
     showWelcome();
+    if (!Settings::value(Settings::HowToPlayShown)) {
+        showHowToPlay();
+        Settings::setValue(Settings::HowToPlayShown, true);
+    }
 }
 
 bool GForm::welcomeWanted() const
@@ -64,6 +72,8 @@ void GForm::showWelcome()
     // What stands over the view stays over the cards.
     m_pausedL->raise();
     m_shortNote->raise();
+    if (m_howToPlay)
+        m_howToPlay->raise();
     // Levels the listing put back from a save cut short are named, as the
     // chooser names them.
     LevelFolders::tellRestored();
@@ -78,6 +88,34 @@ bool GForm::leaveResult()
     updateStatus();
     updateWelcome();
     return true;
+}
+
+void GForm::showHowToPlay()
+{
+    finishStartUp(); // the ghosts' pictures
+    if (!m_howToPlay) {
+        m_howToPlay = new HowToPlay(m_client);
+        // The keys go back to the game, wherever the click was.
+        connect(m_howToPlay, &HowToPlay::dismissed, this, [this] { setFocus(Qt::OtherFocusReason); });
+    }
+    m_howToPlay->showOver(m_display->geometry(), view().sprites());
+}
+
+bool GForm::howToPlayKey(const QKeyEvent *event)
+{
+    if (!m_howToPlay || !m_howToPlay->isVisible())
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        if (!event->isAutoRepeat())
+            m_howToPlay->dismiss();
+        return true;
+    case Qt::Key_F11:
+    case Qt::Key_M: return false; // the window's own keys work over the page
+    default: return true;         // nothing moves behind the page
+    }
 }
 
 bool GForm::welcomeKey(const QKeyEvent *event)
@@ -111,10 +149,17 @@ void GForm::layOutWelcome(const QRect &display)
     const int border = m_display->frameWidth();
     if (m_welcome)
         m_welcome->setGeometry(display.adjusted(border, border, -border, -border));
+    if (m_howToPlay && m_howToPlay->isVisible())
+        m_howToPlay->fitTo(display);
 }
 
 void GForm::hideOverlaysForFirstFrame()
 {
     if (m_welcome)
         m_welcome->hide();
+    if (m_howToPlay && m_howToPlay->isVisible()) {
+        m_howToPlay->dismiss();
+        // Painted away now: the start sound that follows holds the event loop.
+        m_client->repaint();
+    }
 }

@@ -412,7 +412,8 @@ void WelcomeView::paintEvent(QPaintEvent *)
         return;
     }
     const QRect footer(r.left(), m_grid.bottom() + 1 + u / 2, r.width(), 2 * u);
-    painter.drawText(footer, Qt::AlignHCenter | Qt::AlignTop, tr("Arrow keys and Enter, or a click: play a maze"));
+    painter.drawText(footer, Qt::AlignHCenter | Qt::AlignTop,
+                     tr("Arrow keys and Enter, or a click: play a maze   ·   F1: how to play"));
 
     const int first = m_firstRow * m_columns;
     const int last = qMin(int(m_cards.size()), first + m_rowsInView * m_columns);

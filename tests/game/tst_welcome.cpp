@@ -4,12 +4,13 @@
 // The welcome screen through the real game window (offscreen): the levels of
 // a temporary program folder as cards, picked with the keys or the mouse and
 // started as the chooser's Load starts them; files that cannot be read; many
-// levels; the cards after a level's result.
+// levels; the cards after a level's result; and How to play.
 
 #include "PlayFixture.h"
 
 #include "game/BestTimes.h"
 #include "game/GForm.h"
+#include "game/HowToPlay.h"
 #include "game/StretchView.h"
 #include "game/WelcomeView.h"
 #include "platform/AppPaths.h"
@@ -20,6 +21,8 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -171,6 +174,8 @@ private slots:
             dir.path()
             + QStringLiteral("/settings-%1-%2.ini")
                   .arg(QLatin1String(QTest::currentTestFunction()), QLatin1String(QTest::currentDataTag())));
+        // How to play has its own tests; here it was seen before.
+        QVERIFY(Settings::setValue(Settings::HowToPlayShown, true));
         BestTimes::allowPruningAgain();
         log.clear();
         pictures.loaded.clear();
@@ -456,6 +461,89 @@ private slots:
         QTest::mouseMove(welcome, welcome->cardRect(0).center());
         QCoreApplication::processEvents();
         QCOMPARE(runningTimers(game), QStringList());
+    }
+
+    // How to play opens by itself on the first start, never again by itself,
+    // and from Help > How to Play (F1) whenever asked.
+    void howToPlayOnTheFirstStartOnly()
+    {
+        QVERIFY(Settings::setValue(Settings::HowToPlayShown, false));
+        GForm *game = GForm::open(murk());
+        QTRY_VERIFY(game->howToPlay() && game->howToPlay()->isVisible());
+        QVERIFY(game->welcome()->isVisible()); // beneath it
+        QVERIFY(Settings::value(Settings::HowToPlayShown));
+        closeAll();
+
+        game = openGame();
+        QVERIFY(!game->howToPlay());
+        QAction *entry = game->helpMenu()->findChild<QAction *>(QStringLiteral("HowToPlay"));
+        QVERIFY(entry);
+        QCOMPARE(entry->shortcut(), QKeySequence(QKeySequence::HelpContents));
+        entry->trigger();
+        QVERIFY(game->howToPlay()->isVisible());
+        QVERIFY(game->howToPlay()->panel()->geometry().intersects(game->Display()->geometry()));
+    }
+
+    // What it tells: the goal, turning then walking, the ghosts' sight, their
+    // four moods beside the game's own pictures of them, a catch, the keys.
+    void howToPlayExplainsTheGame()
+    {
+        GForm *game = openGame();
+        game->showHowToPlay();
+        const HowToPlay *page = game->howToPlay();
+        const QString all = page->texts().join(QLatin1Char('\n'));
+        for (const char *phrase :
+             {"Collect every bone", "first turns you", "press it again to walk", "six cells at most",
+              "Only walls block its sight", "Normal:", "Alert:", "Angry:", "Confused:", "laid out afresh",
+              "play goes on", "Arrow keys or W, A, S, D", "pause", "N or Enter", "the same level again",
+              "watch your best run", "sound off and on", "F11", "full screen or a window"})
+            QVERIFY2(all.contains(QLatin1String(phrase)), phrase);
+        // The quit key as the platform has it (Ctrl+Q on Linux; none offscreen).
+        QVERIFY(all.contains(QKeySequence(QKeySequence::Quit).toString(QKeySequence::NativeText)));
+        const char *moods[] = {"Normal", "Alert", "Angry", "Confused"};
+        QCOMPARE(page->moodPictures().size(), 4);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(pictures.pathOf(page->moodPictures()[i]), ResourcePaths::ghost(moods[i], Dir::Down));
+        // Every line of it lies inside the window, in the default font.
+        for (const QLabel *label : page->panel()->findChildren<QLabel *>())
+            QVERIFY2(game->rect().contains(label->mapTo(game, label->rect().bottomRight())), qPrintable(label->text()));
+    }
+
+    // Enter, Escape or a click closes it; no other key reaches what lies
+    // beneath, and the key that closes it does nothing else.
+    void howToPlayIsDismissed_data()
+    {
+        QTest::addColumn<int>("key"); // 0: a click
+        QTest::addColumn<bool>("onPanel");
+        QTest::newRow("Return") << int(Qt::Key_Return) << false;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << false;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+        QTest::newRow("a click on the page") << 0 << true;
+        QTest::newRow("a click beside it") << 0 << false;
+    }
+    void howToPlayIsDismissed()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, onPanel);
+        GForm *game = openGame();
+        game->showHowToPlay();
+        HowToPlay *page = game->howToPlay();
+        QTest::keyClick(game, Qt::Key_Right);
+        QTest::keyClick(game, Qt::Key_P);
+        QCOMPARE(game->welcome()->currentIndex(), 0);
+        QVERIFY(page->isVisible());
+        QSignalSpy dismissed(page, &HowToPlay::dismissed);
+        if (key) {
+            QTest::keyClick(game, Qt::Key(key));
+        } else {
+            const QPoint at = onPanel ? page->panel()->geometry().center() : QPoint(2, page->height() - 2);
+            QTest::mouseClick(page, Qt::LeftButton, {}, at);
+        }
+        QVERIFY(!page->isVisible());
+        QCOMPARE(dismissed.size(), 1);
+        QVERIFY(!game->play().levelInPlay());
+        QVERIFY(game->welcome()->isVisible());
+        QVERIFY(log.isEmpty());
     }
 };
 

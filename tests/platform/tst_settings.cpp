@@ -67,16 +67,19 @@ private slots:
         QCOMPARE(Settings::value(Settings::Language), QString());
         QCOMPARE(Settings::value(Settings::KeysWalkUp), QStringList({"Up", "W"}));
         QCOMPARE(Settings::value(Settings::KeysPause), QStringList{"P"});
+        QCOMPARE(Settings::value(Settings::HowToPlayShown), false);
 
         const QStringList recent{QStringLiteral("/levels/a b.mzl"), QStringLiteral("/levels/c,d.mzl")};
         QVERIFY(Settings::setValue(Settings::Muted, true));
         QVERIFY(Settings::setValue(Settings::FullScreen, true));
         QVERIFY(Settings::setValue(Settings::RecentFiles, recent));
         QVERIFY(Settings::setValue(Settings::DesignerTool, QStringLiteral("room")));
+        QVERIFY(Settings::setValue(Settings::HowToPlayShown, true));
         QCOMPARE(Settings::value(Settings::Muted), true);
         QCOMPARE(Settings::value(Settings::FullScreen), true);
         QCOMPARE(Settings::value(Settings::RecentFiles), recent);
         QCOMPARE(Settings::value(Settings::DesignerTool), QStringLiteral("room"));
+        QCOMPARE(Settings::value(Settings::HowToPlayShown), true);
         // The old string-keyed calls see the same values.
         QCOMPARE(readUserSetting(QStringLiteral("designer/tool")).toString(), QStringLiteral("room"));
         QVERIFY(writeUserSetting(QStringLiteral("view/fullScreen"), false));
