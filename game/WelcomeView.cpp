@@ -57,13 +57,20 @@ WelcomeView::WelcomeView(QWidget *parent) : QWidget(parent)
     m_scroll = new QScrollBar(Qt::Vertical, this);
     m_scroll->setObjectName(QStringLiteral("welcomeScroll"));
     m_scroll->setFocusPolicy(Qt::NoFocus);
-    // Dark like the cards, whatever the desktop's style.
-    m_scroll->setStyleSheet(QStringLiteral("QScrollBar { background: #1c1a26; border: none; }"
-                                           "QScrollBar::handle { background: #5a5470; border-radius: 4px;"
-                                           " min-height: 32px; margin: 2px; }"
-                                           "QScrollBar::handle:hover { background: #7a7294; }"
-                                           "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
-                                           "QScrollBar::add-page, QScrollBar::sub-page { background: none; }"));
+    // Dark like the cards. Colours, not a style sheet: one costs the
+    // program a style of its own, some hundred kilobytes.
+    QPalette dark = m_scroll->palette();
+    for (const auto &[role, colour] : {std::pair{QPalette::Window, QColor(28, 26, 38)},
+                                       {QPalette::Base, QColor(28, 26, 38)},
+                                       {QPalette::Button, QColor(90, 84, 112)},
+                                       {QPalette::Light, QColor(120, 112, 140)},
+                                       {QPalette::Midlight, QColor(100, 94, 122)},
+                                       {QPalette::Mid, QColor(60, 56, 76)},
+                                       {QPalette::Dark, QColor(40, 37, 52)},
+                                       {QPalette::Shadow, QColor(10, 9, 14)},
+                                       {QPalette::ButtonText, QColor(200, 192, 214)}})
+        dark.setColor(role, colour);
+    m_scroll->setPalette(dark);
     m_scroll->hide();
     connect(m_scroll, &QScrollBar::valueChanged, this, [this](int row) {
         m_firstRow = row;
@@ -76,7 +83,6 @@ void WelcomeView::setCards(QList<LevelCard> cards, const QString &prefer)
 {
     const QString kept = m_current >= 0 && m_current < m_cards.size() ? m_cards[m_current].fileName : QString();
     m_cards = std::move(cards);
-    m_scaled.clear();
     m_hovered = m_pressed = -1;
     const auto indexOf = [this](const QString &name) {
         for (int i = 0; i < m_cards.size(); ++i)
@@ -294,7 +300,6 @@ void WelcomeView::ensureCurrentInView()
 void WelcomeView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_scaled.clear();
     layOutCards();
     ensureCurrentInView();
 }
@@ -372,26 +377,6 @@ bool WelcomeView::event(QEvent *event)
     return QWidget::event(event);
 }
 
-const QImage &WelcomeView::mapAt(int index, int devicePixels)
-{
-    ScaledMap &scaled = m_scaled[index];
-    if (scaled.devicePixels != devicePixels || scaled.image.isNull()) {
-        const QImage &map = m_cards[index].map;
-        const int side = qMax(1, map.width());
-        // Whole device pixels per cell, so every wall is as thick as the
-        // next, where that fills most of the square; else the square is
-        // filled (a maze larger than it shrunk smoothly).
-        const int k = devicePixels / side;
-        if (k >= 1 && side * k * 100 >= devicePixels * WholePixelsFillPercent)
-            scaled.image = map.scaled(side * k, side * k, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        else
-            scaled.image = map.scaled(devicePixels, devicePixels, Qt::IgnoreAspectRatio,
-                                      side > devicePixels ? Qt::SmoothTransformation : Qt::FastTransformation);
-        scaled.devicePixels = devicePixels;
-    }
-    return scaled.image;
-}
-
 void WelcomeView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -442,24 +427,45 @@ void WelcomeView::paintCard(QPainter &painter, int index, const QRect &rect)
     const QRect square(rect.left() + (rect.width() - m_thumb) / 2, rect.top() + pad, m_thumb, m_thumb);
     if (card.readable() && !card.map.isNull()) {
         painter.fillRect(square, MapBack);
+        // Whole device pixels per cell, so every wall is as thick as the
+        // next, where that fills most of the square; else the square is
+        // filled (a maze larger than it shrunk smoothly). Scaled as it is
+        // painted: kept scaled, nine maps of a large screen cost megabytes.
         const qreal dpr = devicePixelRatioF();
-        QImage map = mapAt(index, qRound(m_thumb * dpr));
-        map.setDevicePixelRatio(dpr);
-        const QSizeF shown = QSizeF(map.size()) / dpr;
-        painter.drawImage(QPointF(square.left() + (square.width() - shown.width()) / 2,
-                                  square.top() + (square.height() - shown.height()) / 2),
-                          map);
+        const int devicePixels = qRound(m_thumb * dpr);
+        const int side = card.map.width();
+        const int k = devicePixels / side;
+        const bool whole = k >= 1 && side * k * 100 >= devicePixels * WholePixelsFillPercent;
+        const QSizeF shown = whole ? QSizeF(side * k, side * k) / dpr : QSizeF(m_thumb, m_thumb);
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, side > devicePixels);
+        painter.drawImage(QRectF(QPointF(square.left() + (square.width() - shown.width()) / 2,
+                                         square.top() + (square.height() - shown.height()) / 2),
+                                 shown),
+                          card.map);
+        painter.restore();
     } else {
-        // The reason stands in the map's place, where it has room to wrap.
+        // The reason stands in the map's place, where it has room to wrap,
+        // at the foot of the square; a question mark fills what is left
+        // above it. A reason too long for the square gets smaller type.
         painter.fillRect(square, UnreadableBack);
-        const QRect upper(square.left(), square.top(), square.width(), square.height() * 2 / 5);
-        painter.setFont(sized(font(), upper.height() * 3 / 4, true));
-        painter.setPen(Trouble.darker(160));
-        painter.drawText(upper, Qt::AlignCenter, QStringLiteral("?"));
-        painter.setFont(detailFont());
+        const QRect room = square.adjusted(pad / 2, pad / 2, -pad / 2, -pad / 2);
+        QFont small = detailFont();
+        QRect used;
+        for (;;) {
+            used = QFontMetrics(small).boundingRect(room, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
+                                                    text.at(2));
+            if (used.height() <= room.height() * 3 / 4 || small.pixelSize() <= 8)
+                break;
+            small.setPixelSize(small.pixelSize() - 1);
+        }
+        painter.setFont(small);
         painter.setPen(Detail);
-        painter.drawText(square.adjusted(pad / 2, upper.height(), -pad / 2, -pad / 2),
-                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text.at(2));
+        painter.drawText(room, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, text.at(2));
+        const QRect above(square.left(), square.top(), square.width(), used.top() - square.top());
+        painter.setFont(sized(font(), qMin(above.height() * 3 / 4, square.width() / 2), true));
+        painter.setPen(Trouble.darker(160));
+        painter.drawText(above, Qt::AlignCenter, QStringLiteral("?"));
     }
 
     const int textLeft = rect.left() + pad;

@@ -5,7 +5,6 @@
 
 #include "game/LevelCards.h"
 
-#include <QHash>
 #include <QWidget>
 
 class QScrollBar;
@@ -79,9 +78,6 @@ private:
     static QString notCompletedText();
     static QString tooSmallText();
     static QString cannotBeReadText();
-    // The card's map at the size it is drawn, in device pixels, made when
-    // first drawn at that size.
-    const QImage &mapAt(int index, int devicePixels);
 
     QList<LevelCard> m_cards;
     int m_current = -1;
@@ -99,10 +95,4 @@ private:
     QSize m_card; // one card
     int m_gap = 6;
     int m_thumb = 64; // the side of a card's map square
-
-    struct ScaledMap {
-        int devicePixels = 0;
-        QImage image;
-    };
-    QHash<int, ScaledMap> m_scaled;
 };
