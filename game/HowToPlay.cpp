@@ -53,7 +53,7 @@ HowToPlay::HowToPlay(QWidget *parent) : QWidget(parent)
     m_panel->setPalette(colours);
 
     auto *outer = new QVBoxLayout(m_panel);
-    outer->addWidget(addLabel(tr("How to play"), Title), 0, Qt::AlignHCenter);
+    outer->addWidget(addLabel(tr("How to play", "the title of the page"), Title), 0, Qt::AlignHCenter);
     auto *columns = new QHBoxLayout;
     outer->addLayout(columns, 1);
     auto *left = new QVBoxLayout;
@@ -61,14 +61,14 @@ HowToPlay::HowToPlay(QWidget *parent) : QWidget(parent)
     columns->addLayout(left, 5);
     columns->addLayout(right, 4);
 
-    left->addWidget(addLabel(tr("The goal"), Heading));
+    left->addWidget(addLabel(tr("The goal", "How to play: a heading"), Heading));
     left->addWidget(addLabel(
         tr("Collect every bone in the maze. The last bone completes the level, and your time is kept."), Text));
-    left->addWidget(addLabel(tr("Walking"), Heading));
+    left->addWidget(addLabel(tr("Walking", "How to play: a heading"), Heading));
     left->addWidget(addLabel(tr("An arrow key (or W, A, S, D) first turns you to face its way; press it again to "
                                 "walk one cell. Hold it down to keep walking."),
                              Text));
-    left->addWidget(addLabel(tr("The ghosts"), Heading));
+    left->addWidget(addLabel(tr("The ghosts", "How to play: a heading"), Heading));
     left->addWidget(addLabel(tr("A ghost sees straight ahead, six cells at most. Only walls block its sight: bones "
                                 "and other ghosts do not. Its colour tells its mood:"),
                              Text));
@@ -89,13 +89,13 @@ HowToPlay::HowToPlay(QWidget *parent) : QWidget(parent)
         moodGrid->addWidget(addLabel(moods[i], Text), i, 1, Qt::AlignVCenter);
     }
     moodGrid->setColumnStretch(1, 1);
-    left->addWidget(addLabel(tr("Caught"), Heading));
+    left->addWidget(addLabel(tr("Caught", "How to play: the heading of what a ghost's catch does"), Heading));
     left->addWidget(addLabel(tr("A catch does not end the game: the level is laid out afresh, with every bone back "
                                 "in the maze, and play goes on."),
                              Text));
     left->addStretch(1);
 
-    right->addWidget(addLabel(tr("Keys"), Heading));
+    right->addWidget(addLabel(tr("Keys", "How to play: the heading of the list of keys"), Heading));
     const std::pair<QString, QString> keys[] = {
         {tr("Arrow keys or W, A, S, D"), tr("turn, then walk")},
         {keyName(QKeySequence(Qt::Key_P)), tr("pause, and go on")},
@@ -105,7 +105,7 @@ HowToPlay::HowToPlay(QWidget *parent) : QWidget(parent)
         {keyName(QKeySequence(Qt::Key_Escape)), tr("after a level: all the mazes")},
         {keyName(QKeySequence(Qt::Key_M)), tr("sound off and on")},
         {keyName(QKeySequence(Qt::Key_F11)), tr("full screen or a window")},
-        {keyName(QKeySequence(QKeySequence::Quit)), tr("quit")},
+        {keyName(QKeySequence(QKeySequence::Quit)), tr("quit", "How to play: what the key to quit does")},
         {keyName(QKeySequence(Qt::Key_F1)), tr("how to play: this page")},
     };
     auto *keyGrid = new QGridLayout;
