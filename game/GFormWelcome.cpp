@@ -92,6 +92,10 @@ bool GForm::leaveResult()
 
 void GForm::showHowToPlay()
 {
+    // Over a level in play (F1 opens no menu that would have paused it), as
+    // a menu does: nothing moves while the page covers the maze, and P goes
+    // on afterwards.
+    pauseForAWhile();
     finishStartUp(); // the ghosts' pictures
     if (!m_howToPlay) {
         m_howToPlay = new HowToPlay(m_client);

@@ -509,6 +509,29 @@ private slots:
             QVERIFY2(game->rect().contains(label->mapTo(game, label->rect().bottomRight())), qPrintable(label->text()));
     }
 
+    // Over a level in play it pauses the level, as a menu does; the level
+    // stays paused when the page closes, and P goes on.
+    void howToPlayOverALevelPausesIt()
+    {
+        GForm *game = openGame();
+        ClockSeededRandom chance(7);
+        UseRandom useRandom(chance);
+        QTest::keyClick(game, Qt::Key_Return);
+        QVERIFY(game->MoveT().isActive());
+        game->helpMenu()->findChild<QAction *>(QStringLiteral("HowToPlay"))->trigger();
+        QVERIFY(game->howToPlay()->isVisible());
+        QVERIFY(!game->MoveT().isActive());
+        QVERIFY(game->PausedL()->isVisible());
+        QTest::keyClick(game, Qt::Key_P); // the page is in the way
+        QVERIFY(!game->MoveT().isActive());
+        QTest::keyClick(game, Qt::Key_Escape);
+        QVERIFY(!game->howToPlay()->isVisible());
+        QVERIFY(!game->MoveT().isActive());
+        QTest::keyClick(game, Qt::Key_P);
+        QVERIFY(game->MoveT().isActive());
+        QVERIFY(!game->PausedL()->isVisible());
+    }
+
     // Enter, Escape or a click closes it; no other key reaches what lies
     // beneath, and the key that closes it does nothing else.
     void howToPlayIsDismissed_data()
