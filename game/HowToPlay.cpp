@@ -99,6 +99,7 @@ HowToPlay::HowToPlay(QWidget *parent) : QWidget(parent)
     const std::pair<QString, QString> keys[] = {
         {tr("Arrow keys or W, A, S, D"), tr("turn, then walk")},
         {keyName(QKeySequence(Qt::Key_P)), tr("pause, and go on")},
+        {keyName(QKeySequence(Qt::Key_Tab)), tr("the whole maze at a glance, and back")},
         {tr("N or Enter"), tr("after a level: the next level")},
         {keyName(QKeySequence(Qt::Key_R)), tr("after a level: the same level again")},
         {keyName(QKeySequence(Qt::Key_V)), tr("after a level: watch your best run")},

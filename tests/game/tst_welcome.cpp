@@ -492,11 +492,27 @@ private slots:
         game->showHowToPlay();
         const HowToPlay *page = game->howToPlay();
         const QString all = page->texts().join(QLatin1Char('\n'));
-        for (const char *phrase :
-             {"Collect every bone", "first turns you", "press it again to walk", "six cells at most",
-              "Only walls block its sight", "Normal:", "Alert:", "Angry:", "Confused:", "laid out afresh",
-              "play goes on", "Arrow keys or W, A, S, D", "pause", "N or Enter", "the same level again",
-              "watch your best run", "sound off and on", "F11", "full screen or a window"})
+        for (const char *phrase : {"Collect every bone",
+                                   "first turns you",
+                                   "press it again to walk",
+                                   "six cells at most",
+                                   "Only walls block its sight",
+                                   "Normal:",
+                                   "Alert:",
+                                   "Angry:",
+                                   "Confused:",
+                                   "laid out afresh",
+                                   "play goes on",
+                                   "Arrow keys or W, A, S, D",
+                                   "pause",
+                                   "Tab",
+                                   "the whole maze",
+                                   "N or Enter",
+                                   "the same level again",
+                                   "watch your best run",
+                                   "sound off and on",
+                                   "F11",
+                                   "full screen or a window"})
             QVERIFY2(all.contains(QLatin1String(phrase)), phrase);
         // The quit key as the platform has it (Ctrl+Q on Linux; none offscreen).
         QVERIFY(all.contains(QKeySequence(QKeySequence::Quit).toString(QKeySequence::NativeText)));
