@@ -146,3 +146,16 @@ QString carveLevelText(int size, unsigned seed, const QString &name, int wall, i
                            .arg(floor),
                        name, wall, floor);
 }
+
+QString drawnLevelText(MazeStyle style, int size, unsigned seed, const QString &name, int wall, int floor)
+{
+    return levelTextOf(drawMaze(style, size, seed),
+                       QStringLiteral("Drawn by: murk_resgen --draw %1 %2 %3 \"%4\" %5 %6")
+                           .arg(mazeStyleName(style))
+                           .arg(size)
+                           .arg(seed)
+                           .arg(name)
+                           .arg(wall)
+                           .arg(floor),
+                       name, wall, floor);
+}

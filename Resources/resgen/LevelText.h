@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "MazeStyles.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -34,3 +36,5 @@ bool writeLevelFile(const LevelSource &level, const QString &path);
 // and rooms that grow with the size), as level source text with its
 // description left to write.
 QString carveLevelText(int size, unsigned seed, const QString &name, int wall, int floor);
+// The same for a maze of another style (MazeStyles.h).
+QString drawnLevelText(MazeStyle style, int size, unsigned seed, const QString &name, int wall, int floor);

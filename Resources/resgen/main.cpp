@@ -8,6 +8,7 @@
 //   murk_resgen --contact-sheet <file.png>
 //   murk_resgen --preview <file.png> [--wall N] [--floor N]
 //   murk_resgen --carve <size> <seed> <name> <wall> <floor>   (level text to stdout)
+//   murk_resgen --draw <style> <size> <seed> <name> <wall> <floor>   (the same, MazeStyles.h)
 //   murk_resgen --icons <dir>   (desktop icons: app-<size>.png, level-<size>.png)
 #include "Art.h"
 #include "LevelText.h"
@@ -302,7 +303,8 @@ bool writeDesktopIcons(const QString &dir)
 int usage()
 {
     err() << "usage: murk_resgen --out <dir> --levels <dir> | --contact-sheet <png> | --preview <png> [--wall N] "
-             "[--floor N] | --carve <size> <seed> <name> <wall> <floor> | --icons <dir>"
+             "[--floor N] | --carve <size> <seed> <name> <wall> <floor> | --draw <style> <size> <seed> <name> <wall> "
+             "<floor> | --icons <dir>"
           << Qt::endl;
     return 2;
 }
@@ -344,6 +346,18 @@ int main(int argc, char **argv)
         }
         QTextStream(stdout) << carveLevelText(size, args[c + 2].toUInt(), args[c + 3], args[c + 4].toInt(),
                                               args[c + 5].toInt());
+        return 0;
+    }
+    const int d = int(args.indexOf(QLatin1String("--draw")));
+    if (d >= 0 && d + 6 < args.size()) {
+        const auto style = mazeStyleNamed(args[d + 1]);
+        const int size = args[d + 2].toInt();
+        if (!style || size < 10 || size > 180) {
+            err() << "styles are halls, warren, galleries, chambers and rings; sizes 10 to 180" << Qt::endl;
+            return 2;
+        }
+        QTextStream(stdout) << drawnLevelText(*style, size, args[d + 3].toUInt(), args[d + 4], args[d + 5].toInt(),
+                                              args[d + 6].toInt());
         return 0;
     }
     return usage();

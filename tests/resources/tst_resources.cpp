@@ -7,6 +7,7 @@
 // gives the same bytes on every run.
 #include "Art.h"
 #include "LevelText.h"
+#include "MazeStyles.h"
 #include "app/AppWindows.h"
 #include "platform/AppPaths.h"
 #include "platform/FileStore.h"
@@ -138,6 +139,8 @@ private slots:
     void generatorIsDeterministic();
     void generatorChecksThePacks_data();
     void generatorChecksThePacks();
+    void drawnMazesArePlayable_data();
+    void drawnMazesArePlayable();
     void desktopIconsAreCrisp_data();
     void desktopIconsAreCrisp();
 };
@@ -614,6 +617,51 @@ void TestResources::generatorChecksThePacks()
     QCOMPARE(int(pack.levels.size()), 2);
     QCOMPARE(pack.levels[0], (LevelPackEntry{QStringLiteral("02 B.mzl"), QStringLiteral("Second.")}));
     QCOMPARE(pack.levels[1], (LevelPackEntry{QStringLiteral("01 A.mzl"), QStringLiteral("First.")}));
+}
+
+void TestResources::drawnMazesArePlayable_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<unsigned>("seed");
+    for (const char *style : {"halls", "warren", "galleries", "chambers", "rings"})
+        for (int size : {10, 13, 24, 61, 180})
+            for (unsigned seed : {1u, 2u})
+                if (size < 180 || seed == 1) // the largest costs a third of a second each
+                    QTest::addRow("%s %d seed %u", style, size, seed) << QString::fromLatin1(style) << size << seed;
+}
+
+// Every style at every size keeps the rules of a level (a wall edge, the
+// floor in one piece with room for every object, a par), and each draws its
+// own kind of maze: the same seed gives the same maze, another seed another.
+void TestResources::drawnMazesArePlayable()
+{
+    QFETCH(QString, style);
+    QFETCH(int, size);
+    QFETCH(unsigned, seed);
+    const auto kind = mazeStyleNamed(style);
+    QVERIFY(kind.has_value());
+    const CarvedMaze maze = drawMaze(*kind, size, seed);
+    QCOMPARE(maze.side, size);
+    QVERIFY(maze.walls == drawMaze(*kind, size, seed).walls);
+    QVERIFY(maze.walls != drawMaze(*kind, size, seed + 1).walls);
+    Level level;
+    level.size = Byte(size);
+    level.maze.make(size);
+    int floorCells = 0;
+    for (int x = 0; x <= size; ++x)
+        for (int y = 0; y <= size; ++y) {
+            const bool edge = x == 0 || y == 0 || x >= size - 1 || y >= size - 1;
+            const bool wall = x == size || y == size || maze.wallAt(x, y);
+            QVERIFY2(!edge || wall, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            level.maze.set(x, y, wall ? Cell::Wall : Cell::Floor);
+            floorCells += !wall;
+        }
+    // A par needs the floor in one piece and room for the objects; and a
+    // maze worth the name is neither a solid block nor an empty hall.
+    QVERIFY(ParTime::parMs(level).has_value());
+    QVERIFY2(floorCells >= size * size / 5 && floorCells < (size - 2) * (size - 2),
+             qPrintable(QString::number(floorCells)));
 }
 
 void TestResources::desktopIconsAreCrisp_data()
