@@ -324,18 +324,26 @@ void TestResources::stepSoundsDiffer()
             QVERIFY(steps[i] != steps[j]);
 }
 
-// The level list shows the file names sorted; their number prefix has to put
-// them in order of size, from the first to the last.
+// The levels are played pack by pack, in each pack's order: from the first
+// pack's first level to the last pack's last, no level is smaller than the
+// one before. The first pack teaches: small mazes, so few ghosts.
 void TestResources::levelListGrowsInSize()
 {
-    const QStringList files = levelFiles();
-    QVERIFY2(files.size() >= 8, qPrintable(files.join(QLatin1Char(','))));
-    int previous = 0;
-    for (const QString &f : files) {
-        QVERIFY(AppWindows::state().LoadLevelFile(treePath(QStringLiteral("Levels/") + f)));
-        QVERIFY2(AppWindows::state().MazeSize >= previous, qPrintable(f));
-        previous = AppWindows::state().MazeSize;
-    }
+    const LevelPacks packs = shippedPacks();
+    QVERIFY2(packs.packs().size() >= 4, qPrintable(QString::number(packs.packs().size())));
+    int previous = 0, levels = 0;
+    for (const ListedPack &pack : packs.packs())
+        for (const LevelPackEntry &entry : pack.levels) {
+            QVERIFY(AppWindows::state().LoadLevelFile(treePath(QStringLiteral("Levels/") + entry.fileName)));
+            const int size = AppWindows::state().MazeSize;
+            QVERIFY2(size >= previous, qPrintable(entry.fileName));
+            if (&pack == &packs.packs().front())
+                QVERIFY2(size <= 14 && size / 6 + 1 <= 3, qPrintable(entry.fileName));
+            previous = size;
+            ++levels;
+        }
+    QVERIFY2(levels >= 40, qPrintable(QString::number(levels)));
+    QVERIFY(packs.packs().back().levels.size() >= 4); // the last pack is a real one, not a leftover
 }
 
 // Every level the generator makes is in exactly one pack, none is missing,
@@ -561,7 +569,8 @@ void TestResources::generatorIsDeterministic()
         QVERIFY2(fileStore().readAll(path) == fileStore().readAll(b.filePath(rel)), qPrintable(rel));
         ++files;
     }
-    QVERIFY2(files >= 29 + 31 + 16 + 16 + 4 + 5 + 9 + 8, qPrintable(QString::number(files)));
+    // The pictures, the sounds, 40 levels and 4 packs at least.
+    QVERIFY2(files >= 29 + 31 + 16 + 16 + 4 + 5 + 9 + 40 + 4, qPrintable(QString::number(files)));
 }
 
 void TestResources::generatorChecksThePacks_data()
