@@ -16,9 +16,10 @@ namespace {
 // Far more presses than any walk needs, and small enough that two of them
 // add up without overflow.
 constexpr int Unreached = std::numeric_limits<int>::max() / 4;
-// The exact programme's table doubles with every bone: past this many it is
-// not run, whatever was asked (the heuristic walks instead).
-constexpr int LargestExact = 20;
+// The exact programme's table doubles with every bone (16 bones: 4 million
+// entries): past this many it is not run, whatever was asked (the heuristic
+// walks instead).
+constexpr int LargestExact = 16;
 
 int opposite(int dir)
 {

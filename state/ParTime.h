@@ -62,8 +62,8 @@ struct Placement {
 
 enum class Solver {
     Auto,      // exact up to ExactBones bones, else the heuristic
-    Exact,     // the shortest walk, for up to 20 bones (its table doubles
-               // with every bone; past 20 the heuristic walks)
+    Exact,     // the shortest walk, for up to 16 bones (its table doubles
+               // with every bone; past 16 the heuristic walks)
     Heuristic, // a walk the player can make, usually the shortest or close
 };
 
