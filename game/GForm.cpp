@@ -234,6 +234,9 @@ void GForm::buildMenus()
     m_helpMenu->setObjectName(QStringLiteral("Help"));
     m_helpMenu->addAction(tr("&Instructions"), this, &GForm::Instructions_Click)
         ->setObjectName(QStringLiteral("Instructions"));
+    QAction *howToPlay = m_helpMenu->addAction(tr("&How to Play"), this, &GForm::showHowToPlay);
+    howToPlay->setObjectName(QStringLiteral("HowToPlay"));
+    howToPlay->setShortcut(QKeySequence::HelpContents);
     m_helpMenu->addAction(tr("&About"), this, &GForm::About_Click)->setObjectName(QStringLiteral("About"));
 
     // Opening either menu pauses; closing it does not resume (P does).
@@ -262,11 +265,13 @@ void GForm::load()
         if (!view().picturesLoaded())
             m_picturesAfter = PicturesAfter::FirstPaint;
         finishStartUp();
+        afterStartUp();
     });
     QTimer::singleShot(1000, this, [this] {
         if (!view().picturesLoaded())
             m_picturesAfter = PicturesAfter::Fallback;
         finishStartUp();
+        afterStartUp();
     });
 }
 
@@ -319,6 +324,7 @@ void GForm::layOut()
     const QSize note = m_shortNote->sizeHint() + QSize(24, 12);
     m_shortNote->setGeometry(QRect(QPoint(display.center().x() - note.width() / 2, display.top() + 16), note));
     m_shortNote->raise();
+    layOutWelcome(display);
 }
 
 void GForm::setFullScreen(bool on)
@@ -550,6 +556,7 @@ bool GForm::watchRun(const Run &run)
             if (m_replay->start()) {
                 before.keep();
                 m_levelFile = path;
+                updateWelcome();
                 updateStatus();
                 if (m_replay)
                     showReplayNote();
@@ -583,6 +590,7 @@ void GForm::replayEnded(int outcome)
         showAfterCompletionHint();
     else
         m_display->setEmptyHint(tr("File ▸ Start Game to choose a maze"));
+    updateWelcome();
     updateStatus();
 }
 
@@ -604,6 +612,7 @@ void GForm::showAfterCompletionHint()
             tr("N or Enter: the next level   ·   R: this level again   ·   V: watch your best run"));
     else
         m_display->setEmptyHint(tr("N or Enter: the next level   ·   R: this level again"));
+    m_display->setEmptyHint(m_display->emptyHint() + QLatin1Char('\n') + tr("Esc or a click: all the mazes"));
 }
 
 void GForm::startAfterCompletion(bool next)
@@ -672,7 +681,7 @@ bool GForm::mapKey(const QKeyEvent *event)
 
 void GForm::keyPressEvent(QKeyEvent *event)
 {
-    if (windowKey(event) || mapKey(event) || replayKey(event))
+    if (howToPlayKey(event) || windowKey(event) || mapKey(event) || replayKey(event) || welcomeKey(event))
         return;
     // X11 sends a held key as release and press pairs with one timestamp; Qt
     // flags them as repeats only when it sees the press queued behind the
@@ -841,6 +850,7 @@ void GForm::showFirstFrame(const QImage &frame)
     // no events are handled here (the chooser's Load is still on the stack).
     if (SelectLevelForm *chooser = SelectLevelForm::current(); chooser && chooser->isVisible())
         chooser->hide();
+    hideOverlaysForFirstFrame();
     if (!m_startingName.isEmpty())
         showShortNote(m_startingName, LevelNameMs, NoteSize::Headline);
     showFrameNow(frame);

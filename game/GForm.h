@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <functional>
 
+class HowToPlay;
 class OverviewMap;
 class QAction;
 class ReplayDriver;
@@ -20,6 +21,7 @@ class QLabel;
 class QMenu;
 class StretchView;
 enum class SoundOutput;
+class WelcomeView;
 
 // The game window: the program's first window. It covers the screen, shows the
 // stretched maze view, carries the game timer and the menus and takes the
@@ -122,6 +124,15 @@ public:
     enum class PicturesAfter { None, FirstPaint, Fallback };
     PicturesAfter picturesAfter() const { return m_picturesAfter; }
 
+    // The welcome screen over the view: the levels as cards, while no level
+    // is in play and no result is shown (after start-up, after Escape or a
+    // click on a level's result). nullptr until it was first wanted.
+    WelcomeView *welcome() const { return m_welcome; }
+    // "How to play" over the window (Help > How to Play, and by itself on
+    // the first start); nullptr until first shown.
+    HowToPlay *howToPlay() const { return m_howToPlay; }
+    void showHowToPlay();
+
 signals:
     // File > Level Designer: the designer is wanted. The window closes right
     // after, so whoever answers opens the designer before it goes.
@@ -137,6 +148,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     explicit GForm(MurkMod &murk);
@@ -181,6 +193,23 @@ private:
     // Places the view and the banner in the window's proportions; on every
     // resize of the client area.
     void layOut();
+
+    // The welcome screen and How to play (GFormWelcome.cpp).
+    // Once, after the first paint: the cards, and How to play on a first start.
+    void afterStartUp();
+    bool welcomeWanted() const;
+    // Shows the cards (read afresh) when they are wanted, hides them when not.
+    void updateWelcome();
+    void showWelcome();
+    // From a level's result to the cards; false when no result is shown.
+    bool leaveResult();
+    // Keys for How to play and for the cards while they are shown; true when
+    // the key was theirs.
+    bool howToPlayKey(const QKeyEvent *event);
+    bool welcomeKey(const QKeyEvent *event);
+    // Both over the view, where layOut() puts it.
+    void layOutWelcome(const QRect &display);
+    void hideOverlaysForFirstFrame();
 
     // PlayHost
     bool timerEnabled() const override { return m_moveT.isActive(); }
@@ -231,4 +260,7 @@ private:
     PicturesAfter m_picturesAfter = PicturesAfter::None;
     ReplayDriver *m_replay = nullptr; // a child of the window
     OverviewMap *m_map = nullptr;
+    WelcomeView *m_welcome = nullptr;
+    HowToPlay *m_howToPlay = nullptr;
+    bool m_startedUp = false; // afterStartUp() has run
 };

@@ -4,6 +4,7 @@
 #include "game/StretchView.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -106,7 +107,11 @@ void StretchView::paintEmpty(QPainter &painter, const QRect &area)
     // (the headline) at twice the hint's size, the rest at one and a half;
     // the title above the headline, at one and a half, in a colour of its own.
     const QStringList lines = m_note.split(QLatin1Char('\n'));
+    // A hint of several lines, centred, reaches higher by half a line for
+    // each line past its first.
     int bottom = area.center().y() - hintPx;
+    if (!m_hint.isEmpty())
+        bottom -= int(m_hint.count(QLatin1Char('\n'))) * QFontMetrics(font).lineSpacing() / 2;
     for (int i = int(lines.size()) - 1; i >= -1; --i) {
         if (i < 0 && m_title.isEmpty())
             break;

@@ -47,6 +47,9 @@ inline const Key<QStringList> KeysWalkRight{"keys/walkRight", {QStringLiteral("R
 inline const Key<QStringList> KeysWalkDown{"keys/walkDown", {QStringLiteral("Down"), QStringLiteral("S")}};
 inline const Key<QStringList> KeysWalkLeft{"keys/walkLeft", {QStringLiteral("Left"), QStringLiteral("A")}};
 inline const Key<QStringList> KeysPause{"keys/pause", {QStringLiteral("P")}};
+// The game's "How to play" has been shown: it opens by itself on the first
+// start only, and from the Help menu after that.
+inline const Key<bool> HowToPlayShown{"help/howToPlayShown", false};
 // The designer's recently opened level files, full paths, the latest first.
 inline const Key<QStringList> RecentFiles{"designer/recentFiles", {}};
 // The designer's editing tool, by name; empty means the designer's first tool.

@@ -12,12 +12,15 @@
 #   FUZZ_SECONDS=300 scripts/sanitize.sh
 #
 # Then the run file fuzzer (recorded runs: the decoder, and each run it
-# accepts played in a session) for FUZZ_RUN_SECONDS, 30 by default.
+# accepts played in a session) for FUZZ_RUN_SECONDS, 30 by default, and the
+# level pack fuzzer (the pack file reader and the listing of packs) for
+# FUZZ_PACK_SECONDS, 15 by default, from the packs the build lays out.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-asan"
 fuzz_seconds="${FUZZ_SECONDS:-60}"
 fuzz_run_seconds="${FUZZ_RUN_SECONDS:-30}"
+fuzz_pack_seconds="${FUZZ_PACK_SECONDS:-15}"
 "$root/scripts/deps.sh"
 
 # The compiler cache and the build tool (scripts/buildenv.sh).
@@ -84,10 +87,16 @@ ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=32:allocator_release_to_os_interv
   "$build/fuzz_runfile" -max_total_time="$fuzz_run_seconds" -rss_limit_mb=512 -print_final_stats=1 \
   -artifact_prefix="$build/" "$run_corpus" 2>&1 | tee -a "$log" | grep -v '^#[0-9]' || status=1
 
+pack_corpus="$build/fuzz-corpus-packs"
+mkdir -p "$pack_corpus"
+cp "$build"/Resources/Levels/*.mzp "$pack_corpus"/
+"$build/fuzz_levelpack" -max_total_time="$fuzz_pack_seconds" -rss_limit_mb=512 -print_final_stats=1 \
+  -artifact_prefix="$build/" "$pack_corpus" 2>&1 | tee -a "$log" | grep -v '^#[0-9]' || status=1
+
 if compgen -G "$reports/*" >/dev/null || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$log"; then
   cat "$reports"/* 2>/dev/null || true
   echo "sanitize.sh: a sanitizer reported a problem (see $reports and $log)" >&2
   status=1
 fi
-[ "$status" -eq 0 ] && echo "sanitize.sh: tests, ${fuzz_seconds} s of level file and ${fuzz_run_seconds} s of run file fuzzing ran clean under ASan and UBSan"
+[ "$status" -eq 0 ] && echo "sanitize.sh: tests, ${fuzz_seconds} s of level file, ${fuzz_run_seconds} s of run file and ${fuzz_pack_seconds} s of level pack fuzzing ran clean under ASan and UBSan"
 exit "$status"

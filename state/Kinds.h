@@ -44,9 +44,9 @@ struct GhostMood {
 };
 
 inline constexpr std::array<GhostMood, 4> GhostMoods{{
-    {GhostState::Normal, Cell::NormalGhost, "Normal", 5, qRgb(0xB4, 0xA0, 0xF0)},
+    {GhostState::Normal, Cell::NormalGhost, "Normal", 5, qRgb(0xA8, 0xC4, 0xFF)},
     {GhostState::Alert, Cell::AlertGhost, "Alert", 2, qRgb(0xFF, 0xD2, 0x40)},
-    {GhostState::Confused, Cell::ConfusedGhost, "Confused", 7, qRgb(0x60, 0xD0, 0xE0)},
+    {GhostState::Confused, Cell::ConfusedGhost, "Confused", 7, qRgb(0xB0, 0x70, 0xE8)},
     {GhostState::Angry, Cell::AngryGhost, "Angry", 3, qRgb(0xF0, 0x40, 0x38)},
 }};
 inline constexpr int GhostMoodCount = int(GhostMoods.size());

@@ -70,6 +70,7 @@ private slots:
         QCOMPARE(Settings::value(Settings::LevelsCompleted), 0);
         QCOMPARE(Settings::value(Settings::Catches), 0);
         QCOMPARE(Settings::value(Settings::PlayedMs), 0);
+        QCOMPARE(Settings::value(Settings::HowToPlayShown), false);
 
         const QStringList recent{QStringLiteral("/levels/a b.mzl"), QStringLiteral("/levels/c,d.mzl")};
         QVERIFY(Settings::setValue(Settings::Muted, true));
@@ -77,11 +78,13 @@ private slots:
         QVERIFY(Settings::setValue(Settings::RecentFiles, recent));
         QVERIFY(Settings::setValue(Settings::DesignerTool, QStringLiteral("room")));
         QVERIFY(Settings::setValue(Settings::PlayedMs, qint64(5) << 40)); // past 32 bits
+        QVERIFY(Settings::setValue(Settings::HowToPlayShown, true));
         QCOMPARE(Settings::value(Settings::Muted), true);
         QCOMPARE(Settings::value(Settings::FullScreen), true);
         QCOMPARE(Settings::value(Settings::RecentFiles), recent);
         QCOMPARE(Settings::value(Settings::DesignerTool), QStringLiteral("room"));
         QCOMPARE(Settings::value(Settings::PlayedMs), qint64(5) << 40);
+        QCOMPARE(Settings::value(Settings::HowToPlayShown), true);
         // The old string-keyed calls see the same values.
         QCOMPARE(readUserSetting(QStringLiteral("designer/tool")).toString(), QStringLiteral("room"));
         QVERIFY(writeUserSetting(QStringLiteral("view/fullScreen"), false));

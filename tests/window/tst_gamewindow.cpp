@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(game->helpMenu()->title(), QStringLiteral("&Help"));
         QCOMPARE(captions(game->fileMenu()),
                  QStringList({"&Start Game", "&Records…", "-", "&Level Designer", "-", "Se&ttings…", "-", "E&xit"}));
-        QCOMPARE(captions(game->helpMenu()), QStringList({"&Instructions", "&About"}));
+        QCOMPARE(captions(game->helpMenu()), QStringList({"&Instructions", "&How to Play", "&About"}));
 
         // With no level in play a menu leaves the view as it was: no banner
         // over the start hint. (A level in play pauses: tst_wholegame.)
@@ -663,7 +663,7 @@ private slots:
             help->Label1[1]->text(),
             QStringLiteral("Controls : Use the arrow keys to move around. Press P to pause and unpause the action"));
 
-        game->helpMenu()->actions().at(1)->trigger();
+        game->helpMenu()->findChild<QAction *>(QStringLiteral("About"))->trigger();
         QPointer<AboutForm> about = AboutForm::current();
         QVERIFY(about && about->isVisible());
         QCOMPARE(about->windowTitle(), QStringLiteral("About Murkhollow 2"));
