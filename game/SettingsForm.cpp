@@ -90,7 +90,7 @@ QString SettingsForm::soundNoteText(SoundOutput output, int volume)
     case SoundOutput::Ready: break;
     case SoundOutput::NoLibrary: return tr("No sound can be heard: the SDL sound library is not installed.");
     case SoundOutput::NoDevice: return tr("No sound can be heard: no sound device could be opened.");
-    default: return tr("No sound can be heard: the sound device is not there any more.");
+    case SoundOutput::DeviceLost: return tr("No sound can be heard: the sound device was lost.");
     }
     if (volume <= 0)
         return tr("No sound can be heard at volume 0.");
@@ -102,6 +102,10 @@ SettingsForm *SettingsForm::showFor(GForm *game)
     SettingsForm *dialog = singleDialog(
         g_settings, [game] { return new SettingsForm(game); }, false); // placed below
     dialog->attach(game);
+    // Whether sounds can be heard is known from the start, not only after
+    // the next sound (the device is opened, or looked for again, here).
+    if (!soundMuted())
+        probeSoundOutput();
     dialog->showChoices();
     dialog->layout()->activate(); // its size, to centre it by
     dialog->centreOver(game);
@@ -229,6 +233,9 @@ SettingsForm::SettingsForm(GForm *game) : FixedDialog(tr("Settings", "the dialog
         if (m_game)
             m_game->setMuted(!on);
         m_volume->setEnabled(on);
+        // Switched on, as by M: a device may have been plugged in since.
+        if (on)
+            probeSoundOutput();
         updateSoundNote();
     });
     connect(m_volume, &QSlider::valueChanged, this, [this](int percent) {
@@ -254,6 +261,8 @@ SettingsForm::SettingsForm(GForm *game) : FixedDialog(tr("Settings", "the dialog
     connect(m_language, qOverload<int>(&QComboBox::activated), this,
             [this](int index) { Settings::setValue(Settings::Language, m_language->itemData(index).toString()); });
     connect(m_defaultKeys, &QPushButton::clicked, this, &SettingsForm::resetKeys);
+    // A device lost or found again while the dialog is open.
+    connect(&soundStatus(), &SoundStatus::outputChanged, this, &SettingsForm::updateSoundNote);
     connect(m_cmdDone, &QPushButton::clicked, this, &QWidget::close);
 
     attach(game);
@@ -418,16 +427,8 @@ bool SettingsForm::eventFilter(QObject *watched, QEvent *event)
 void SettingsForm::changeEvent(QEvent *event)
 {
     FixedDialog::changeEvent(event);
-    switch (event->type()) {
-    case QEvent::FontChange:
-    case QEvent::StyleChange: layOut(); break;
-    case QEvent::ActivationChange:
-        // A device may have come or gone while the player was elsewhere.
-        if (isActiveWindow())
-            updateSoundNote();
-        break;
-    default: break;
-    }
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        layOut();
 }
 
 void SettingsForm::layOut()
@@ -471,9 +472,7 @@ void SettingsForm::layOut()
     // Room for the longest note each may show, so the dialog keeps its size
     // as they change.
     QStringList soundNotes;
-    // SoundOutput(-1) stands for a state added later, whose note is the
-    // general one.
-    for (SoundOutput output : {SoundOutput::NoLibrary, SoundOutput::NoDevice, SoundOutput(-1)})
+    for (SoundOutput output : {SoundOutput::NoLibrary, SoundOutput::NoDevice, SoundOutput::DeviceLost})
         soundNotes << soundNoteText(output, 100);
     soundNotes << soundNoteText(SoundOutput::Ready, 0);
     m_soundNote->setMinimumHeight(tallestWrapped(m_soundNote, soundNotes));

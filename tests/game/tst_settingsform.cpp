@@ -447,9 +447,10 @@ private slots:
         QCOMPARE(settings->language()->currentText(), QStringLiteral("Deutsch"));
     }
 
-    // Beside the sound controls the dialog says when nothing can be heard:
-    // at volume 0, without the SDL library (a name no system has), and with
-    // a device SDL cannot open (a driver that does not exist).
+    // Beside the sound controls the dialog says when nothing can be heard,
+    // from the moment it opens: without the SDL library (a name no system
+    // has), with a device SDL cannot open (a driver that does not exist),
+    // and at volume 0.
     void saysWhenNothingCanBeHeard_data()
     {
         QTest::addColumn<QString>("player");
@@ -457,9 +458,9 @@ private slots:
         QTest::addColumn<QString>("note");
         QTest::newRow("heard") << "recorder" << 50 << QString();
         QTest::newRow("volume 0") << "recorder" << 0 << QStringLiteral("No sound can be heard at volume 0.");
-        QTest::newRow("no library") << "missing library" << 50
+        QTest::newRow("no library") << "missing library" << 100
                                     << QStringLiteral("No sound can be heard: the SDL sound library is not installed.");
-        QTest::newRow("no device") << "no such driver" << 50
+        QTest::newRow("no device") << "no such driver" << 100
                                    << QStringLiteral("No sound can be heard: no sound device could be opened.");
     }
     void saysWhenNothingCanBeHeard()
@@ -469,11 +470,11 @@ private slots:
         QFETCH(QString, note);
         SdlLibrary missing(QStringLiteral("SDL2-not-installed-here"), 0);
         const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
+        std::optional<SdlSoundPlayer> sdl;
         const auto restore = qScopeGuard([&] {
             qputenv("SDL_AUDIODRIVER", driver);
             setSoundPlayer(sound);
         });
-        std::optional<SdlSoundPlayer> sdl;
         if (player == QLatin1String("missing library")) {
             sdl.emplace(std::function<void()>{}, &missing);
         } else if (player == QLatin1String("no such driver")) {
@@ -486,14 +487,37 @@ private slots:
         GForm *game = GForm::open(murk());
         SettingsForm *settings = openSettings(game);
         QVERIFY(settings);
-        QVERIFY(settings->soundNote()->isHidden()); // nothing asked of the device yet
-        settings->volume()->setValue(volume);       // and a sound at it
+        if (volume != settings->volume()->value())
+            settings->volume()->setValue(volume);
         QCOMPARE(settings->soundNote()->text(), note);
         QCOMPARE(settings->soundNote()->isVisible(), !note.isEmpty());
-        if (!note.isEmpty()) {
+        if (!note.isEmpty())
             QVERIFY(settings->soundNote()->heightForWidth(settings->soundNote()->width())
                     <= settings->soundNote()->height());
-        }
+        game->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A device lost while the dialog is open is said at once, and the note
+    // goes when sounds can be heard again.
+    void theNoteFollowsTheDevice()
+    {
+        class ScriptedOutput : public RecordingSound {
+        public:
+            using SoundPlayer::setOutput;
+        } device;
+        device.setOutput(SoundOutput::Ready);
+        setSoundPlayer(&device);
+        const auto restore = qScopeGuard([&] { setSoundPlayer(sound); });
+        GForm *game = GForm::open(murk());
+        SettingsForm *settings = openSettings(game);
+        QVERIFY(settings);
+        QVERIFY(settings->soundNote()->isHidden());
+        device.setOutput(SoundOutput::DeviceLost);
+        QCOMPARE(settings->soundNote()->text(), QStringLiteral("No sound can be heard: the sound device was lost."));
+        QVERIFY(settings->soundNote()->isVisible());
+        device.setOutput(SoundOutput::Ready);
+        QVERIFY(settings->soundNote()->isHidden());
         game->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
