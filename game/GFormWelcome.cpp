@@ -102,7 +102,7 @@ void GForm::showHowToPlay()
         // The keys go back to the game, wherever the click was.
         connect(m_howToPlay, &HowToPlay::dismissed, this, [this] { setFocus(Qt::OtherFocusReason); });
     }
-    m_howToPlay->showOver(m_display->geometry(), view().sprites());
+    m_howToPlay->showOver(m_display->geometry(), view().sprites(), m_keys);
 }
 
 bool GForm::howToPlayKey(const QKeyEvent *event)
@@ -134,7 +134,16 @@ bool GForm::welcomeKey(const QKeyEvent *event)
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && event->isAutoRepeat())
         return true;
-    return m_welcome->keyPressed(event->key());
+    // The player's walking keys move along the cards as the arrows do.
+    int key = event->key();
+    switch (m_keys.actionOf(key).value_or(GameAction::Pause)) {
+    case GameAction::WalkUp: key = Qt::Key_Up; break;
+    case GameAction::WalkRight: key = Qt::Key_Right; break;
+    case GameAction::WalkDown: key = Qt::Key_Down; break;
+    case GameAction::WalkLeft: key = Qt::Key_Left; break;
+    case GameAction::Pause: break;
+    }
+    return m_welcome->keyPressed(key);
 }
 
 void GForm::mouseReleaseEvent(QMouseEvent *event)

@@ -3,6 +3,7 @@
 
 #include "game/HowToPlay.h"
 
+#include "game/KeyBindings.h"
 #include "game/Sprites.h"
 
 #include <QBoxLayout>
@@ -65,9 +66,8 @@ HowToPlay::HowToPlay(QWidget *parent) : QWidget(parent)
     left->addWidget(addLabel(
         tr("Collect every bone in the maze. The last bone completes the level, and your time is kept."), Text));
     left->addWidget(addLabel(tr("Walking", "How to play: a heading"), Heading));
-    left->addWidget(addLabel(tr("An arrow key (or W, A, S, D) first turns you to face its way; press it again to "
-                                "walk one cell. Hold it down to keep walking."),
-                             Text));
+    m_walking = addLabel(QString(), Text); // with the player's keys, showOver()
+    left->addWidget(m_walking);
     left->addWidget(addLabel(tr("The ghosts", "How to play: a heading"), Heading));
     left->addWidget(addLabel(tr("A ghost sees straight ahead, six cells at most. Only walls block its sight: bones "
                                 "and other ghosts do not. Its colour tells its mood:"),
@@ -96,9 +96,11 @@ HowToPlay::HowToPlay(QWidget *parent) : QWidget(parent)
     left->addStretch(1);
 
     right->addWidget(addLabel(tr("Keys", "How to play: the heading of the list of keys"), Heading));
+    // The walking and pause keys, which the player may have changed, first;
+    // the window's own keys after them.
+    m_playerKeys = new QGridLayout;
+    right->addLayout(m_playerKeys);
     const std::pair<QString, QString> keys[] = {
-        {tr("Arrow keys or W, A, S, D"), tr("turn, then walk")},
-        {keyName(QKeySequence(Qt::Key_P)), tr("pause, and go on")},
         {keyName(QKeySequence(Qt::Key_Tab)), tr("the whole maze at a glance, and back")},
         {tr("N or Enter"), tr("after a level: the next level")},
         {keyName(QKeySequence(Qt::Key_R)), tr("after a level: the same level again")},
@@ -119,8 +121,10 @@ HowToPlay::HowToPlay(QWidget *parent) : QWidget(parent)
         keyGrid->addWidget(addLabel(what, Text), row, 1, Qt::AlignTop);
         ++row;
     }
-    keyGrid->setColumnStretch(0, 2);
-    keyGrid->setColumnStretch(1, 3);
+    for (QGridLayout *grid : {m_playerKeys, keyGrid}) {
+        grid->setColumnStretch(0, 2);
+        grid->setColumnStretch(1, 3);
+    }
     right->addStretch(1);
 
     outer->addWidget(addLabel(tr("Enter, Escape or a click closes this page."), Footer), 0, Qt::AlignHCenter);
@@ -208,8 +212,53 @@ void HowToPlay::fitTo(const QRect &view)
     update();
 }
 
-void HowToPlay::showOver(const QRect &view, const Sprites &sprites)
+void HowToPlay::showKeys(const KeyBindings &keys)
 {
+    for (QLabel *label : std::exchange(m_playerKeyLabels, {})) {
+        const qsizetype at = m_labels.indexOf(label);
+        m_labels.removeAt(at);
+        m_roles.removeAt(at);
+        delete label;
+    }
+    constexpr GameAction walking[] = {GameAction::WalkUp, GameAction::WalkRight, GameAction::WalkDown,
+                                      GameAction::WalkLeft};
+    const KeyBindings usual = KeyBindings::defaults();
+    bool usualWalking = true;
+    for (const GameAction action : walking)
+        usualWalking = usualWalking && keys.keys(action) == usual.keys(action);
+    const auto names = [](const QList<int> &qtKeys) {
+        QStringList out;
+        for (const int key : qtKeys)
+            out << KeyBindings::keyName(key);
+        //: Two keys that do the same, such as "P or Pause".
+        return out.size() == 2 ? tr("%1 or %2").arg(out[0], out[1]) : out.join(QLatin1String(", "));
+    };
+
+    QList<std::pair<QString, QString>> rows;
+    if (usualWalking) {
+        m_walking->setText(tr("An arrow key (or W, A, S, D) first turns you to face its way; press it again to "
+                              "walk one cell. Hold it down to keep walking."));
+        rows.append({tr("Arrow keys or W, A, S, D"), tr("turn, then walk")});
+    } else {
+        m_walking->setText(tr("A walking key first turns you to face its way; press it again to walk one cell. Hold "
+                              "it down to keep walking."));
+        for (const GameAction action : walking)
+            rows.append({names(keys.keys(action)), KeyBindings::actionName(action)});
+    }
+    if (!keys.keys(GameAction::Pause).isEmpty())
+        rows.append({names(keys.keys(GameAction::Pause)), tr("pause, and go on")});
+    for (int row = 0; row < rows.size(); ++row) {
+        QLabel *name = addLabel(rows[row].first, KeyName);
+        QLabel *what = addLabel(rows[row].second, Text);
+        m_playerKeys->addWidget(name, row, 0, Qt::AlignLeft | Qt::AlignTop);
+        m_playerKeys->addWidget(what, row, 1, Qt::AlignTop);
+        m_playerKeyLabels << name << what;
+    }
+}
+
+void HowToPlay::showOver(const QRect &view, const Sprites &sprites, const KeyBindings &keys)
+{
+    showKeys(keys);
     m_moodPictures.clear();
     for (const Byte state : MoodOrder)
         m_moodPictures << sprites.GhostPics[state][FacingDown];

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
+class KeyBindings;
+class QGridLayout;
 class QLabel;
 struct Sprites;
 
@@ -20,8 +22,8 @@ public:
 
     // Covers the parent, with the panel in the middle of `view` (in the
     // parent's coordinates), the ghosts drawn from `sprites` as they face
-    // the player (down).
-    void showOver(const QRect &view, const Sprites &sprites);
+    // the player (down), and the walking and pause keys as `keys` has them.
+    void showOver(const QRect &view, const Sprites &sprites, const KeyBindings &keys);
     // After the parent's size changed: the panel fitted to the view again,
     // its text as large as fits (never below a readable size).
     void fitTo(const QRect &view);
@@ -29,7 +31,7 @@ public:
     void dismiss();
 
     QWidget *panel() const { return m_panel; }
-    // Every text it shows, from the top down (tests).
+    // Every text it shows (tests).
     QStringList texts() const;
     // The ghost picture shown beside each mood, normal, alert, angry and
     // confused, as the game loaded it.
@@ -45,6 +47,7 @@ protected:
 
 private:
     QLabel *addLabel(const QString &text, int role);
+    void showKeys(const KeyBindings &keys);
     void applySizes(int unit);
 
     QWidget *m_panel = nullptr;
@@ -52,4 +55,7 @@ private:
     QList<int> m_roles;       // each label's kind of text, for its font
     QList<QLabel *> m_moodIcons;
     QList<QImage> m_moodPictures;
+    QLabel *m_walking = nullptr;         // how walking goes, in the player's keys
+    QGridLayout *m_playerKeys = nullptr; // the walking and pause keys
+    QList<QLabel *> m_playerKeyLabels;
 };

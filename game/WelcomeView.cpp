@@ -120,17 +120,13 @@ bool WelcomeView::keyPressed(int qtKey)
     const int count = int(m_cards.size());
     const int page = m_columns * m_rowsInView;
     switch (qtKey) {
-    case Qt::Key_Left:
-    case Qt::Key_A: setCurrentIndex(m_current - 1); break;
-    case Qt::Key_Right:
-    case Qt::Key_D: setCurrentIndex(m_current + 1); break;
+    case Qt::Key_Left: setCurrentIndex(m_current - 1); break;
+    case Qt::Key_Right: setCurrentIndex(m_current + 1); break;
     case Qt::Key_Up:
-    case Qt::Key_W:
         if (m_current - m_columns >= 0)
             setCurrentIndex(m_current - m_columns);
         break;
     case Qt::Key_Down:
-    case Qt::Key_S:
         // Into a last row that is not full: its last card.
         if (m_current + m_columns < count)
             setCurrentIndex(m_current + m_columns);

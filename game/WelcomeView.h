@@ -30,10 +30,10 @@ public:
     int currentIndex() const { return m_current; }
     void setCurrentIndex(int index);
 
-    // A key of the game window, as Qt names it: the arrows (and W, A, S, D),
-    // Home, End, Page Up and Page Down move the current card; Enter starts
-    // it. True when the key was one of these, whether or not it did
-    // anything (a card that cannot be read does not start).
+    // A key of the game window, as Qt names it: the arrows, Home, End,
+    // Page Up and Page Down move the current card; Enter starts it. (The
+    // window hands the player's walking keys on as the arrows.) True when the key was one of these, whether or not it
+    // did anything (a card that cannot be read does not start).
     bool keyPressed(int qtKey);
 
     // What a card says, from the top: the level's name, its size, and its

@@ -11,6 +11,7 @@
 #include "game/BestTimes.h"
 #include "game/GForm.h"
 #include "game/HowToPlay.h"
+#include "game/KeyBindings.h"
 #include "game/StretchView.h"
 #include "game/WelcomeView.h"
 #include "platform/AppPaths.h"
@@ -523,6 +524,41 @@ private slots:
         // Every line of it lies inside the window, in the default font.
         for (const QLabel *label : page->panel()->findChildren<QLabel *>())
             QVERIFY2(game->rect().contains(label->mapTo(game, label->rect().bottomRight())), qPrintable(label->text()));
+    }
+
+    // Keys the player chose in the settings: a walking key moves along the
+    // cards as the arrows do (a key given away does not), and How to play
+    // names the player's keys instead of the usual ones.
+    void thePlayersOwnKeys()
+    {
+        GForm *game = openGame();
+        KeyBindings keys = KeyBindings::defaults();
+        QVERIFY(keys.bind(GameAction::WalkRight, 1, Qt::Key_L));
+        QVERIFY(keys.bind(GameAction::Pause, 1, Qt::Key_O));
+        game->setKeyBindings(keys);
+        WelcomeView *welcome = game->welcome();
+        QTest::keyClick(game, Qt::Key_D);
+        QCOMPARE(welcome->currentIndex(), 0);
+        QTest::keyClick(game, Qt::Key_L);
+        QCOMPARE(welcome->currentIndex(), 1);
+        QTest::keyClick(game, Qt::Key_Left);
+        QCOMPARE(welcome->currentIndex(), 0);
+
+        game->showHowToPlay();
+        const QStringList texts = game->howToPlay()->texts();
+        QVERIFY(!texts.contains(QStringLiteral("Arrow keys or W, A, S, D")));
+        QVERIFY(texts.contains(QStringLiteral("Right or L")));
+        QVERIFY(texts.contains(KeyBindings::actionName(GameAction::WalkRight)));
+        QVERIFY(texts.contains(QStringLiteral("Up or W")));
+        QVERIFY(texts.contains(QStringLiteral("P or O")));
+        QVERIFY(texts.join(QLatin1Char(' ')).contains(QStringLiteral("A walking key first turns you")));
+
+        // Shown again with the usual keys, it says so again, once.
+        game->howToPlay()->dismiss();
+        game->setKeyBindings(KeyBindings::defaults());
+        game->showHowToPlay();
+        QCOMPARE(game->howToPlay()->texts().count(QStringLiteral("Arrow keys or W, A, S, D")), 1);
+        QVERIFY(!game->howToPlay()->texts().contains(QStringLiteral("Right or L")));
     }
 
     // Over a level in play it pauses the level, as a menu does; the level
