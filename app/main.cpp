@@ -52,9 +52,14 @@ int main(int argc, char *argv[])
     CommandLine command = parseCommandLine(argumentsOf(argc, argv));
     // --help and --version need no display; a mistake is said before asking
     // for one, unless it may be one of Qt's options, known only below.
-    if (command.action == CommandLine::Action::Exit && (!command.outputIsError || !haveWindowSystem()))
-        return printAndExit(command);
-    if (!haveWindowSystem()) {
+    const bool exitNow = command.action == CommandLine::Action::Exit && (!command.outputIsError || !haveWindowSystem());
+    if (exitNow || !haveWindowSystem()) {
+        // Said in the player's language too: translations need an
+        // application object, but not a display.
+        QCoreApplication words(argc, argv);
+        loadTranslations(words);
+        if (exitNow)
+            return printAndExit(parseCommandLine(argumentsOf(argc, argv)));
         const QString text =
             QCoreApplication::translate(
                 "main", "Murkhollow 2 needs a graphical desktop, and none was found (DISPLAY is not set).\n"

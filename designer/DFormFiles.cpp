@@ -63,9 +63,9 @@ void DForm::newLevelChosen(Byte size)
         NewLevelForm::closeIfOpen();
         // Accepted, as ever, but the author hears now what a save would say.
         if (!LevelFile::storable(size))
-            MsgBox(tr("Levels larger than %1 cells can be edited and play-tested here, but not saved: the level file "
-                      "cannot hold them.")
-                       .arg(LevelFile::LargestSize),
+            MsgBox(tr("Levels larger than %n cells can be edited and play-tested here, but not saved: the level file "
+                      "cannot hold them.",
+                      nullptr, LevelFile::LargestSize),
                    tr("Level too large to save"), MsgIcon::Exclamation);
     });
 }
@@ -216,33 +216,37 @@ void DForm::dropRecovery()
 // it came from (or that it is new) and when the copy was made, local time.
 QString DForm::recoveryOfferText(const Recovery::Orphan &copy, bool restoring)
 {
-    const QString size = QLocale().toString(int(copy.work.level.size));
+    const int size = copy.work.level.size;
     const QString written = QLocale().toString(QDateTime::fromMSecsSinceEpoch(copy.writtenMs), QLocale::ShortFormat);
     if (copy.work.path.isEmpty()) {
         if (restoring)
-            //: %1 is the level's size in cells (it is %1 by %1), %2 a date and time.
-            return tr("The designer ended without saving the work on a new level of %1 by %1 cells. The copy was "
-                      "made on %2. Restore it? (Cancel discards it.)")
-                .arg(size, written);
-        //: Asked after another level was restored. %1 is the level's size in cells, %2 a date and time.
-        return tr("The designer also ended without saving the work on a new level of %1 by %1 cells. The copy was "
-                  "made on %2. Only one level is open at a time: keep this work, to be offered again when the "
-                  "designer next starts? (Cancel discards it.)")
-            .arg(size, written);
+            //: %Ln is the level's size in cells (it is %Ln by %Ln), %1 a date and time.
+            return tr("The designer ended without saving the work on a new level of %Ln by %Ln cells. The copy was "
+                      "made on %1. Restore it? (Cancel discards it.)",
+                      nullptr, size)
+                .arg(written);
+        //: Asked after another level was restored. %Ln is the level's size in cells, %1 a date and time.
+        return tr("The designer also ended without saving the work on a new level of %Ln by %Ln cells. The copy was "
+                  "made on %1. Only one level is open at a time: keep this work, to be offered again when the "
+                  "designer next starts? (Cancel discards it.)",
+                  nullptr, size)
+            .arg(written);
     }
     const QString name = QFileInfo(copy.work.path).completeBaseName();
     const QString file = QDir::toNativeSeparators(copy.work.path);
     if (restoring)
-        //: %1 is the level's name, %2 its size in cells, %3 its file, %4 a date and time.
-        return tr("The designer ended without saving the work on %1, a level of %2 by %2 cells from %3. The copy was "
-                  "made on %4. Restore it? (Cancel discards it.)")
-            .arg(name, size, file, written);
-    //: Asked after another level was restored. %1 is the level's name, %2 its size in cells, %3 its file, %4 a
+        //: %1 is the level's name, %Ln its size in cells, %2 its file, %3 a date and time.
+        return tr("The designer ended without saving the work on %1, a level of %Ln by %Ln cells from %2. The copy "
+                  "was made on %3. Restore it? (Cancel discards it.)",
+                  nullptr, size)
+            .arg(name, file, written);
+    //: Asked after another level was restored. %1 is the level's name, %Ln its size in cells, %2 its file, %3 a
     //: date and time.
-    return tr("The designer also ended without saving the work on %1, a level of %2 by %2 cells from %3. The copy "
-              "was made on %4. Only one level is open at a time: keep this work, to be offered again when the "
-              "designer next starts? (Cancel discards it.)")
-        .arg(name, size, file, written);
+    return tr("The designer also ended without saving the work on %1, a level of %Ln by %Ln cells from %2. The copy "
+              "was made on %3. Only one level is open at a time: keep this work, to be offered again when the "
+              "designer next starts? (Cancel discards it.)",
+              nullptr, size)
+        .arg(name, file, written);
 }
 
 // Every copy that ended designers left is offered, newest first. The first

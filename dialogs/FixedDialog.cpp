@@ -31,6 +31,18 @@ void FixedDialog::centreOnScreen()
     }
 }
 
+void FixedDialog::centreOver(const QWidget *window)
+{
+    QRect frame(QPoint(), size());
+    frame.moveCenter(window->frameGeometry().center());
+    if (const QScreen *screen = window->screen()) {
+        const QRect usable = screen->availableGeometry();
+        frame.moveLeft(qBound(usable.left(), frame.left(), qMax(usable.left(), usable.right() - frame.width())));
+        frame.moveTop(qBound(usable.top(), frame.top(), qMax(usable.top(), usable.bottom() - frame.height())));
+    }
+    move(frame.topLeft());
+}
+
 void FixedDialog::showOnTop()
 {
     show();

@@ -16,6 +16,9 @@ public:
     // interface pictures, or nullptr for the application's.
     FixedDialog(const QString &caption, QSize client, const char *iconName = nullptr);
     void centreOnScreen();
+    // Centred over that window (on its screen's usable part, where the window
+    // reaches past it).
+    void centreOver(const QWidget *window);
     void showOnTop();
 };
 

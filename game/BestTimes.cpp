@@ -39,7 +39,14 @@ std::optional<qint64> timeOf(const QVariant &stored)
     return ms;
 }
 
-bool g_pruned = false;
+// The file name part of an entry.
+QString nameOfEntry(const QString &entry)
+{
+    return entry.section(QLatin1Char(' '), 0, -2);
+}
+
+// The groups whose stale entries this run has dropped.
+QSet<QString> g_prunedGroups;
 } // namespace
 
 LevelKey levelKeyOf(const QString &fileName, const QByteArray &content)
@@ -62,24 +69,25 @@ LevelKey levelKeyOfFile(const QString &path)
     return levelKeyOf(QFileInfo(path).fileName(), bytes->left(levelBytes));
 }
 
-std::optional<qint64> BestTimes::best(const LevelKey &key)
+QString levelEntryOf(const LevelKey &key)
 {
-    if (!key.isValid())
-        return std::nullopt;
-    return timeOf(readUserSetting(settingsKey(key)));
+    return entryOf(key);
 }
 
-QHash<QString, qint64> BestTimes::bestOfFiles(const QStringList &paths)
+QList<QHash<QString, QVariant>> levelEntriesOfFiles(const QStringList &groups, const QStringList &paths)
 {
-    QHash<QString, qint64> out;
-    const QHash<QString, QVariant> stored = Settings::group(QLatin1String(Settings::BestTimesGroup));
-    if (stored.isEmpty())
-        return out;
+    QList<QHash<QString, QVariant>> out(groups.size());
+    QList<QHash<QString, QVariant>> stored;
+    stored.reserve(groups.size());
     // Only a file whose name has an entry is read and hashed.
     QSet<QString> named;
-    named.reserve(stored.size());
-    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
-        named.insert(it.key().section(QLatin1Char(' '), 0, -2));
+    for (const QString &group : groups) {
+        stored << Settings::group(group);
+        for (auto it = stored.constLast().cbegin(); it != stored.constLast().cend(); ++it)
+            named.insert(nameOfEntry(it.key()));
+    }
+    if (named.isEmpty())
+        return out;
     QSet<QString> current;    // the entries of the listed files as they are now
     QSet<QString> unreadable; // names whose file could not be read: left alone
     for (const QString &path : paths) {
@@ -93,26 +101,48 @@ QHash<QString, qint64> BestTimes::bestOfFiles(const QStringList &paths)
         }
         const QString entry = entryOf(key);
         current.insert(entry);
-        if (const auto ms = timeOf(stored.value(entry)))
-            out.insert(path, *ms);
+        for (qsizetype g = 0; g < groups.size(); ++g)
+            if (const auto found = stored[g].constFind(entry); found != stored[g].cend())
+                out[g].insert(path, *found);
     }
     // Entries of levels that are gone or were edited since can never be shown
-    // again; dropped with the first listing of a run. An empty listing (a
-    // folder that could not be read) drops nothing.
-    if (!g_pruned && !paths.isEmpty()) {
-        g_pruned = true;
+    // again; dropped with the first listing of a run.
+    if (paths.isEmpty())
+        return out;
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        if (stored[g].isEmpty() || g_prunedGroups.contains(groups[g]))
+            continue;
+        g_prunedGroups.insert(groups[g]);
         QStringList stale;
-        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
-            if (!current.contains(it.key()) && !unreadable.contains(it.key().section(QLatin1Char(' '), 0, -2)))
+        for (auto it = stored[g].cbegin(); it != stored[g].cend(); ++it)
+            if (!current.contains(it.key()) && !unreadable.contains(nameOfEntry(it.key())))
                 stale << it.key();
-        Settings::removeFromGroup(QLatin1String(Settings::BestTimesGroup), stale);
+        Settings::removeFromGroup(groups[g], stale);
     }
+    return out;
+}
+
+std::optional<qint64> BestTimes::best(const LevelKey &key)
+{
+    if (!key.isValid())
+        return std::nullopt;
+    return timeOf(readUserSetting(settingsKey(key)));
+}
+
+QHash<QString, qint64> BestTimes::bestOfFiles(const QStringList &paths)
+{
+    const QHash<QString, QVariant> stored =
+        levelEntriesOfFiles({QLatin1String(Settings::BestTimesGroup)}, paths).constFirst();
+    QHash<QString, qint64> out;
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        if (const auto ms = timeOf(*it))
+            out.insert(it.key(), *ms);
     return out;
 }
 
 void BestTimes::allowPruningAgain()
 {
-    g_pruned = false;
+    g_prunedGroups.clear();
 }
 
 BestTimes::Outcome BestTimes::record(const LevelKey &key, qint64 ms)

@@ -5,8 +5,10 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 // A level as the best-time table knows it: its file name and a hash of the
@@ -24,18 +26,30 @@ LevelKey levelKeyOf(const QString &fileName, const QByteArray &content);
 // when it cannot be read.
 LevelKey levelKeyOfFile(const QString &path);
 
+// The settings groups that keep something per level (best times, records)
+// name each level "<file name> <content hash>", slashes in the name written
+// as '_'.
+QString levelEntryOf(const LevelKey &key);
+// For a listing of level files by path: each group's value for each listed
+// file's entry as the file is now, by path, from one reading of each group; a
+// file without one is absent. Only files whose name has an entry in some
+// group are read. The first listing of a run also drops, from each group that
+// has entries, those that can never be shown again: of levels not in the
+// listing (deleted, renamed) or whose file has changed since; those of a file
+// that cannot be read now stay. An empty listing (a folder that could not be
+// read) drops nothing.
+QList<QHash<QString, QVariant>> levelEntriesOfFiles(const QStringList &groups, const QStringList &paths);
+
 // The player's best completion time per level, in milliseconds of play
 // (pauses not counted), kept in the user's settings.
 namespace BestTimes {
 std::optional<qint64> best(const LevelKey &key);
 
-// The best times of a whole listing of level files by path, from one reading
-// of the settings; a file without one is absent. Only files whose name has an
-// entry are read. The first listing of a run also drops the entries that can
-// never be shown again: of levels not in the listing (deleted, renamed) or
-// whose file has changed since; those of a file that cannot be read now stay.
+// The best times of a whole listing of level files by path, as
+// levelEntriesOfFiles() reads them (stale entries dropped once a run).
 QHash<QString, qint64> bestOfFiles(const QStringList &paths);
-// Lets the next listing drop stale entries again (tests: a "new run").
+// Lets the next listing drop stale entries again, of every group (tests: a
+// "new run").
 void allowPruningAgain();
 
 struct Outcome {

@@ -6,9 +6,12 @@
 #include "dialogs/AboutForm.h"
 #include "dialogs/HelpForm.h"
 #include "game/GameLayout.h"
+#include "game/OverviewMap.h"
+#include "game/RecordsForm.h"
 #include "game/Replays.h"
 #include "game/RunPlayback.h"
 #include "game/SelectLevelForm.h"
+#include "game/SettingsForm.h"
 #include "game/StretchView.h"
 #include "platform/AppPaths.h"
 #include "platform/LevelFolders.h"
@@ -45,6 +48,9 @@ constexpr int PlayTestResultMs = 2000;
 
 // How long a short note (sound on or off) stays over the view, in ms.
 constexpr int ShortNoteMs = 1500;
+// How long a level's name stays over the view once its start sound has
+// ended, in ms (it shows from the level's first frame, while the sound plays).
+constexpr int LevelNameMs = 2500;
 // How long the replay's keys stay over the view when it starts, in ms.
 constexpr int ReplayNoteMs = 4000;
 // How long the note that no sound can be heard stays, in ms: a sentence.
@@ -54,9 +60,6 @@ constexpr int SoundNoteMs = 4000;
 // focus that only moves between two of our own windows passes through "none"
 // for a moment on some platforms.
 constexpr int FocusLossGraceMs = 80;
-
-const QString FullScreenKey = QStringLiteral("view/fullScreen");
-const QString MutedKey = QStringLiteral("sound/muted");
 
 // How long after the first paint the start-up work that the first frame does
 // not show begins, in milliseconds: time for the window system (and a
@@ -121,7 +124,9 @@ GForm *GForm::playSharedLevel(MurkMod &murk, std::function<void()> ended)
     return form;
 }
 
-GForm::GForm(MurkMod &murk) : m_session(murk, *this)
+GForm::GForm(MurkMod &murk)
+    : m_session(murk, *this), m_keys(KeyBindings::stored()),
+      m_pauseOnFocusLoss(Settings::value(Settings::PauseOnFocusLoss)), m_gamepadOn(Settings::value(Settings::Gamepad))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Murkhollow 2"));
@@ -169,6 +174,9 @@ GForm::GForm(MurkMod &murk) : m_session(murk, *this)
     noteColours.setColor(QPalette::Window, QColor(24, 22, 30));
     m_shortNote->setPalette(noteColours);
     m_shortNote->hide();
+    m_map = new OverviewMap(murk, client);
+    m_map->setObjectName(QStringLiteral("overviewMap"));
+    m_map->hide();
     m_shortNoteTimer.setSingleShot(true);
     m_shortNoteTimer.setInterval(ShortNoteMs);
     connect(&m_shortNoteTimer, &QTimer::timeout, m_shortNote, &QWidget::hide);
@@ -183,10 +191,13 @@ GForm::GForm(MurkMod &murk) : m_session(murk, *this)
     setFocusPolicy(Qt::StrongFocus);
     connect(&Gamepads::instance(), &Gamepads::pressed, this, &GForm::gamepadPressed);
     connect(&soundStatus(), &SoundStatus::outputChanged, this, &GForm::tellSoundOutput);
+    m_focusLossT.setSingleShot(true);
+    m_focusLossT.setInterval(FocusLossGraceMs);
+    connect(&m_focusLossT, &QTimer::timeout, this, &GForm::pauseIfInactive);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         m_appState = state;
-        if (state != Qt::ApplicationActive)
-            QTimer::singleShot(FocusLossGraceMs, this, &GForm::pauseIfInactive);
+        if (state != Qt::ApplicationActive && m_pauseOnFocusLoss)
+            m_focusLossT.start();
     });
 }
 
@@ -201,10 +212,19 @@ void GForm::buildMenus()
     m_fileMenu->setObjectName(QStringLiteral("File"));
     QAction *start = m_fileMenu->addAction(tr("&Start Game"), this, &GForm::StartGame_Click);
     start->setObjectName(QStringLiteral("StartGame"));
+    QAction *records = m_fileMenu->addAction(tr("&Records…"), this, &GForm::Records_Click);
+    records->setObjectName(QStringLiteral("Records"));
     m_fileMenu->addSeparator()->setObjectName(QStringLiteral("Line1"));
     QAction *designer = m_fileMenu->addAction(tr("&Level Designer"), this, &GForm::LevelDesigner_Click);
     designer->setObjectName(QStringLiteral("LevelDesigner"));
     m_fileMenu->addSeparator()->setObjectName(QStringLiteral("Line2"));
+    m_settingsAction = m_fileMenu->addAction(tr("Se&ttings…"), this, &GForm::Settings_Click);
+    m_settingsAction->setObjectName(QStringLiteral("Settings"));
+    // Ctrl+comma, as most desktops have it; spelt out, since the standard key
+    // for preferences is none at all on some platforms.
+    m_settingsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    m_settingsAction->setShortcutContext(Qt::WindowShortcut);
+    m_fileMenu->addSeparator()->setObjectName(QStringLiteral("Line3"));
     QAction *exit = m_fileMenu->addAction(tr("E&xit"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("Xit"));
     exit->setShortcut(QKeySequence::Quit);
@@ -214,6 +234,9 @@ void GForm::buildMenus()
     m_helpMenu->setObjectName(QStringLiteral("Help"));
     m_helpMenu->addAction(tr("&Instructions"), this, &GForm::Instructions_Click)
         ->setObjectName(QStringLiteral("Instructions"));
+    QAction *howToPlay = m_helpMenu->addAction(tr("&How to Play"), this, &GForm::showHowToPlay);
+    howToPlay->setObjectName(QStringLiteral("HowToPlay"));
+    howToPlay->setShortcut(QKeySequence::HelpContents);
     m_helpMenu->addAction(tr("&About"), this, &GForm::About_Click)->setObjectName(QStringLiteral("About"));
 
     // Opening either menu pauses; closing it does not resume (P does).
@@ -227,13 +250,13 @@ void GForm::load()
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     setGeometry(area);
     layOut();
-    setSoundMuted(readUserSetting(MutedKey).toBool());
+    setSoundMuted(Settings::value(Settings::Muted));
+    setSoundVolume(Settings::value(Settings::Volume));
     // Full screen unless the player chose a window (F11) before.
-    const QVariant fullScreen = readUserSetting(FullScreenKey);
-    if (fullScreen.isValid() && !fullScreen.toBool())
-        showMaximized();
-    else
+    if (Settings::value(Settings::FullScreen))
         showFullScreen();
+    else
+        showMaximized();
     m_session.startUpWithoutPictures();
     m_pausedL->raise();
     // The first frame shows none of the pictures: they are decoded once it is
@@ -242,11 +265,13 @@ void GForm::load()
         if (!view().picturesLoaded())
             m_picturesAfter = PicturesAfter::FirstPaint;
         finishStartUp();
+        afterStartUp();
     });
     QTimer::singleShot(1000, this, [this] {
         if (!view().picturesLoaded())
             m_picturesAfter = PicturesAfter::Fallback;
         finishStartUp();
+        afterStartUp();
     });
 }
 
@@ -272,7 +297,7 @@ void GForm::finishStartUp()
         for (const QString &path : missing.mid(0, listed))
             names << QDir::toNativeSeparators(path).mid(root.size() + 1);
         if (missing.size() > listed)
-            names << tr("... and %1 more").arg(missing.size() - listed);
+            names << tr("... and %n more", "missing pictures", int(missing.size() - listed));
         MsgBox(tr("Some of the game's pictures are missing or cannot be read in the resource folder\n%1\n\n%2\n\n"
                   "The game goes on without them; reinstalling the game brings them back.")
                    .arg(root, names.join(QLatin1Char('\n'))),
@@ -292,12 +317,14 @@ void GForm::layOut()
     m_surround->setGeometry(m_client->rect());
     m_surround->setMask(QRegion(m_client->rect()).subtracted(display));
     m_pausedL->setGeometry(layout.paused.toRect());
+    m_map->setGeometry(display);
     const int below = display.bottom() + 1;
     m_status->setGeometry(display.left(), below, display.width(), qMax(0, m_client->height() - below));
     m_status->raise();
     const QSize note = m_shortNote->sizeHint() + QSize(24, 12);
     m_shortNote->setGeometry(QRect(QPoint(display.center().x() - note.width() / 2, display.top() + 16), note));
     m_shortNote->raise();
+    layOutWelcome(display);
 }
 
 void GForm::setFullScreen(bool on)
@@ -306,8 +333,39 @@ void GForm::setFullScreen(bool on)
         showFullScreen();
     else
         showMaximized();
-    writeUserSetting(FullScreenKey, on);
+    Settings::setValue(Settings::FullScreen, on);
     updateStatus();
+}
+
+void GForm::setMuted(bool muted)
+{
+    setSoundMuted(muted);
+    Settings::setValue(Settings::Muted, muted);
+    emit choicesChanged();
+}
+
+void GForm::setKeyBindings(const KeyBindings &keys)
+{
+    m_keys = keys;
+    m_keys.store();
+}
+
+void GForm::setPauseOnFocusLoss(bool on)
+{
+    m_pauseOnFocusLoss = on;
+    if (!on)
+        m_focusLossT.stop();
+    Settings::setValue(Settings::PauseOnFocusLoss, on);
+}
+
+void GForm::setGamepadEnabled(bool on)
+{
+    m_gamepadOn = on;
+    Settings::setValue(Settings::Gamepad, on);
+    // As at a level start: until a level is in play there is nothing for a
+    // gamepad to do.
+    if (on && play().levelInPlay())
+        Gamepads::instance().open();
 }
 
 void GForm::updateStatus()
@@ -320,8 +378,15 @@ void GForm::updateStatus()
     m_status->setVisible(shown);
 }
 
-void GForm::showShortNote(const QString &text, int ms)
+void GForm::showShortNote(const QString &text, int ms, NoteSize size)
 {
+    QFont font = this->font();
+    if (size == NoteSize::Headline) {
+        // As large as the result's headline on the blank view.
+        font.setPixelSize(qMax(16, m_display->height() / 16));
+        font.setBold(true);
+    }
+    m_shortNote->setFont(font);
     m_shortNote->setText(text);
     layOut();
     m_shortNote->show();
@@ -332,8 +397,7 @@ void GForm::showShortNote(const QString &text, int ms)
 void GForm::toggleMute()
 {
     const bool muted = !soundMuted();
-    setSoundMuted(muted);
-    writeUserSetting(MutedKey, muted);
+    setMuted(muted);
     if (muted) {
         showShortNote(tr("Sound off (M)"));
         return;
@@ -370,7 +434,7 @@ void GForm::tellSoundOutput(SoundOutput output)
 
 void GForm::pauseIfInactive()
 {
-    if (m_appState != Qt::ApplicationActive)
+    if (m_appState != Qt::ApplicationActive && m_pauseOnFocusLoss)
         pauseForAWhile();
 }
 
@@ -384,9 +448,11 @@ void GForm::pauseForAWhile()
 
 void GForm::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::WindowStateChange)
-        updateStatus();
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        updateStatus();
+        emit choicesChanged();
+    }
 }
 
 bool GForm::eventFilter(QObject *watched, QEvent *event)
@@ -394,26 +460,6 @@ bool GForm::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_client && event->type() == QEvent::Resize)
         layOut();
     return QMainWindow::eventFilter(watched, event);
-}
-
-int GForm::virtualKey(int qtKey)
-{
-    switch (qtKey) {
-    case Qt::Key_Left:
-    case Qt::Key_A: return Key::Left;
-    case Qt::Key_Up:
-    case Qt::Key_W: return Key::Up;
-    case Qt::Key_Right:
-    case Qt::Key_D: return Key::Right;
-    case Qt::Key_Down:
-    case Qt::Key_S: return Key::Down;
-    default: break;
-    }
-    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
-        return qtKey; // Qt's letter keys share the virtual-key codes 65 to 90
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-        return qtKey;
-    return 0;
 }
 
 bool GForm::windowKey(const QKeyEvent *event)
@@ -455,7 +501,7 @@ bool GForm::replayKey(const QKeyEvent *event)
         return true;
     switch (event->key()) {
     case Qt::Key_P:
-    case Qt::Key_Space: m_replay->setPaused(!m_replay->paused()); break;
+    case Qt::Key_Space: toggleReplayPause(); return true;
     case Qt::Key_T:
     case Qt::Key_Period: m_replay->stepTick(); break;
     case Qt::Key_1: m_replay->setSpeed(1); break;
@@ -467,6 +513,13 @@ bool GForm::replayKey(const QKeyEvent *event)
     if (m_replay)
         showReplayNote();
     return true;
+}
+
+void GForm::toggleReplayPause()
+{
+    m_replay->setPaused(!m_replay->paused());
+    if (m_replay)
+        showReplayNote();
 }
 
 void GForm::showReplayNote()
@@ -500,6 +553,7 @@ bool GForm::watchRun(const Run &run)
             finishStartUp();
             waitUntilExposed();
             dropReplay();
+            m_map->hide();
             m_replay = new ReplayDriver(m_session, run, this);
             connect(m_replay, &ReplayDriver::ended, this,
                     [this](RunPlayback::Outcome outcome) { replayEnded(int(outcome)); });
@@ -508,6 +562,7 @@ bool GForm::watchRun(const Run &run)
             if (m_replay->start()) {
                 before.keep();
                 m_levelFile = path;
+                updateWelcome();
                 updateStatus();
                 if (m_replay)
                     showReplayNote();
@@ -527,6 +582,7 @@ void GForm::replayEnded(int outcome)
 {
     const auto how = RunPlayback::Outcome(outcome);
     dropReplay();
+    m_map->hide();
     m_shortNote->hide();
     if (how == RunPlayback::Outcome::Diverged) {
         m_session.stopReplay();
@@ -540,6 +596,7 @@ void GForm::replayEnded(int outcome)
         showAfterCompletionHint();
     else
         m_display->setEmptyHint(tr("File ▸ Start Game to choose a maze"));
+    updateWelcome();
     updateStatus();
 }
 
@@ -561,6 +618,7 @@ void GForm::showAfterCompletionHint()
             tr("N or Enter: the next level   ·   R: this level again   ·   V: watch your best run"));
     else
         m_display->setEmptyHint(tr("N or Enter: the next level   ·   R: this level again"));
+    m_display->setEmptyHint(m_display->emptyHint() + QLatin1Char('\n') + tr("Esc or a click: all the mazes"));
 }
 
 void GForm::startAfterCompletion(bool next)
@@ -578,17 +636,71 @@ void GForm::startAfterCompletion(bool next)
     SelectLevelForm::startLevelFile(this, path);
 }
 
+bool GForm::event(QEvent *event)
+{
+    // Tab is the map's key, not a move of the keyboard focus between widgets.
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QMainWindow::event(event);
+}
+
+void GForm::setOverviewShown(bool shown)
+{
+    if (shown == m_map->isVisible())
+        return;
+    if (shown) {
+        if (!play().levelInPlay())
+            return;
+        pauseForAWhile(); // the game stands still while the player looks; P goes on, as after a menu
+        m_map->refresh();
+        m_map->show();
+        m_map->raise();
+        showShortNote(tr("The whole maze   ·   Tab or Esc: back   ·   P: play on"), ReplayNoteMs);
+    } else {
+        m_map->hide();
+    }
+}
+
+bool GForm::mapKey(const QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        if (!event->isAutoRepeat())
+            setOverviewShown(!m_map->isVisible());
+        return true;
+    }
+    if (!m_map->isVisible())
+        return false;
+    if (virtualKey(key) == Key::P) {
+        setOverviewShown(false); // back to the maze, and P plays on there
+        return false;
+    }
+    if (key == Qt::Key_Escape && !event->isAutoRepeat())
+        setOverviewShown(false);
+    return true; // nothing plays under the map
+}
+
 void GForm::keyPressEvent(QKeyEvent *event)
 {
-    if (windowKey(event) || replayKey(event))
+    if (howToPlayKey(event) || windowKey(event) || mapKey(event) || replayKey(event) || welcomeKey(event))
         return;
     // X11 sends a held key as release and press pairs with one timestamp; Qt
     // flags them as repeats only when it sees the press queued behind the
     // release, and on a busy server some come through unflagged.
     const bool repeat = event->isAutoRepeat()
                         || (event->key() == m_releasedKey && event->timestamp() == m_releasedAt && m_releasedAt != 0);
+    gameKey(virtualKey(event->key()), repeat);
+}
+
+void GForm::gameKey(int keyCode, bool autoRepeat)
+{
     const bool playing = play().levelInPlay();
-    m_session.keyPressed(virtualKey(event->key()), repeat);
+    m_session.keyPressed(keyCode, autoRepeat);
     if (playing && !play().levelInPlay()) {
         m_completed = true;
         // A play-test is over with its level, once its result has been seen.
@@ -609,11 +721,17 @@ void GForm::keyReleaseEvent(QKeyEvent *event)
 
 void GForm::closeEvent(QCloseEvent *event)
 {
+    m_session.countPlayedTime(); // a level left in play counts up to now
     m_moveT.stop();
-    // The chooser is a child of this window and is deleted with it (also
-    // when the designer takes over); it leaves the screen now.
+    // The chooser and the settings are children of this window and are
+    // deleted with it (also when the designer takes over); they leave the
+    // screen now.
     if (SelectLevelForm *chooser = SelectLevelForm::current(); chooser && chooser->parentWidget() == this)
         chooser->hide();
+    if (SettingsForm *settings = SettingsForm::current(); settings && settings->parentWidget() == this)
+        settings->hide();
+    if (RecordsForm *records = RecordsForm::current(); records && records->parentWidget() == this)
+        records->hide();
     // The windows leave the screen first; the goodbye is then held to its
     // end, so it is heard before the program goes on. A program told to end
     // by a signal ends without it.
@@ -631,21 +749,27 @@ bool GForm::startLevel(const LevelKey &key)
 {
     finishStartUp();
     waitUntilExposed();
-    if (!m_session.startLevel(key))
+    // Shown with the level's first frame (showFirstFrame), and for a while
+    // once the player can move.
+    m_startingName = key.isValid() ? LevelFile::levelName(key.fileName) : QString();
+    const bool started = m_session.startLevel(key);
+    const QString name = std::exchange(m_startingName, QString());
+    if (!started)
         return false;
+    if (!name.isEmpty())
+        showShortNote(name, LevelNameMs, NoteSize::Headline);
     dropReplay(); // a replay's level was left for this one
+    m_map->hide();
     m_completed = false;
     m_display->setEmptyHint(tr("File ▸ Start Game to choose a maze"));
     updateStatus();
     // Gamepads are looked for from the first level on: until then there is
     // nothing for one to do, and SDL stays out of the start-up.
-    Gamepads::instance().open();
+    if (m_gamepadOn)
+        Gamepads::instance().open();
     return true;
 }
 
-// A gamepad press goes through the key handler as the key it stands for, so
-// it has every effect that key has; only while the keyboard would reach this
-// window.
 void GForm::waitUntilExposed()
 {
     QWindow *window = windowHandle();
@@ -657,21 +781,41 @@ void GForm::waitUntilExposed()
     }
 }
 
+// A gamepad press has every effect of a key of its action (or of Enter), but
+// only while the keyboard would reach this window and the player has not
+// switched gamepads off.
 void GForm::gamepadPressed(Gamepads::Button button, bool autoRepeat)
 {
-    if (!isActiveWindow() || QApplication::activeModalWidget())
+    if (!m_gamepadOn || !isActiveWindow() || QApplication::activeModalWidget())
         return;
-    int key = Qt::Key_P;
+    GameAction action = GameAction::Pause;
     switch (button) {
-    case Gamepads::Button::Up: key = Qt::Key_Up; break;
-    case Gamepads::Button::Right: key = Qt::Key_Right; break;
-    case Gamepads::Button::Down: key = Qt::Key_Down; break;
-    case Gamepads::Button::Left: key = Qt::Key_Left; break;
-    case Gamepads::Button::Start: key = Qt::Key_P; break;
-    case Gamepads::Button::South: key = Qt::Key_Return; break;
+    case Gamepads::Button::Up: action = GameAction::WalkUp; break;
+    case Gamepads::Button::Right: action = GameAction::WalkRight; break;
+    case Gamepads::Button::Down: action = GameAction::WalkDown; break;
+    case Gamepads::Button::Left: action = GameAction::WalkLeft; break;
+    case Gamepads::Button::Start: action = GameAction::Pause; break;
+    case Gamepads::Button::South: {
+        // The window's own Enter: the next level after a completed one.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), autoRepeat);
+        QCoreApplication::sendEvent(this, &press);
+        return;
     }
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
-    QCoreApplication::sendEvent(this, &press);
+    }
+    // The buttons are the actions, whichever keys the player gave them. Under
+    // the map only Start counts, as the pause key does there: back to the
+    // maze, where it plays on. A replay takes only Start, as its pause.
+    if (m_map->isVisible()) {
+        if (action != GameAction::Pause)
+            return;
+        setOverviewShown(false);
+    }
+    if (m_replay) {
+        if (action == GameAction::Pause && !autoRepeat)
+            toggleReplayPause();
+        return;
+    }
+    gameKey(KeyBindings::virtualKeyOf(action), autoRepeat);
 }
 
 void GForm::setTimerEnabled(bool on)
@@ -712,11 +856,21 @@ void GForm::showFirstFrame(const QImage &frame)
     // no events are handled here (the chooser's Load is still on the stack).
     if (SelectLevelForm *chooser = SelectLevelForm::current(); chooser && chooser->isVisible())
         chooser->hide();
+    hideOverlaysForFirstFrame();
+    if (!m_startingName.isEmpty())
+        showShortNote(m_startingName, LevelNameMs, NoteSize::Headline);
     showFrameNow(frame);
+    // Painted with the frame: the start sound holds the event loop.
+    if (m_shortNote->isVisible())
+        m_shortNote->repaint();
 }
 
 void GForm::setCompletionNote(const QString &note)
 {
+    // The result names its level when the level is a file (a play-test's
+    // maze has no name).
+    m_display->setEmptyTitle(
+        note.isEmpty() || m_levelFile.isEmpty() ? QString() : LevelFile::levelName(QFileInfo(m_levelFile).fileName()));
     m_display->setEmptyNote(note);
     // At a level start the old result goes at once, not after the start sound.
     m_display->repaint();
@@ -728,10 +882,25 @@ void GForm::StartGame_Click()
     SelectLevelForm::showFor(this);
 }
 
+void GForm::Records_Click()
+{
+    // Paused as by a menu: the menu that offers it has already done so,
+    // unless it came some other way (a test, an assistive tool).
+    pauseForAWhile();
+    RecordsForm::showFor(this);
+}
+
 void GForm::LevelDesigner_Click()
 {
     emit designerRequested();
     close();
+}
+
+void GForm::Settings_Click()
+{
+    // As a menu does: the game waits while the player chooses.
+    pauseForAWhile();
+    SettingsForm::showFor(this);
 }
 
 void GForm::Instructions_Click()

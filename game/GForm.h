@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "game/KeyBindings.h"
 #include "game/PlaySession.h"
 #include "platform/Gamepad.h"
 
@@ -11,6 +12,8 @@
 #include <QTimer>
 #include <functional>
 
+class HowToPlay;
+class OverviewMap;
 class QAction;
 class ReplayDriver;
 struct Run;
@@ -18,6 +21,7 @@ class QLabel;
 class QMenu;
 class StretchView;
 enum class SoundOutput;
+class WelcomeView;
 
 // The game window: the program's first window. It covers the screen, shows the
 // stretched maze view, carries the game timer and the menus and takes the
@@ -68,6 +72,8 @@ public:
     StretchView *PausedL() const { return m_pausedL; }
     QMenu *fileMenu() const { return m_fileMenu; }
     QMenu *helpMenu() const { return m_helpMenu; }
+    // File > Settings... (Ctrl+,).
+    QAction *settingsAction() const { return m_settingsAction; }
 
     // The level file being played (or just completed), which N and R start
     // after a completion; empty for a maze that is no file (a play-test).
@@ -76,15 +82,37 @@ public:
     // Full screen, or a normal, maximised window that can be moved (F11);
     // remembered for the next start.
     void setFullScreen(bool on);
+    // Every sound off, or on again (M); remembered for the next start.
+    void setMuted(bool muted);
+
+    // The player's choices the settings dialog switches; each is kept for
+    // the next start as it is set. The keys of the game's actions:
+    const KeyBindings &keyBindings() const { return m_keys; }
+    void setKeyBindings(const KeyBindings &keys);
+    // Whether another program taking the keyboard pauses the game, as a
+    // menu does (it does unless the player chose otherwise). The pause comes
+    // a moment (80 ms) after the keyboard went, by this timer, when it has
+    // not come back by then.
+    bool pausesOnFocusLoss() const { return m_pauseOnFocusLoss; }
+    void setPauseOnFocusLoss(bool on);
+    const QTimer &focusLossTimer() const { return m_focusLossT; }
+    // Whether gamepads walk and pause; off, SDL's controllers are not opened.
+    bool gamepadEnabled() const { return m_gamepadOn; }
+    void setGamepadEnabled(bool on);
     // The bones left and the level's time in the margin below the view, shown
     // in full screen only, where the caption cannot be seen.
     QLabel *statusLine() const { return m_status; }
     // A short note over the view (the sound switched on or off).
     QLabel *shortNote() const { return m_shortNote; }
+    // The whole maze fitted to the view (Tab while a level is in play or a
+    // replay runs, which pauses it; Tab or Escape goes back).
+    OverviewMap *overviewMap() const { return m_map; }
+    void setOverviewShown(bool shown);
 
-    // The Qt key of an event as the virtual-key code the rules expect. W, A, S
-    // and D are the arrow keys for a left hand.
-    static int virtualKey(int qtKey);
+    // The Qt key of an event as the virtual-key code the rules expect, by
+    // the player's key bindings (out of the box W, A, S and D are the arrow
+    // keys for a left hand).
+    int virtualKey(int qtKey) const { return m_keys.virtualKey(qtKey); }
 
     // The second half of start-up: decodes the pictures and names any that
     // are missing. Runs once, just after the window's first paint, or earlier
@@ -96,17 +124,31 @@ public:
     enum class PicturesAfter { None, FirstPaint, Fallback };
     PicturesAfter picturesAfter() const { return m_picturesAfter; }
 
+    // The welcome screen over the view: the levels as cards, while no level
+    // is in play and no result is shown (after start-up, after Escape or a
+    // click on a level's result). nullptr until it was first wanted.
+    WelcomeView *welcome() const { return m_welcome; }
+    // "How to play" over the window (Help > How to Play, and by itself on
+    // the first start); nullptr until first shown.
+    HowToPlay *howToPlay() const { return m_howToPlay; }
+    void showHowToPlay();
+
 signals:
     // File > Level Designer: the designer is wanted. The window closes right
     // after, so whoever answers opens the designer before it goes.
     void designerRequested();
+    // The sound was switched or the window went into or out of full screen,
+    // by a key, the settings or the window manager.
+    void choicesChanged();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     explicit GForm(MurkMod &murk);
@@ -122,9 +164,15 @@ private:
     void toggleMute();
     // Says once, as it happens, that nothing can be heard, and why.
     void tellSoundOutput(SoundOutput output);
+    // A key of the game (a virtual-key code) from the keyboard or a gamepad:
+    // to the rules, and what a completed level leaves after it.
+    void gameKey(int keyCode, bool autoRepeat);
     // The keys of a replay: P or Space pause it, T (or ".") plays one tick, 1, 2
     // and 4 set its speed, Escape stops it. True when the key was one.
     bool replayKey(const QKeyEvent *event);
+    void toggleReplayPause();
+    // Tab, and while the map is shown every key but the window's own.
+    bool mapKey(const QKeyEvent *event);
     void replayEnded(int outcome);
     void dropReplay();
     void showReplayNote();
@@ -133,7 +181,10 @@ private:
     // The hint on the blank view after a completed level (and a replay).
     void showAfterCompletionHint();
     void updateStatus();
-    void showShortNote(const QString &text, int ms = 0);
+    // `ms`: how long it stays (0: a short while). A headline (a level's name)
+    // is set larger, in the proportion of the view.
+    enum class NoteSize { Normal, Headline };
+    void showShortNote(const QString &text, int ms = 0, NoteSize size = NoteSize::Normal);
     // Until the window is on screen (a level started from the command line
     // comes before that), at most a couple of seconds.
     void waitUntilExposed();
@@ -142,6 +193,23 @@ private:
     // Places the view and the banner in the window's proportions; on every
     // resize of the client area.
     void layOut();
+
+    // The welcome screen and How to play (GFormWelcome.cpp).
+    // Once, after the first paint: the cards, and How to play on a first start.
+    void afterStartUp();
+    bool welcomeWanted() const;
+    // Shows the cards (read afresh) when they are wanted, hides them when not.
+    void updateWelcome();
+    void showWelcome();
+    // From a level's result to the cards; false when no result is shown.
+    bool leaveResult();
+    // Keys for How to play and for the cards while they are shown; true when
+    // the key was theirs.
+    bool howToPlayKey(const QKeyEvent *event);
+    bool welcomeKey(const QKeyEvent *event);
+    // Both over the view, where layOut() puts it.
+    void layOutWelcome(const QRect &display);
+    void hideOverlaysForFirstFrame();
 
     // PlayHost
     bool timerEnabled() const override { return m_moveT.isActive(); }
@@ -158,7 +226,10 @@ private:
     void setCompletionNote(const QString &note) override;
 
     void StartGame_Click();
+    // File > Records: pauses the game and shows the player's records.
+    void Records_Click();
     void LevelDesigner_Click();
+    void Settings_Click();
     void Instructions_Click();
     void About_Click();
 
@@ -175,11 +246,21 @@ private:
     QLabel *m_shortNote = nullptr;
     QTimer m_shortNoteTimer;
     QString m_levelFile;
+    QString m_startingName;                                  // the name of the level whose start is under way
     bool m_completed = false;                                // a level was completed and none started since
     Qt::ApplicationState m_appState = Qt::ApplicationActive; // the latest the platform told
     QMenu *m_fileMenu = nullptr;
     QMenu *m_helpMenu = nullptr;
+    QAction *m_settingsAction = nullptr;
+    KeyBindings m_keys;
+    bool m_pauseOnFocusLoss = true;
+    bool m_gamepadOn = true;
+    QTimer m_focusLossT;
     std::function<void()> m_ended; // a play-test's way back
     PicturesAfter m_picturesAfter = PicturesAfter::None;
     ReplayDriver *m_replay = nullptr; // a child of the window
+    OverviewMap *m_map = nullptr;
+    WelcomeView *m_welcome = nullptr;
+    HowToPlay *m_howToPlay = nullptr;
+    bool m_startedUp = false; // afterStartUp() has run
 };

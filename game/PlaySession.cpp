@@ -3,6 +3,7 @@
 
 #include "game/PlaySession.h"
 
+#include "game/Records.h"
 #include "game/Replays.h"
 #include "platform/Clock.h"
 
@@ -24,6 +25,8 @@ bool PlaySession::startLevel(const LevelKey &key)
     // Refused before anything changes: a replay on screen plays on.
     if (!m.Maze.exists() || !m.hasRoomForObjects())
         return false;
+    // The level in play (if any) is left for this one: its time counts.
+    countPlayedTime();
     Run run;
     run.boneFrame = quint8(m.BoneFrame & 3);
     run.stepFrame = quint8(m.StepFrame & 3);
@@ -50,6 +53,7 @@ bool PlaySession::startReplay(const Run &run, MonotonicClock &clock)
 {
     if (!m_view.picturesLoaded())
         m_view.loadPictures();
+    countPlayedTime();
     MurkMod &m = m_play.murk();
     const Byte boneFrame = m.BoneFrame, stepFrame = m.StepFrame;
     m.BoneFrame = run.boneFrame;
@@ -159,6 +163,7 @@ void PlaySession::levelStarted()
 {
     // The level's time starts when the player can move.
     m_playedMs = 0;
+    m_countedMs = 0;
     m_runningSince = running() ? now() : -1;
 }
 
@@ -173,7 +178,27 @@ void PlaySession::setRunning(bool on)
     } else if (!on && m_runningSince >= 0) {
         m_playedMs += now() - m_runningSince;
         m_runningSince = -1;
+        countPlayedTime();
     }
+}
+
+void PlaySession::countPlayedTime()
+{
+    if (!counts())
+        return;
+    const qint64 played = playedMs();
+    if (played > m_countedMs) {
+        Records::addPlayedMs(played - m_countedMs);
+        m_countedMs = played;
+    }
+}
+
+void PlaySession::caught()
+{
+    // Seen first: the catch sound holds the game right after.
+    m_view.showNow();
+    if (counts())
+        Records::addCatch();
 }
 
 qint64 PlaySession::playedMs() const
@@ -193,6 +218,8 @@ void PlaySession::levelDone(int boneX, int boneY)
     }
     // A run watched again is no new result.
     m_outcome = replaying() ? BestTimes::Outcome{} : BestTimes::record(m_levelKey, m_tookMs);
+    if (counts())
+        Records::addCompletion(m_levelKey, m_tookMs, currentDateTimeUtc(), m_outcome.previous);
     m_host.setCaption(bonesLeftCaption(0));
     // The last bone is seen taken before the completion sound holds the game.
     if (boneX >= 0)
@@ -208,7 +235,8 @@ void PlaySession::levelCleared()
 
 QString PlaySession::bonesLeftCaption(int bones)
 {
-    return QCoreApplication::translate("GForm", "Murkhollow 2 - %1 bones left to collect").arg(bones);
+    //: The window's caption while a level is played. The English keeps no singular ("1 bones").
+    return QCoreApplication::translate("GForm", "Murkhollow 2 - %n bones left to collect", nullptr, bones);
 }
 
 QString PlaySession::replayNote(qint64 tookMs)

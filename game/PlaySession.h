@@ -25,6 +25,13 @@ class MonotonicClock;
 // level's last and maybe best (game/Replays.h). A recorded run can be played
 // again in the same session: its moments then come from the playback, not
 // from the window, and the session keeps neither a best time nor a run.
+//
+// The player's records (game/Records.h) count what happens in the levels
+// played from a file: each completion with its time, each catch, and the time
+// of play, which is added whenever the game timer stops (a pause, a
+// completion, a level left) and when the window goes (countPlayedTime()). A
+// run watched again counts nothing, nor does a maze that is no file (the
+// designer's play-test).
 class PlaySession : private PlayEvents {
 public:
     PlaySession(MurkMod &murk, PlayHost &host);
@@ -72,6 +79,10 @@ public:
     // shows without waiting for the next tick.
     void keyPressed(int keyCode, bool autoRepeat = false);
 
+    // Adds the time of play not yet counted to the player's totals; the
+    // window calls it as it closes, with a level maybe still in play.
+    void countPlayedTime();
+
     // Milliseconds of play in the current (or just completed) level: the
     // timer's running time since the level-start sound ended, pauses excluded.
     qint64 playedMs() const;
@@ -98,13 +109,16 @@ private:
     void playerPictureChanged(int facing, int stepFrame) override { m_view.setPlayerPicture(facing, stepFrame); }
     void boneFrameChanged(int boneFrame) override { m_view.setBoneFrame(boneFrame); }
     void frameDue() override { m_view.DrawView(); }
-    void caught() override { m_view.showNow(); }
+    void caught() override;
     void levelDone(int boneX, int boneY) override;
     void levelCleared() override;
     // A frame besides the tick's own: LoopI and LoopJ, which drawing counts
     // with, are left as the rules had them.
     template <class Draw> void drawBetween(Draw draw);
     qint64 now() const;
+    // Whether the player's records count this level: played from a file, not
+    // watched again.
+    bool counts() const { return !replaying() && m_levelKey.isValid(); }
     // Notes a moment of the run being recorded, at the time of play now.
     void record(RunMoment::Kind kind, int key = 0);
     // Runs `handle` with the clock held at its time on entry, so that the
@@ -118,6 +132,7 @@ private:
     qint64 m_playedMs = 0;      // play time before the current run of the timer
     qint64 m_runningSince = -1; // NowMs() when the timer last went on; -1: off
     qint64 m_tookMs = 0;        // the completed level's time
+    qint64 m_countedMs = 0;     // of the level's play time, what the totals have
     BestTimes::Outcome m_outcome;
     std::optional<Run> m_recording;    // the level in play, when it is a file
     std::optional<Run> m_completedRun; // see completedRun()

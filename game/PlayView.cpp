@@ -106,6 +106,72 @@ void PlayView::blank()
     m_host.showFrame(QImage());
 }
 
+namespace {
+// The slot the player always stands in, and the slots drawn after it that can
+// cover part of its sprite (32 x 32 sprites on a lattice of 24 across and 8
+// down, each row 8 further left).
+constexpr int PlayerSlotI = 8;
+constexpr int PlayerSlotJ = 7;
+constexpr QPoint CoveringSlots[] = {{0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 3}};
+// A pixel counts as part of a sprite from this alpha on (anti-aliased edges
+// below it would draw a ragged outline).
+constexpr int SolidAlpha = 128;
+// Light and a little see-through: it reads as "behind", on every wall.
+const QColor OutlineColour(255, 244, 214, 220);
+
+bool solid(const QImage &image, int x, int y)
+{
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qAlpha(image.pixel(x, y)) >= SolidAlpha;
+}
+} // namespace
+
+void PlayView::outlineHiddenPlayer(const QPoint &player)
+{
+    m_outline = QImage();
+    const MurkMod &m = m_murk;
+    const QImage &man = m_sprites.ManPic;
+    const QImage &wall = m_sprites.WallPic;
+    if (man.isNull() || wall.isNull())
+        return;
+    const TilePoint at = m.TilePos[PlayerSlotI][PlayerSlotJ];
+    // Which of the player's pixels a wall drawn later covers.
+    QImage hidden;
+    for (const QPoint &d : CoveringSlots) {
+        const int x = player.x() + d.x(), y = player.y() + d.y();
+        if (m.Maze.valueOr(x, y, Cell::Floor) != Cell::Wall)
+            continue;
+        const TilePoint w = m.TilePos[PlayerSlotI + d.x()][PlayerSlotJ + d.y()];
+        for (int py = 0; py < man.height(); ++py)
+            for (int px = 0; px < man.width(); ++px)
+                if (solid(man, px, py) && solid(wall, px + at.X - w.X, py + at.Y - w.Y)) {
+                    if (hidden.isNull()) {
+                        hidden = QImage(man.size(), QImage::Format_Grayscale8);
+                        hidden.fill(0);
+                    }
+                    hidden.setPixel(px, py, 255);
+                }
+    }
+    if (hidden.isNull())
+        return;
+    // The silhouette's edge where it is hidden: a hidden pixel of the player
+    // next to one that is not the player.
+    QImage outline(man.size(), QImage::Format_ARGB32_Premultiplied);
+    outline.fill(Qt::transparent);
+    bool any = false;
+    for (int py = 0; py < man.height(); ++py)
+        for (int px = 0; px < man.width(); ++px) {
+            if (qGray(hidden.pixel(px, py)) == 0)
+                continue;
+            if (!solid(man, px - 1, py) || !solid(man, px + 1, py) || !solid(man, px, py - 1)
+                || !solid(man, px, py + 1)) {
+                outline.setPixelColor(px, py, OutlineColour);
+                any = true;
+            }
+        }
+    if (any)
+        m_outline = outline;
+}
+
 void PlayView::drawFrame(const QPoint *taken)
 {
     MurkMod &m = m_murk;
@@ -137,4 +203,13 @@ void PlayView::drawFrame(const QPoint *taken)
             if (picture)
                 m_pb.drawPicture(*picture, m.TilePos[m.LoopI][m.LoopJ].X, m.TilePos[m.LoopI][m.LoopJ].Y);
         }
+    m_outline = QImage();
+    const QPoint player(m.Player.X, m.Player.Y);
+    const bool playerShown = (taken && m.Maze.contains(player.x(), player.y()))
+                             || m.Maze.valueOr(player.x(), player.y(), Cell::Floor) == Cell::Player;
+    if (m_outlineHidden && playerShown) {
+        outlineHiddenPlayer(player);
+        const TilePoint at = m.TilePos[PlayerSlotI][PlayerSlotJ];
+        m_pb.drawPicture(m_outline, at.X, at.Y);
+    }
 }

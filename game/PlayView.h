@@ -47,6 +47,16 @@ public:
     // Blanks the window's view.
     void blank();
 
+    // Where a wall in front hides the player, the hidden part of the
+    // player's silhouette is drawn over the wall as an outline (on unless
+    // switched off).
+    void setOutlineHiddenPlayer(bool on) { m_outlineHidden = on; }
+    bool outlineHiddenPlayer() const { return m_outlineHidden; }
+    // The outline's pixels for the player's slot as the frame last drawn had
+    // them: a 32 x 32 picture, transparent where there is no outline, null
+    // when nothing of the player was hidden.
+    const QImage &hiddenOutline() const { return m_outline; }
+
     void setPlayerPicture(int facing, int stepFrame);
     void setBoneFrame(int boneFrame);
 
@@ -59,10 +69,14 @@ private:
     // Draws the frame into PB; `taken`: a cell drawn as floor, with the
     // player drawn on his own cell.
     void drawFrame(const QPoint *taken = nullptr);
+    // m_outline for the player in slot (8, 7), from the walls drawn after it.
+    void outlineHiddenPlayer(const QPoint &player);
 
     MurkMod &m_murk;
     PlayHost &m_host;
     Sprites m_sprites;
     Surface m_pb{PBWidth, PBHeight};
     bool m_picturesLoaded = false;
+    bool m_outlineHidden = true;
+    QImage m_outline;
 };

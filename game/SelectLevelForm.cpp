@@ -11,6 +11,7 @@
 #include "state/LevelFile.h"
 #include "state/MurkMod.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -23,54 +24,123 @@ QPointer<SelectLevelForm> g_chooser;
 
 constexpr int BestTimeRole = SelectLevelForm::BestTimeRole;
 
-// Lays every row out no wider than the list, so a long name is elided by the
-// view (in its middle) instead of running on under the list's edge; a level's
-// best time stands at the row's right end, the name elided before it.
-class FitWidthDelegate : public QStyledItemDelegate {
+// The documented layout, in pixels at 96 dpi: the size the chooser keeps
+// while its texts fit, and grows from where they do not.
+constexpr QSize DialogSize(252, 267);
+constexpr QRect ListPlace(8, 8, 137, 214);
+constexpr int ButtonLeftGap = 7; // from the list's right edge
+constexpr QSize ButtonSize(89, 33);
+constexpr int CancelTop = 16, WatchTop = 104, LoadTop = 192;
+constexpr int RightMargin = DialogSize.width() - (ListPlace.right() + 1 + ButtonLeftGap + ButtonSize.width());
+constexpr QRect LabelPlace(8, 232, 249, 33);
+constexpr int LabelBelowLoad = LabelPlace.top() - (LoadTop + ButtonSize.height());
+constexpr int BottomMargin = DialogSize.height() - (LabelPlace.bottom() + 1);
+// A name longer than this many average characters is elided rather than
+// widening the chooser further (a file name may run to 244 bytes).
+constexpr int MaxNameChars = 36;
+
+// The space the style leaves between an item's edge and its text, in pixels.
+int textMargin(const QWidget *list)
+{
+    return list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+}
+
+// The space between the name column and the time column: two average
+// characters, so the two never read as one.
+int columnGap(const QFontMetrics &metrics)
+{
+    return 2 * metrics.averageCharWidth();
+}
+} // namespace
+
+// A row of the level list: the level's name (without ".mzl") at its left,
+// elided at its end only when the name column cannot hold it, and the best
+// time right-aligned in a column of its own, as wide as the widest time
+// listed (a level without a time lends its name that room). Every row is laid
+// out no wider than the list, so nothing runs on under the list's edge.
+class LevelRowDelegate : public QStyledItemDelegate {
 public:
-    explicit FitWidthDelegate(QListWidget *list) : QStyledItemDelegate(list), m_list(list) {}
+    explicit LevelRowDelegate(QListWidget *list) : QStyledItemDelegate(list), m_list(list) {}
+
+    // The width of the time column in pixels; 0 when no level has a time.
+    void setTimeColumn(int width) { m_timeWidth = width; }
+
+    SelectLevelForm::RowLayout layOut(const QStyleOptionViewItem &option, const QModelIndex &index) const
+    {
+        const QFontMetrics &metrics = option.fontMetrics;
+        const int margin = textMargin(m_list);
+        const QRect inside = option.rect.adjusted(margin, 0, -margin, 0);
+        SelectLevelForm::RowLayout row;
+        row.name = inside;
+        row.timeShown = index.data(BestTimeRole).toString();
+        // A row without a time lends its name the time column too.
+        if (m_timeWidth > 0 && !row.timeShown.isEmpty()) {
+            row.time = QRect(inside.right() + 1 - m_timeWidth, inside.top(), m_timeWidth, inside.height());
+            row.name.setRight(row.time.left() - 1 - columnGap(metrics));
+        }
+        row.nameShown = metrics.elidedText(LevelFile::levelName(index.data(Qt::DisplayRole).toString()),
+                                           option.textElideMode, qMax(0, row.name.width()));
+        return row;
+    }
+
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setWidth(qMin(size.width(), m_list->viewport()->width()));
+        size.setWidth(m_list->viewport()->width());
         return size;
     }
+
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const QString best = index.data(BestTimeRole).toString();
-        if (best.isEmpty()) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
-        const int gap = option.fontMetrics.horizontalAdvance(QLatin1Char(' '));
-        const int timeWidth = option.fontMetrics.horizontalAdvance(best) + gap;
-        QStyleOptionViewItem nameOption = option;
-        initStyleOption(&nameOption, index);
-        // The selection's background spans the whole row; the name's text
-        // keeps clear of the time.
-        QStyledItemDelegate::paint(painter, option, QModelIndex());
-        nameOption.rect.setRight(option.rect.right() - timeWidth);
-        nameOption.backgroundBrush = Qt::NoBrush;
-        nameOption.state &= ~QStyle::State_HasFocus;
-        QStyledItemDelegate::paint(painter, nameOption, index);
+        // The style draws the row's background, selection and focus; the
+        // texts are drawn here, each in its own column.
+        QStyleOptionViewItem background = option;
+        initStyleOption(&background, index);
+        background.text.clear();
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+
+        const SelectLevelForm::RowLayout row = layOut(option, index);
+        const bool selected = option.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
         painter->save();
-        painter->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                                   : QPalette::PlaceholderText));
-        painter->drawText(option.rect.adjusted(0, 0, -gap / 2, 0), Qt::AlignRight | Qt::AlignVCenter, best);
+        painter->setFont(option.font);
+        painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(row.name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, row.nameShown);
+        if (!row.timeShown.isEmpty()) {
+            painter->setPen(
+                option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::PlaceholderText));
+            painter->drawText(row.time, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, row.timeShown);
+        }
         painter->restore();
     }
 
 private:
     QListWidget *m_list;
+    int m_timeWidth = 0;
 };
 
+namespace {
 // The file list. A plain list view makes its first row current when it gets
 // the keyboard focus, so Load would start a level nobody picked; this one
 // stays without a current row until the player picks one (a click, or an
 // arrow key, which then starts from the top).
 class LevelList : public QListWidget {
 public:
-    explicit LevelList(QWidget *parent) : QListWidget(parent) { setItemDelegate(new FitWidthDelegate(this)); }
+    explicit LevelList(QWidget *parent) : QListWidget(parent), m_rows(new LevelRowDelegate(this))
+    {
+        setItemDelegate(m_rows);
+    }
+    LevelRowDelegate *rows() const { return m_rows; }
+    // The option a row is painted with, as the view makes it.
+    QStyleOptionViewItem optionFor(const QListWidgetItem *item) const
+    {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.rect = visualItemRect(item);
+        return option;
+    }
 
 protected:
     void focusInEvent(QFocusEvent *event) override
@@ -80,6 +150,9 @@ protected:
         if (!hadCurrent && selectedItems().isEmpty())
             selectionModel()->clearCurrentIndex();
     }
+
+private:
+    LevelRowDelegate *m_rows;
 };
 
 QString selectedName(const QListWidget *list)
@@ -110,33 +183,36 @@ SelectLevelForm *SelectLevelForm::current()
     return g_chooser.data();
 }
 
-SelectLevelForm::SelectLevelForm() : FixedDialog(tr("Select a Level"), QSize(252, 267))
+SelectLevelForm::SelectLevelForm() : FixedDialog(tr("Select a Level"), DialogSize)
 {
     move(153, 98);
 
-    m_file1 = new LevelList(this);
+    auto *list = new LevelList(this);
+    m_file1 = list;
+    m_rows = list->rows();
     m_file1->setObjectName(QStringLiteral("File1"));
-    m_file1->setGeometry(8, 8, 137, 214);
-    // A long name keeps its number and its ".mzl" in view; the whole name
+    m_file1->setGeometry(ListPlace);
+    // A name too long for the widest chooser loses its end, never its
+    // beginning (the number that orders the levels); the whole file name
     // shows on hover.
-    m_file1->setTextElideMode(Qt::ElideMiddle);
+    m_file1->setTextElideMode(Qt::ElideRight);
     m_file1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_file1->setSelectionMode(QAbstractItemView::SingleSelection);
     m_cmdCancel = new QPushButton(tr("Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    m_cmdCancel->setGeometry(152, 16, 89, 33);
+    m_cmdCancel->setGeometry(152, CancelTop, 89, 33);
     m_cmdLoad = new QPushButton(tr("Load"), this);
     m_cmdLoad->setObjectName(QStringLiteral("cmdLoad"));
-    m_cmdLoad->setGeometry(152, 192, 89, 33);
+    m_cmdLoad->setGeometry(152, LoadTop, 89, 33);
     m_cmdLoad->setDefault(true);
     m_cmdWatch = new QPushButton(tr("Watch"), this);
     m_cmdWatch->setObjectName(QStringLiteral("cmdWatch"));
-    m_cmdWatch->setGeometry(152, 104, 89, 33);
+    m_cmdWatch->setGeometry(152, WatchTop, 89, 33);
     m_cmdWatch->setToolTip(tr("Watch your best run of this level"));
     m_cmdWatch->setEnabled(false);
     m_label1 = new QLabel(tr("Every bone, every maze. Mind the ghosts' eyes!"), this);
     m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label1->setGeometry(8, 232, 249, 33);
+    m_label1->setGeometry(LabelPlace);
     m_label1->setWordWrap(true);
 
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
@@ -200,10 +276,69 @@ void SelectLevelForm::refresh()
         if (found != best.cend())
             item->setData(BestTimeRole, formatPlayTime(*found));
     }
+    fitToContents();
     const auto found = m_file1->findItems(selected, Qt::MatchExactly);
     if (!found.isEmpty())
         m_file1->setCurrentItem(found.first());
     updateWatch();
+}
+
+void SelectLevelForm::fitToContents()
+{
+    const QFontMetrics metrics = m_file1->fontMetrics();
+    int nameWidth = 0;
+    int timeWidth = 0;
+    for (int i = 0; i < m_file1->count(); ++i) {
+        const QListWidgetItem *item = m_file1->item(i);
+        nameWidth = qMax(nameWidth, metrics.horizontalAdvance(LevelFile::levelName(item->text())));
+        const QString time = item->data(BestTimeRole).toString();
+        if (!time.isEmpty())
+            timeWidth = qMax(timeWidth, metrics.horizontalAdvance(time));
+    }
+    nameWidth = qMin(nameWidth, MaxNameChars * metrics.averageCharWidth());
+    m_rows->setTimeColumn(timeWidth);
+
+    // The list: as wide as its widest row needs, with room for the scroll
+    // bar when the rows are more than it shows, and never narrower than its
+    // documented width. The name column gets a pixel more than the widest
+    // name's advance, which is rounded to whole pixels: a name a fraction
+    // wider than its rounded advance would be elided.
+    const int frame = 2 * m_file1->frameWidth();
+    const int rowHeight = m_file1->count() > 0 ? m_file1->sizeHintForRow(0) : 0;
+    const bool scrolls = m_file1->count() * rowHeight > ListPlace.height() - frame;
+    const int bar = scrolls ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_file1) : 0;
+    const int row = 2 * textMargin(m_file1) + nameWidth + 1 + (timeWidth > 0 ? columnGap(metrics) + timeWidth : 0);
+    const QRect list(ListPlace.topLeft(), QSize(qMax(ListPlace.width(), row + frame + bar), ListPlace.height()));
+
+    // The buttons: as wide as their longest caption needs (German and
+    // French ones are longer), in their documented places beside the list.
+    QSize button = ButtonSize;
+    for (const QPushButton *b : {m_cmdCancel, m_cmdLoad, m_cmdWatch})
+        button = button.expandedTo(b->sizeHint());
+    const int buttonsLeft = list.right() + 1 + ButtonLeftGap;
+    const int width = qMax(DialogSize.width(), buttonsLeft + button.width() + RightMargin);
+
+    // The line below: word-wrapped across the chooser, as many lines as its
+    // text takes, below both the list and the Load button.
+    const int labelWidth = qMax(LabelPlace.width(), width - 2 * LabelPlace.left());
+    const int labelHeight = qMax(LabelPlace.height(), m_label1->heightForWidth(labelWidth));
+    const int labelTop = qMax(LabelPlace.top(), LoadTop + button.height() + LabelBelowLoad);
+    const int height = qMax(DialogSize.height(), labelTop + labelHeight + BottomMargin);
+
+    m_file1->setGeometry(list);
+    m_cmdCancel->setGeometry(QRect(QPoint(buttonsLeft, CancelTop), button));
+    m_cmdWatch->setGeometry(QRect(QPoint(buttonsLeft, WatchTop), button));
+    m_cmdLoad->setGeometry(QRect(QPoint(buttonsLeft, LoadTop), button));
+    m_label1->setGeometry(LabelPlace.left(), labelTop, labelWidth, labelHeight);
+    setFixedSize(width, height);
+    // The rows take the list's new width.
+    m_file1->doItemsLayout();
+}
+
+SelectLevelForm::RowLayout SelectLevelForm::rowLayout(const QListWidgetItem *item) const
+{
+    const auto *list = static_cast<const LevelList *>(m_file1);
+    return m_rows->layOut(list->optionFor(item), m_file1->indexFromItem(item));
 }
 
 void SelectLevelForm::cmdLoad_Click()

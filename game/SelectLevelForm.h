@@ -6,10 +6,14 @@
 #include "dialogs/FixedDialog.h"
 
 #include <QPointer>
+#include <QRect>
+#include <QString>
 
 class GForm;
+class LevelRowDelegate;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 // The level chooser: lists the level files, each with the player's best time,
@@ -41,13 +45,29 @@ public:
     // Reads the level folder afresh.
     void refresh();
 
+    // Where a listed level's row draws its name and its best time, in the
+    // list's viewport, and the texts as drawn there (the name maybe elided,
+    // the time empty for a level without one).
+    struct RowLayout {
+        QRect name;
+        QString nameShown;
+        QRect time;
+        QString timeShown;
+    };
+    RowLayout rowLayout(const QListWidgetItem *item) const;
+
 private:
     SelectLevelForm();
     void attach(GForm *game);
     void updateWatch();
+    // Sizes the list, the buttons and the line below to what they hold: the
+    // documented layout while everything fits in it, wider or taller where a
+    // name, a time or a caption needs more.
+    void fitToContents();
 
     QPointer<GForm> m_game;
     QListWidget *m_file1 = nullptr;
+    LevelRowDelegate *m_rows = nullptr;
     QPushButton *m_cmdCancel = nullptr;
     QPushButton *m_cmdLoad = nullptr;
     QPushButton *m_cmdWatch = nullptr;

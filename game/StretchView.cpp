@@ -4,6 +4,7 @@
 #include "game/StretchView.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -59,6 +60,13 @@ void StretchView::setEmptyNote(const QString &note)
         update();
 }
 
+void StretchView::setEmptyTitle(const QString &title)
+{
+    m_title = title;
+    if (m_image.isNull())
+        update();
+}
+
 void StretchView::refit()
 {
     if (m_image.isNull())
@@ -96,17 +104,25 @@ void StretchView::paintEmpty(QPainter &painter, const QRect &area)
     if (m_note.isEmpty())
         return;
     // The note stands above the hint's line, growing upwards: its first line
-    // (the headline) at twice the hint's size, the rest at one and a half.
+    // (the headline) at twice the hint's size, the rest at one and a half;
+    // the title above the headline, at one and a half, in a colour of its own.
     const QStringList lines = m_note.split(QLatin1Char('\n'));
+    // A hint of several lines, centred, reaches higher by half a line for
+    // each line past its first.
     int bottom = area.center().y() - hintPx;
-    for (int i = int(lines.size()) - 1; i >= 0; --i) {
+    if (!m_hint.isEmpty())
+        bottom -= int(m_hint.count(QLatin1Char('\n'))) * QFontMetrics(font).lineSpacing() / 2;
+    for (int i = int(lines.size()) - 1; i >= -1; --i) {
+        if (i < 0 && m_title.isEmpty())
+            break;
         font.setPixelSize(i == 0 ? hintPx * 2 : hintPx * 3 / 2);
         font.setBold(i == 0);
         painter.setFont(font);
-        painter.setPen(i == 0 ? QColor(236, 228, 200) : QColor(200, 192, 214));
+        painter.setPen(i == 0 ? QColor(236, 228, 200) : i < 0 ? QColor(214, 182, 120) : QColor(200, 192, 214));
+        const QString &text = i < 0 ? m_title : lines[i];
         const QRect line(area.left(), area.top(), area.width(), bottom - area.top());
-        const QRect used = painter.boundingRect(line, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, lines[i]);
-        painter.drawText(line, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, lines[i]);
+        const QRect used = painter.boundingRect(line, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, text);
+        painter.drawText(line, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, text);
         bottom = used.top() - hintPx / 3;
     }
 }

@@ -23,6 +23,10 @@ public:
     // larger, the first line largest (a level's result); empty: none.
     void setEmptyNote(const QString &note);
     const QString &emptyNote() const { return m_note; }
+    // A line above the note, shown only with it (the completed level's
+    // name); empty: none.
+    void setEmptyTitle(const QString &title);
+    const QString &emptyTitle() const { return m_title; }
     const QString &emptyHint() const { return m_hint; }
     // What the widget shows, at device pixels (tests, screenshots).
     QImage scaled() const { return m_stretch.output(); }
@@ -40,5 +44,6 @@ private:
     void paintStretch(QPainter &painter, const QRect &logical);
     QString m_hint;
     QString m_note;
+    QString m_title;
     PixelStretch m_stretch;
 };

@@ -17,6 +17,7 @@ private:
 };
 
 MonotonicClock *g_clock = nullptr;
+QDateTime g_fixedDateTime;
 } // namespace
 
 void MonotonicClock::sleepMs(qint64 ms)
@@ -39,4 +40,14 @@ void setMonotonicClock(MonotonicClock *clock)
 qint64 NowMs()
 {
     return monotonicClock().nowMs();
+}
+
+QDateTime currentDateTimeUtc()
+{
+    return g_fixedDateTime.isValid() ? g_fixedDateTime.toUTC() : QDateTime::currentDateTimeUtc();
+}
+
+void setCurrentDateTime(const QDateTime &fixed)
+{
+    g_fixedDateTime = fixed;
 }

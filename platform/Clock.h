@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QDateTime>
 #include <QtGlobal>
 
 // Milliseconds on a clock that only goes forward (not the time of day, which
@@ -25,3 +26,11 @@ MonotonicClock &monotonicClock();
 // nullptr puts the system's clock back. The caller keeps ownership.
 void setMonotonicClock(MonotonicClock *clock);
 qint64 NowMs();
+
+// The date and time of day, in UTC: for what the player reads as a date (the
+// day a record was set), never for measuring time, since it can jump. Tests
+// fix it instead of reading the wall clock.
+QDateTime currentDateTimeUtc();
+// From now on currentDateTimeUtc() answers `fixed`; an invalid one puts the
+// system's clock back.
+void setCurrentDateTime(const QDateTime &fixed);

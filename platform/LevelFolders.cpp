@@ -53,6 +53,12 @@ bool makeSaveFolder()
     return QFileInfo(folder).isDir() || QDir().mkpath(folder);
 }
 
+QStringList folders()
+{
+    const QString user = userFolder();
+    return user.isEmpty() ? QStringList{ResourcePaths::levels()} : QStringList{ResourcePaths::levels(), user};
+}
+
 namespace {
 QStringList &restoredFiles()
 {

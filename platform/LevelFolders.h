@@ -27,6 +27,11 @@ QString saveFolder();
 // Creates the save folder if it is missing; false when it cannot be made.
 bool makeSaveFolder();
 
+// The folders whose files the player sees, the shipped one first; the
+// user's takes part only when the shipped one cannot be written. Level packs
+// (state/LevelPacks.h) lie in the same folders as the levels.
+QStringList folders();
+
 // File names ("*.mzl") of both folders, each name once, sorted as a file list
 // is (case-insensitively). A user's file hides a shipped one of the same name.
 QStringList list();

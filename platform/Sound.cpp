@@ -221,7 +221,8 @@ SoundFileProblem readSoundFile(const QString &path, WavData &out, QString &why)
 }
 
 SdlSoundPlayer::SdlSoundPlayer(std::function<void()> beep, SdlLibrary *sdl, MonotonicClock *clock)
-    : m_beep(std::move(beep)), m_sdl(sdl ? sdl : &SdlLibrary::instance()), m_clock(clock)
+    : SoundPlayer(SoundOutput::NotTried), m_beep(std::move(beep)), m_sdl(sdl ? sdl : &SdlLibrary::instance()),
+      m_clock(clock)
 {
 }
 

@@ -31,6 +31,9 @@ enum class SoundOutput {
 // Plays one sound at a time: starting a sound stops the one still playing.
 class SoundPlayer {
 public:
+    // A player that needs no device (a test's recorder) takes every sound, as
+    // a working device would: Ready from the start.
+    explicit SoundPlayer(SoundOutput initial = SoundOutput::Ready) : m_output(initial) {}
     virtual ~SoundPlayer() = default;
     virtual void play(const QString &path, unsigned flags) = 0;
     // Finds out now whether sounds can be heard, trying a device again after
@@ -45,7 +48,7 @@ protected:
     void setOutput(SoundOutput output);
 
 private:
-    SoundOutput m_output = SoundOutput::NotTried;
+    SoundOutput m_output;
 };
 
 // The current player; the program's own is the SDL one below.

@@ -59,6 +59,14 @@ std::unique_ptr<QSettings> openSettings()
     return settings;
 }
 
+// Whether a sync wrote the file. A line it could not parse (a file edited by
+// hand) sets FormatError, yet the file is written all the same, without
+// that line; only AccessError means the values did not reach the disk.
+bool written(const QSettings &settings)
+{
+    return settings.status() != QSettings::AccessError;
+}
+
 QString configFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -101,7 +109,7 @@ bool Settings::removeFromGroup(const QString &name, const QStringList &keys)
         settings->remove(key);
     settings->endGroup();
     settings->sync();
-    return settings->status() == QSettings::NoError;
+    return written(*settings);
 }
 
 QVariant readUserSetting(const QString &key)
@@ -115,7 +123,7 @@ bool writeUserSetting(const QString &key, const QVariant &value)
     const auto settings = openSettings();
     settings->setValue(key, value);
     settings->sync();
-    return settings->status() == QSettings::NoError;
+    return written(*settings);
 }
 
 void setUserSettingsFile(const QString &iniPath)

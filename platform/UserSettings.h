@@ -23,10 +23,33 @@ template <typename T> struct Key {
     T fallback; // what a missing or unreadable value reads as
 };
 
-// Sounds off (the game plays nothing).
+// Sounds off (the game plays nothing); M switches it too.
 inline const Key<bool> Muted{"sound/muted", false};
-// The game window covers the whole screen.
-inline const Key<bool> FullScreen{"view/fullScreen", false};
+// How loud every sound plays, in per cent of its file's own level, 0 to 100.
+inline const Key<int> Volume{"sound/volume", 100};
+// The game window covers the whole screen; false: a normal, maximised window
+// (F11 switches between the two).
+inline const Key<bool> FullScreen{"view/fullScreen", true};
+// The game pauses when another program takes the keyboard, as a menu does.
+inline const Key<bool> PauseOnFocusLoss{"play/pauseOnFocusLoss", true};
+// Gamepads walk and pause like the keys (SDL's controllers are not even
+// looked for while this is off).
+inline const Key<bool> Gamepad{"play/gamepad", true};
+// The program's language: empty for the system's (LANG), else the code of a
+// language it has translations for: "en", "de", "fr". Read once, at start-up,
+// before anything is printed or shown.
+inline const Key<QString> Language{"view/language", {}};
+// The keys of the game's actions: one or two key names each, as QKeySequence
+// writes a single key without modifiers (PortableText: "Up", "W", ","). Read
+// and checked by game/KeyBindings, which drops what it cannot bind.
+inline const Key<QStringList> KeysWalkUp{"keys/walkUp", {QStringLiteral("Up"), QStringLiteral("W")}};
+inline const Key<QStringList> KeysWalkRight{"keys/walkRight", {QStringLiteral("Right"), QStringLiteral("D")}};
+inline const Key<QStringList> KeysWalkDown{"keys/walkDown", {QStringLiteral("Down"), QStringLiteral("S")}};
+inline const Key<QStringList> KeysWalkLeft{"keys/walkLeft", {QStringLiteral("Left"), QStringLiteral("A")}};
+inline const Key<QStringList> KeysPause{"keys/pause", {QStringLiteral("P")}};
+// The game's "How to play" has been shown: it opens by itself on the first
+// start only, and from the Help menu after that.
+inline const Key<bool> HowToPlayShown{"help/howToPlayShown", false};
 // The designer's recently opened level files, full paths, the latest first.
 inline const Key<QStringList> RecentFiles{"designer/recentFiles", {}};
 // The designer's editing tool, by name; empty means the designer's first tool.
@@ -35,6 +58,18 @@ inline const Key<QString> DesignerTool{"designer/tool", {}};
 // <content hash>" (slashes in the name written as '_'), the value in
 // milliseconds of play. Read and written through game/BestTimes.
 inline constexpr char BestTimesGroup[] = "BestTimes";
+// The player's records, one key per level in this group, named as in
+// BestTimesGroup: the level's five best completion times, fastest first, as a
+// list of "<milliseconds> <date and time in UTC, ISO 8601>", or the
+// milliseconds alone for a time whose date is not known (a best time kept
+// before there were records). Read and written through game/Records.
+inline constexpr char RecordsGroup[] = "Records";
+// Totals over every level file played (not runs watched again, nor the
+// designer's play-tests): completions, catches, and milliseconds of play
+// (pauses not counted).
+inline const Key<qint64> LevelsCompleted{"totals/levelsCompleted", 0};
+inline const Key<qint64> Catches{"totals/catches", 0};
+inline const Key<qint64> PlayedMs{"totals/playedMs", 0};
 
 // The value under `key`; its fallback when unset or not of its type.
 template <typename T> T value(const Key<T> &key);
@@ -66,8 +101,10 @@ void setUserSettingsFile(const QString &iniPath);
 
 template <typename T> T Settings::value(const Key<T> &key)
 {
-    const QVariant stored = readUserSetting(QString::fromLatin1(key.name));
-    if (!stored.isValid() || !stored.canConvert<T>())
+    // A value that does not convert (a hand-edited "loud" for a number) is
+    // as good as none.
+    QVariant stored = readUserSetting(QString::fromLatin1(key.name));
+    if (!stored.isValid() || !stored.convert(QMetaType::fromType<T>()))
         return key.fallback;
     return stored.value<T>();
 }

@@ -21,12 +21,10 @@ gated=(platform/FileStore.cpp platform/FileStoreUnix.cpp state/LevelFile.cpp)
 files=("${gated[@]}" platform/DiskIo.cpp platform/RecordFile.cpp)
 "$root/scripts/deps.sh"
 
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
-fi
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# The compiler cache and the build tool (scripts/buildenv.sh).
+. "$root/scripts/buildenv.sh"
+murk_generator "$build"
+cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
   -DCMAKE_CXX_FLAGS="-fprofile-instr-generate -fcoverage-mapping" \
   -DCMAKE_EXE_LINKER_FLAGS="-fprofile-instr-generate" \

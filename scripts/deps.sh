@@ -7,14 +7,15 @@ set -euo pipefail
 
 # clang, its sanitizer runtimes and llvm-symbolizer (llvm-14) serve
 # scripts/sanitize.sh and the fuzzer; clang-format scripts/format-check.sh;
-# ccache keeps the second build short.
+# ccache keeps the second build short; ninja-build builds new build folders
+# (scripts/buildenv.sh).
 # libxcb-damage0-dev builds bench_startup, libxcb-xtest0-dev bench_latency; xvfb runs them.
 # qt6-wayland and weston serve scripts/weston-check.sh (the game on Wayland).
 # qt6-tools-dev and qt6-l10n-tools build the translations (lupdate, lrelease);
 # qt6-translations-l10n has Qt's own, loaded beside ours.
 # dpkg-dev and the tools after it serve scripts/package-check.sh (the Debian
 # package); reuse checks every file's licence.
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+packages=(cmake g++ make ninja-build pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libsdl2-dev libbenchmark-dev fonts-dejavu-core
   clang clang-format libclang-rt-14-dev llvm-14 ccache libxcb-damage0-dev libxcb-xtest0-dev xvfb qt6-wayland weston
   dpkg-dev lintian desktop-file-utils appstream appstream-util shared-mime-info file reuse)

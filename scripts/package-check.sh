@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package twice from this commit, in two fresh folders with
 # Debian's hardening flags, and requires the two to be byte for byte the same
-# (reproducible); then checks it as a user's machine would see it: lintian
+# (reproducible) and the program to name neither folder nor the checkout;
+# then checks it as a user's machine would see it: lintian
 # (pedantic: no warning and no hardening tag), then the package unpacked into a
 # temporary root, its program run from there without a display (--version,
 # --help, and a shipped level started from the command line), its desktop
@@ -23,28 +24,44 @@ step() { echo "== $*"; }
 # Times in the package are the last commit's, not the build's.
 SOURCE_DATE_EPOCH="$(git -C "$root" log -1 --format=%ct)"
 export SOURCE_DATE_EPOCH QT_RCC_SOURCE_DATE_OVERRIDE="$SOURCE_DATE_EPOCH"
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
-fi
+# The compiler cache and the build tool (scripts/buildenv.sh).
+. "$root/scripts/buildenv.sh"
+# The two build folders lie inside the checkout, below ccache's base folder:
+# there the second build's compiler calls, paths made relative, are the
+# first's, and ccache serves them, where two folders in /tmp compiled
+# everything twice. The linking, the generated sources, the drawn Resources
+# tree and the packing still run anew in the second folder, and are compared.
+# What a served object cannot show, a compiler writing its folder into the
+# program, the search for the folders' names below shows instead.
+# No precompiled headers: a source file that uses a Qt header it does not
+# include fails here (cmake/Precompiled.cmake).
+builds="$(mktemp -d "$root/build-pkg.XXXXXX")"
+trap 'rm -rf "$work" "$builds"' EXIT
 # package <folder>: a release build with Debian's flags, packed into <folder>/out.
 package() {
-  cmake -S "$root" -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMURK_DEBIAN_BUILDFLAGS=ON -DCMAKE_INSTALL_PREFIX=/usr \
-    -DMURK_BUILD_TESTS=OFF -DMURK_BUILD_BENCH=OFF "${launcher[@]}" >"$1.log" 2>&1 \
+  murk_generator "$1"
+  cmake -S "$root" -B "$1" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMURK_DEBIAN_BUILDFLAGS=ON \
+    -DCMAKE_INSTALL_PREFIX=/usr -DMURK_BUILD_TESTS=OFF -DMURK_BUILD_BENCH=OFF -DMURK_PCH=OFF "${launcher[@]}" \
+    >"$1.log" 2>&1 \
     && cmake --build "$1" -j"$(nproc)" >>"$1.log" 2>&1 \
     && (cd "$1" && cpack -G DEB -B "$1/out" >>"$1.log" 2>&1) || { tail -n 40 "$1.log" >&2; fail "building $1 failed"; }
 }
 step "two package builds of one commit"
-package "$work/a"
-package "$work/b"
-build="$work/a"
+package "$builds/a"
+package "$builds/b"
+build="$builds/a"
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 arch="$(dpkg --print-architecture)"
-deb="$work/a/out/murkhollow_${version}_${arch}.deb"
-[ -f "$deb" ] || { ls "$work/a/out" >&2; fail "no murkhollow_${version}_${arch}.deb"; }
-cmp "$deb" "$work/b/out/$(basename "$deb")" || fail "two builds of one commit gave different packages"
+deb="$build/out/murkhollow_${version}_${arch}.deb"
+[ -f "$deb" ] || { ls "$build/out" >&2; fail "no murkhollow_${version}_${arch}.deb"; }
+cmp "$deb" "$builds/b/out/$(basename "$deb")" || fail "two builds of one commit gave different packages"
 echo "reproducible: both builds gave $(sha256sum "$deb" | cut -c1-16)..."
+# The folders' names, looked for in each program as built, its debug
+# information still in it (and in the package's files below). Both folders
+# lie below the checkout, so its name covers them too.
+for f in "$builds/a/murkhollow" "$builds/b/murkhollow"; do
+  if grep -qaF "$root/" "$f"; then fail "$f names the folder it was built from ($root/...)"; fi
+done
 mkdir -p "$root/build" && cp "$deb" "$root/build/"
 echo "$(basename "$deb"): $(du -k "$deb" | cut -f1) KiB"
 dpkg-deb -f "$deb" Package Version Architecture Section Depends Recommends
@@ -59,6 +76,7 @@ grep -q "libsdl2-2.0-0 (>= " <(dpkg-deb -f "$deb" Recommends) || fail "Recommend
 step "unpack into a temporary root"
 dest="$work/root"
 dpkg-deb -x "$deb" "$dest"
+if grep -rlaF "$root/" "$dest"; then fail "the files above name the folder the package was built from"; fi
 bin="$dest/usr/games/murkhollow" # Debian's place for games
 data="$dest/usr/share"
 app_id="$(basename "$(ls "$data"/applications/*.desktop)" .desktop)"

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything with clang under AddressSanitizer and UndefinedBehavior-
-# Sanitizer into build-asan/, runs every test suite there, then runs the level
-# file fuzzer for a while from the seed corpus. Any sanitizer report fails:
+# Sanitizer into build-asan/, runs every test suite there and, at the same
+# time, the level file fuzzer for a while from the seed corpus (its output
+# follows the suites'). Any sanitizer report fails:
 # undefined behaviour aborts (-fno-sanitize-recover), ASan and LeakSanitizer
 # abort on their own, and the output is searched for reports as well.
 #
@@ -11,23 +12,22 @@
 #   FUZZ_SECONDS=300 scripts/sanitize.sh
 #
 # Then the run file fuzzer (recorded runs: the decoder, and each run it
-# accepts played in a session) for FUZZ_RUN_SECONDS, 30 by default.
+# accepts played in a session) for FUZZ_RUN_SECONDS, 30 by default, and the
+# level pack fuzzer (the pack file reader and the listing of packs) for
+# FUZZ_PACK_SECONDS, 15 by default, from the packs the build lays out.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-asan"
 fuzz_seconds="${FUZZ_SECONDS:-60}"
 fuzz_run_seconds="${FUZZ_RUN_SECONDS:-30}"
+fuzz_pack_seconds="${FUZZ_PACK_SECONDS:-15}"
 "$root/scripts/deps.sh"
 
-# With paths made relative to the checkout, a clone in another folder (as CI
-# makes) reuses the objects of an earlier run on the same machine.
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
-fi
+# The compiler cache and the build tool (scripts/buildenv.sh).
+. "$root/scripts/buildenv.sh"
+murk_generator "$build"
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DMURK_BUILD_TESTS=ON -DMURK_BUILD_BENCH=OFF -DMURK_BUILD_FUZZ=ON >/dev/null
@@ -42,12 +42,9 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan
 export QT_QPA_PLATFORM=offscreen
 
 log="$build/sanitize.log"
+fuzz_log="$build/fuzz.log"
 : >"$log"
 status=0
-# The suites run one at a time, and a failing suite fails the script: no test
-# waits on the wall clock, so a failure under the sanitizers' slowdown is a
-# fault, not bad luck, and a second try would only hide an intermittent one.
-(cd "$build" && ctest --output-on-failure) 2>&1 | tee -a "$log" || status=1
 
 # The fuzzer's working corpus starts from the committed seeds and the levels
 # the build generated; the fuzzer adds what it finds there, not in the tree.
@@ -56,6 +53,11 @@ mkdir -p "$corpus"
 cp "$root"/fuzz/corpus/* "$build"/Resources/Levels/*.mzl "$corpus"/
 # Every input is saved with an fsync: a tmpfs makes that cheap.
 fuzz_tmp="$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)"
+fuzz_pid=""
+trap '[ -z "$fuzz_pid" ] || kill "$fuzz_pid" 2>/dev/null || true; rm -rf "$fuzz_tmp"' EXIT
+# The fuzzer runs beside the test suites: it is one process on one core, and
+# the suites below run one at a time, so each has a core of its own on a
+# two-core machine, where one after the other left a core idle throughout.
 # The heap the fuzzer holds stays at about 25 MB. What grew was ASan's
 # quarantine of freed memory (256 MB by default), which each input fills with
 # copy buffers and 256 KiB reads of sparse files: 32 MB still holds the frees
@@ -65,9 +67,18 @@ fuzz_tmp="$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)"
 # limit stops a run that accumulates.
 TMPDIR="$fuzz_tmp" ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=32:allocator_release_to_os_interval_ms=500" \
   "$build/fuzz_levelfile" -max_len=33000 -max_total_time="$fuzz_seconds" -rss_limit_mb=512 \
-  -dict="$root/fuzz/levelfile.dict" -print_final_stats=1 -artifact_prefix="$build/" "$corpus" 2>&1 \
-  | tee -a "$log" | grep -v '^#[0-9]' || status=1
-rm -rf "$fuzz_tmp"
+  -dict="$root/fuzz/levelfile.dict" -print_final_stats=1 -artifact_prefix="$build/" "$corpus" >"$fuzz_log" 2>&1 &
+fuzz_pid=$!
+
+# The suites run one at a time, and a failing suite fails the script: no test
+# waits on the wall clock, so a failure under the sanitizers' slowdown is a
+# fault, not bad luck, and a second try would only hide an intermittent one.
+(cd "$build" && ctest --output-on-failure) 2>&1 | tee -a "$log" || status=1
+
+wait "$fuzz_pid" || status=1
+fuzz_pid=""
+grep -v '^#[0-9]' "$fuzz_log" || true
+cat "$fuzz_log" >>"$log"
 
 run_corpus="$build/fuzz-corpus-runs"
 mkdir -p "$run_corpus"
@@ -76,10 +87,16 @@ ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=32:allocator_release_to_os_interv
   "$build/fuzz_runfile" -max_total_time="$fuzz_run_seconds" -rss_limit_mb=512 -print_final_stats=1 \
   -artifact_prefix="$build/" "$run_corpus" 2>&1 | tee -a "$log" | grep -v '^#[0-9]' || status=1
 
+pack_corpus="$build/fuzz-corpus-packs"
+mkdir -p "$pack_corpus"
+cp "$build"/Resources/Levels/*.mzp "$pack_corpus"/
+"$build/fuzz_levelpack" -max_total_time="$fuzz_pack_seconds" -rss_limit_mb=512 -print_final_stats=1 \
+  -artifact_prefix="$build/" "$pack_corpus" 2>&1 | tee -a "$log" | grep -v '^#[0-9]' || status=1
+
 if compgen -G "$reports/*" >/dev/null || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$log"; then
   cat "$reports"/* 2>/dev/null || true
   echo "sanitize.sh: a sanitizer reported a problem (see $reports and $log)" >&2
   status=1
 fi
-[ "$status" -eq 0 ] && echo "sanitize.sh: tests, ${fuzz_seconds} s of level file and ${fuzz_run_seconds} s of run file fuzzing ran clean under ASan and UBSan"
+[ "$status" -eq 0 ] && echo "sanitize.sh: tests, ${fuzz_seconds} s of level file, ${fuzz_run_seconds} s of run file and ${fuzz_pack_seconds} s of level pack fuzzing ran clean under ASan and UBSan"
 exit "$status"

@@ -40,13 +40,14 @@ struct GhostMood {
     // A ghost that does not see the player draws below this; 0 steps it
     // across towards the player, 1 up or down, the rest leave it standing.
     Byte rollRange;
+    QRgb mapColour; // on the game's overview map, near the colour of its pictures
 };
 
 inline constexpr std::array<GhostMood, 4> GhostMoods{{
-    {GhostState::Normal, Cell::NormalGhost, "Normal", 5},
-    {GhostState::Alert, Cell::AlertGhost, "Alert", 2},
-    {GhostState::Confused, Cell::ConfusedGhost, "Confused", 7},
-    {GhostState::Angry, Cell::AngryGhost, "Angry", 3},
+    {GhostState::Normal, Cell::NormalGhost, "Normal", 5, qRgb(0xA8, 0xC4, 0xFF)},
+    {GhostState::Alert, Cell::AlertGhost, "Alert", 2, qRgb(0xFF, 0xD2, 0x40)},
+    {GhostState::Confused, Cell::ConfusedGhost, "Confused", 7, qRgb(0xB0, 0x70, 0xE8)},
+    {GhostState::Angry, Cell::AngryGhost, "Angry", 3, qRgb(0xF0, 0x40, 0x38)},
 }};
 inline constexpr int GhostMoodCount = int(GhostMoods.size());
 
@@ -72,6 +73,7 @@ struct CellKind {
     bool blocksSight;  // a ghost's look stops here
     bool partOfLevel;  // kept by a level start; every other code becomes floor first
     QRgb designColour; // in the designer's flat grid
+    QRgb mapColour;    // on the game's overview map; a ghost takes its mood's
 };
 
 inline constexpr QRgb DesignWallColour = qRgb(0xFF, 0xFF, 0xFF);
@@ -79,17 +81,20 @@ inline constexpr QRgb DesignFloorColour = qRgb(0, 0, 0);
 
 // Codes past the last row hold nothing a level can make; they are seen
 // through and drawn as floor, and a level start turns them into floor.
-inline constexpr CellKind UnknownKind{0, 0, "unknown", false, false, DesignFloorColour};
+inline constexpr QRgb MapFloorColour = qRgb(0x26, 0x22, 0x2E);
+inline constexpr QRgb MapWallColour = qRgb(0x8C, 0x86, 0x9A);
+inline constexpr CellKind UnknownKind{0, 0, "unknown", false, false, DesignFloorColour, MapFloorColour};
 
 inline constexpr std::array<CellKind, 8> CellKinds{{
-    {Cell::Floor, 1, "floor", false, true, DesignFloorColour},
-    {Cell::Wall, 1, "wall", true, true, DesignWallColour},
-    {Cell::Player, 1, "player", false, false, DesignFloorColour},
-    {Cell::NormalGhost, 4, "normal ghost", false, false, DesignFloorColour},
-    {Cell::AngryGhost, 4, "angry ghost", false, false, DesignFloorColour},
-    {Cell::ConfusedGhost, 4, "confused ghost", false, false, DesignFloorColour},
-    {Cell::AlertGhost, 4, "alert ghost", false, false, DesignFloorColour},
-    {Cell::Bone, 1, "bone", false, false, DesignFloorColour},
+    {Cell::Floor, 1, "floor", false, true, DesignFloorColour, MapFloorColour},
+    {Cell::Wall, 1, "wall", true, true, DesignWallColour, MapWallColour},
+    {Cell::Player, 1, "player", false, false, DesignFloorColour, qRgb(0xFF, 0x8C, 0x1E)},
+    {Cell::NormalGhost, 4, "normal ghost", false, false, DesignFloorColour, GhostMoods[GhostState::Normal].mapColour},
+    {Cell::AngryGhost, 4, "angry ghost", false, false, DesignFloorColour, GhostMoods[GhostState::Angry].mapColour},
+    {Cell::ConfusedGhost, 4, "confused ghost", false, false, DesignFloorColour,
+     GhostMoods[GhostState::Confused].mapColour},
+    {Cell::AlertGhost, 4, "alert ghost", false, false, DesignFloorColour, GhostMoods[GhostState::Alert].mapColour},
+    {Cell::Bone, 1, "bone", false, false, DesignFloorColour, qRgb(0xF4, 0xEC, 0xD2)},
 }};
 
 constexpr const CellKind &kindOf(Byte code)

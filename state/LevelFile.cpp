@@ -156,6 +156,14 @@ QString withReason(const QString &text, LevelFileError why)
     return reason.isEmpty() ? text : text + QLatin1Char('\n') + reason;
 }
 
+QString levelName(const QString &fileName)
+{
+    const QLatin1String ending(".mzl");
+    if (fileName.size() > ending.size() && fileName.endsWith(ending, Qt::CaseInsensitive))
+        return fileName.chopped(ending.size());
+    return fileName;
+}
+
 namespace {
 // By absolute path, so the chooser's and the dialog's spelling of one path
 // meet.
@@ -231,31 +239,36 @@ bool MurkMod::SaveLevelFile(const QString &Path, LevelFileError *why)
 }
 
 // Reads the header, then only the records its size byte calls for, so a huge
-// file costs what a level costs. A load either replaces the whole level or,
-// when it fails (no such file, a file shorter than its size promises, a size
-// too large to number), leaves the current level untouched: a half-read level
-// must never reach a running game.
-bool MurkMod::LoadLevelFile(const QString &Path, LevelFileError *why)
+// file costs what a level costs.
+std::optional<Level> LevelFile::read(const QString &path, LevelFileError *why)
 {
     FileError error = FileError::None;
-    const auto header = RecordFile::openExisting(Path, 3, &error);
+    const auto header = RecordFile::openExisting(path, 3, &error);
     if (!header)
-        return failed(why, LevelFile::fromFileError(error));
+        return failWith<Level>(why, fromFileError(error));
     const QByteArray &head = header->bytes();
     if (head.isEmpty())
-        return failed(why, LevelFileError::NotALevelFile);
+        return failWith<Level>(why, LevelFileError::NotALevelFile);
     const int size = static_cast<Byte>(head[0]);
-    if (!LevelFile::storable(size))
-        return failed(why, LevelFileError::TooLarge);
+    if (!storable(size))
+        return failWith<Level>(why, LevelFileError::TooLarge);
     if (head.size() < 3)
-        return failed(why, LevelFileError::TooShort);
-    const auto file = RecordFile::openExisting(Path, int(LevelFile::fileLength(size)), &error);
+        return failWith<Level>(why, LevelFileError::TooShort);
+    const auto file = RecordFile::openExisting(path, int(fileLength(size)), &error);
     if (!file)
-        return failed(why, LevelFile::fromFileError(error));
-    LevelFileError reason = LevelFileError::None;
-    auto level = LevelFile::decode(file->bytes(), &reason);
+        return failWith<Level>(why, fromFileError(error));
+    return decode(file->bytes(), why);
+}
+
+// A load either replaces the whole level or, when it fails (no such file, a
+// file shorter than its size promises, a size too large to number), leaves
+// the current level untouched: a half-read level must never reach a running
+// game.
+bool MurkMod::LoadLevelFile(const QString &Path, LevelFileError *why)
+{
+    auto level = LevelFile::read(Path, why);
     if (!level)
-        return failed(why, reason);
+        return false;
     MazeSize = level->size;
     LevelWallType = level->wallType;
     LevelFloorType = level->floorType;

@@ -70,10 +70,22 @@ std::optional<QByteArray> encode(const Level &level, const QByteArray &oldBytes 
 // promises, or a size whose records cannot be numbered.
 std::optional<Level> decode(const QByteArray &bytes, LevelFileError *why = nullptr);
 
+// The level in the file at `path`, read as MurkMod::LoadLevelFile reads it
+// (the header, then only the records its size byte calls for), but kept out
+// of every game state and not remembered for changedOnDisk(): for a look at
+// a level, such as the game's level cards. nullopt, with the reason, when the
+// file cannot be loaded.
+std::optional<Level> read(const QString &path, LevelFileError *why = nullptr);
+
 inline qsizetype fileLength(int s)
 {
     return qsizetype(s) * s + s + 4;
 }
+
+// A level's name as the player reads it: its file name without ".mzl" (in any
+// case), or the file name as it is when it has no such ending or nothing
+// before it.
+QString levelName(const QString &fileName);
 
 LevelFileError fromFileError(FileError error);
 

@@ -41,12 +41,17 @@ void MurkMod::RemakeGhosts()
 
 bool MurkMod::hasRoomForObjects() const
 {
-    const int s = MazeSize;
+    return ::hasRoomForObjects(Maze, MazeSize);
+}
+
+bool hasRoomForObjects(const MazeGrid &maze, int size)
+{
+    const int s = size;
     const int needed = s / 3 + s / 6 + 2; // bones, GhostMax + 1 ghosts, the player
     int free = 0;
     for (int x = 0; x < s && free < needed; ++x)
         for (int y = 0; y < s && free < needed; ++y)
-            if (Maze.valueOr(x, y, Cell::Wall) != Cell::Wall)
+            if (maze.valueOr(x, y, Cell::Wall) != Cell::Wall)
                 ++free; // every code but a wall turns into floor before placing
     return free >= needed;
 }

@@ -124,6 +124,11 @@ public:
     bool LoadLevelFile(const QString &Path, LevelFileError *why = nullptr);
 };
 
+// Whether a maze of the given size has floor cells (below row and column
+// size) for every bone, ghost and the player: S / 3 + S / 6 + 2 cells that are
+// not walls, since a level start turns every other code into floor.
+bool hasRoomForObjects(const MazeGrid &maze, int size);
+
 // Keeps the level as it was when made and puts it back when it goes out of
 // scope, unless keep() was called: "try this level, and if it cannot be used,
 // leave the old one as it was" in one line.

@@ -240,10 +240,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Anlegen eines neuen Levels</translation>
     </message>
     <message>
-        <source>Levels larger than %1 cells can be edited and play-tested here, but not saved: the level file cannot hold them.</source>
-        <translation>Level, die größer als %1 Felder sind, können hier bearbeitet und probegespielt, aber nicht gespeichert werden: Die Level-Datei kann sie nicht aufnehmen.</translation>
-    </message>
-    <message>
         <source>Level too large to save</source>
         <translation>Level zu groß zum Speichern</translation>
     </message>
@@ -376,36 +372,51 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Koord.: %1,%2</translation>
     </message>
     <message>
-        <source>The designer ended without saving the work on a new level of %1 by %1 cells. The copy was made on %2. Restore it? (Cancel discards it.)</source>
-        <extracomment>%1 is the level&apos;s size in cells (it is %1 by %1), %2 a date and time.</extracomment>
-        <translation>Der Level-Editor wurde beendet, ohne die Arbeit an einem neuen Level von %1 mal %1 Feldern zu speichern. Die Kopie wurde am %2 angelegt. Wiederherstellen? (Abbrechen verwirft sie.)</translation>
-    </message>
-    <message>
-        <source>The designer also ended without saving the work on a new level of %1 by %1 cells. The copy was made on %2. Only one level is open at a time: keep this work, to be offered again when the designer next starts? (Cancel discards it.)</source>
-        <extracomment>Asked after another level was restored. %1 is the level&apos;s size in cells, %2 a date and time.</extracomment>
-        <translation>Der Level-Editor wurde außerdem beendet, ohne die Arbeit an einem neuen Level von %1 mal %1 Feldern zu speichern. Die Kopie wurde am %2 angelegt. Es ist immer nur ein Level geöffnet: Diese Arbeit behalten, damit sie beim nächsten Start des Level-Editors wieder angeboten wird? (Abbrechen verwirft sie.)</translation>
-    </message>
-    <message>
-        <source>The designer ended without saving the work on %1, a level of %2 by %2 cells from %3. The copy was made on %4. Restore it? (Cancel discards it.)</source>
-        <extracomment>%1 is the level&apos;s name, %2 its size in cells, %3 its file, %4 a date and time.</extracomment>
-        <translation>Der Level-Editor wurde beendet, ohne die Arbeit an %1 zu speichern, einem Level von %2 mal %2 Feldern aus %3. Die Kopie wurde am %4 angelegt. Wiederherstellen? (Abbrechen verwirft sie.)</translation>
-    </message>
-    <message>
-        <source>The designer also ended without saving the work on %1, a level of %2 by %2 cells from %3. The copy was made on %4. Only one level is open at a time: keep this work, to be offered again when the designer next starts? (Cancel discards it.)</source>
-        <extracomment>Asked after another level was restored. %1 is the level&apos;s name, %2 its size in cells, %3 its file, %4 a date and time.</extracomment>
-        <translation>Der Level-Editor wurde außerdem beendet, ohne die Arbeit an %1 zu speichern, einem Level von %2 mal %2 Feldern aus %3. Die Kopie wurde am %4 angelegt. Es ist immer nur ein Level geöffnet: Diese Arbeit behalten, damit sie beim nächsten Start des Level-Editors wieder angeboten wird? (Abbrechen verwirft sie.)</translation>
-    </message>
-    <message>
         <source>Keep unsaved work?</source>
         <translation>Ungespeicherte Arbeit behalten?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Levels larger than %n cells can be edited and play-tested here, but not saved: the level file cannot hold them.</source>
+        <translation>
+            <numerusform>Level, die größer als %n Feld sind, können hier bearbeitet und probegespielt, aber nicht gespeichert werden: Die Level-Datei kann sie nicht aufnehmen.</numerusform>
+            <numerusform>Level, die größer als %n Felder sind, können hier bearbeitet und probegespielt, aber nicht gespeichert werden: Die Level-Datei kann sie nicht aufnehmen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The designer ended without saving the work on a new level of %Ln by %Ln cells. The copy was made on %1. Restore it? (Cancel discards it.)</source>
+        <extracomment>%Ln is the level&apos;s size in cells (it is %Ln by %Ln), %1 a date and time.</extracomment>
+        <translation>
+            <numerusform>Der Level-Editor wurde beendet, ohne die Arbeit an einem neuen Level von %Ln mal %Ln Feld zu speichern. Die Kopie wurde am %1 angelegt. Wiederherstellen? (Abbrechen verwirft sie.)</numerusform>
+            <numerusform>Der Level-Editor wurde beendet, ohne die Arbeit an einem neuen Level von %Ln mal %Ln Feldern zu speichern. Die Kopie wurde am %1 angelegt. Wiederherstellen? (Abbrechen verwirft sie.)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The designer also ended without saving the work on a new level of %Ln by %Ln cells. The copy was made on %1. Only one level is open at a time: keep this work, to be offered again when the designer next starts? (Cancel discards it.)</source>
+        <extracomment>Asked after another level was restored. %Ln is the level&apos;s size in cells, %1 a date and time.</extracomment>
+        <translation>
+            <numerusform>Der Level-Editor wurde außerdem beendet, ohne die Arbeit an einem neuen Level von %Ln mal %Ln Feld zu speichern. Die Kopie wurde am %1 angelegt. Es ist immer nur ein Level geöffnet: Diese Arbeit behalten, damit sie beim nächsten Start des Level-Editors wieder angeboten wird? (Abbrechen verwirft sie.)</numerusform>
+            <numerusform>Der Level-Editor wurde außerdem beendet, ohne die Arbeit an einem neuen Level von %Ln mal %Ln Feldern zu speichern. Die Kopie wurde am %1 angelegt. Es ist immer nur ein Level geöffnet: Diese Arbeit behalten, damit sie beim nächsten Start des Level-Editors wieder angeboten wird? (Abbrechen verwirft sie.)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The designer ended without saving the work on %1, a level of %Ln by %Ln cells from %2. The copy was made on %3. Restore it? (Cancel discards it.)</source>
+        <extracomment>%1 is the level&apos;s name, %Ln its size in cells, %2 its file, %3 a date and time.</extracomment>
+        <translation>
+            <numerusform>Der Level-Editor wurde beendet, ohne die Arbeit an %1 zu speichern, einem Level von %Ln mal %Ln Feld aus %2. Die Kopie wurde am %3 angelegt. Wiederherstellen? (Abbrechen verwirft sie.)</numerusform>
+            <numerusform>Der Level-Editor wurde beendet, ohne die Arbeit an %1 zu speichern, einem Level von %Ln mal %Ln Feldern aus %2. Die Kopie wurde am %3 angelegt. Wiederherstellen? (Abbrechen verwirft sie.)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The designer also ended without saving the work on %1, a level of %Ln by %Ln cells from %2. The copy was made on %3. Only one level is open at a time: keep this work, to be offered again when the designer next starts? (Cancel discards it.)</source>
+        <extracomment>Asked after another level was restored. %1 is the level&apos;s name, %Ln its size in cells, %2 its file, %3 a date and time.</extracomment>
+        <translation>
+            <numerusform>Der Level-Editor wurde außerdem beendet, ohne die Arbeit an %1 zu speichern, einem Level von %Ln mal %Ln Feld aus %2. Die Kopie wurde am %3 angelegt. Es ist immer nur ein Level geöffnet: Diese Arbeit behalten, damit sie beim nächsten Start des Level-Editors wieder angeboten wird? (Abbrechen verwirft sie.)</numerusform>
+            <numerusform>Der Level-Editor wurde außerdem beendet, ohne die Arbeit an %1 zu speichern, einem Level von %Ln mal %Ln Feldern aus %2. Die Kopie wurde am %3 angelegt. Es ist immer nur ein Level geöffnet: Diese Arbeit behalten, damit sie beim nächsten Start des Level-Editors wieder angeboten wird? (Abbrechen verwirft sie.)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>GForm</name>
-    <message>
-        <source>Murkhollow 2 - %1 bones left to collect</source>
-        <translation>Murkhollow 2 - noch %1 Knochen einzusammeln</translation>
-    </message>
     <message>
         <source>Level complete
 Your time %1</source>
@@ -455,10 +466,6 @@ Deine Zeit %1</translation>
     <message>
         <source>File ▸ Start Game to choose a maze</source>
         <translation>Datei ▸ Spiel starten, um ein Labyrinth zu wählen</translation>
-    </message>
-    <message>
-        <source>... and %1 more</source>
-        <translation>... und %1 weitere</translation>
     </message>
     <message>
         <source>Some of the game&apos;s pictures are missing or cannot be read in the resource folder
@@ -537,6 +544,22 @@ Zeit %1</translation>
     <message>
         <source>N or Enter: the next level   ·   R: this level again   ·   V: watch your best run</source>
         <translation>N oder Eingabe: nächstes Level   ·   R: dieses Level noch einmal   ·   V: deinen besten Lauf ansehen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Murkhollow 2 - %n bones left to collect</source>
+        <extracomment>The window&apos;s caption while a level is played. The English keeps no singular (&quot;1 bones&quot;).</extracomment>
+        <translation>
+            <numerusform>Murkhollow 2 - noch %n Knochen einzusammeln</numerusform>
+            <numerusform>Murkhollow 2 - noch %n Knochen einzusammeln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <comment>missing pictures</comment>
+        <translation>
+            <numerusform>... und %n weiteres</numerusform>
+            <numerusform>... und %n weitere</numerusform>
+        </translation>
     </message>
 </context>
 <context>

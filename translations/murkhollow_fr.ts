@@ -240,10 +240,6 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <translation>de créer un nouveau niveau</translation>
     </message>
     <message>
-        <source>Levels larger than %1 cells can be edited and play-tested here, but not saved: the level file cannot hold them.</source>
-        <translation>Les niveaux de plus de %1 cases peuvent être modifiés et testés ici, mais pas enregistrés&#xa0;: le fichier de niveau ne peut pas les contenir.</translation>
-    </message>
-    <message>
         <source>Level too large to save</source>
         <translation>Niveau trop grand pour être enregistré</translation>
     </message>
@@ -376,36 +372,51 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <translation>Coord.&#xa0;: %1,%2</translation>
     </message>
     <message>
-        <source>The designer ended without saving the work on a new level of %1 by %1 cells. The copy was made on %2. Restore it? (Cancel discards it.)</source>
-        <extracomment>%1 is the level&apos;s size in cells (it is %1 by %1), %2 a date and time.</extracomment>
-        <translation>L&apos;éditeur de niveaux s&apos;est fermé sans enregistrer le travail sur un nouveau niveau de %1 sur %1 cases. La copie date du %2. Le restaurer&#xa0;? (Annuler le supprime.)</translation>
-    </message>
-    <message>
-        <source>The designer also ended without saving the work on a new level of %1 by %1 cells. The copy was made on %2. Only one level is open at a time: keep this work, to be offered again when the designer next starts? (Cancel discards it.)</source>
-        <extracomment>Asked after another level was restored. %1 is the level&apos;s size in cells, %2 a date and time.</extracomment>
-        <translation>L&apos;éditeur de niveaux s&apos;est aussi fermé sans enregistrer le travail sur un nouveau niveau de %1 sur %1 cases. La copie date du %2. Un seul niveau est ouvert à la fois&#xa0;: garder ce travail pour qu&apos;il soit proposé au prochain démarrage de l&apos;éditeur&#xa0;? (Annuler le supprime.)</translation>
-    </message>
-    <message>
-        <source>The designer ended without saving the work on %1, a level of %2 by %2 cells from %3. The copy was made on %4. Restore it? (Cancel discards it.)</source>
-        <extracomment>%1 is the level&apos;s name, %2 its size in cells, %3 its file, %4 a date and time.</extracomment>
-        <translation>L&apos;éditeur de niveaux s&apos;est fermé sans enregistrer le travail sur %1, un niveau de %2 sur %2 cases venant de %3. La copie date du %4. Le restaurer&#xa0;? (Annuler le supprime.)</translation>
-    </message>
-    <message>
-        <source>The designer also ended without saving the work on %1, a level of %2 by %2 cells from %3. The copy was made on %4. Only one level is open at a time: keep this work, to be offered again when the designer next starts? (Cancel discards it.)</source>
-        <extracomment>Asked after another level was restored. %1 is the level&apos;s name, %2 its size in cells, %3 its file, %4 a date and time.</extracomment>
-        <translation>L&apos;éditeur de niveaux s&apos;est aussi fermé sans enregistrer le travail sur %1, un niveau de %2 sur %2 cases venant de %3. La copie date du %4. Un seul niveau est ouvert à la fois&#xa0;: garder ce travail pour qu&apos;il soit proposé au prochain démarrage de l&apos;éditeur&#xa0;? (Annuler le supprime.)</translation>
-    </message>
-    <message>
         <source>Keep unsaved work?</source>
         <translation>Garder le travail non enregistré&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Levels larger than %n cells can be edited and play-tested here, but not saved: the level file cannot hold them.</source>
+        <translation>
+            <numerusform>Les niveaux de plus de %n case peuvent être modifiés et testés ici, mais pas enregistrés&#xa0;: le fichier de niveau ne peut pas les contenir.</numerusform>
+            <numerusform>Les niveaux de plus de %n cases peuvent être modifiés et testés ici, mais pas enregistrés&#xa0;: le fichier de niveau ne peut pas les contenir.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The designer ended without saving the work on a new level of %Ln by %Ln cells. The copy was made on %1. Restore it? (Cancel discards it.)</source>
+        <extracomment>%Ln is the level&apos;s size in cells (it is %Ln by %Ln), %1 a date and time.</extracomment>
+        <translation>
+            <numerusform>L&apos;éditeur de niveaux s&apos;est fermé sans enregistrer le travail sur un nouveau niveau de %Ln sur %Ln case. La copie date du %1. Le restaurer&#xa0;? (Annuler le supprime.)</numerusform>
+            <numerusform>L&apos;éditeur de niveaux s&apos;est fermé sans enregistrer le travail sur un nouveau niveau de %Ln sur %Ln cases. La copie date du %1. Le restaurer&#xa0;? (Annuler le supprime.)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The designer also ended without saving the work on a new level of %Ln by %Ln cells. The copy was made on %1. Only one level is open at a time: keep this work, to be offered again when the designer next starts? (Cancel discards it.)</source>
+        <extracomment>Asked after another level was restored. %Ln is the level&apos;s size in cells, %1 a date and time.</extracomment>
+        <translation>
+            <numerusform>L&apos;éditeur de niveaux s&apos;est aussi fermé sans enregistrer le travail sur un nouveau niveau de %Ln sur %Ln case. La copie date du %1. Un seul niveau est ouvert à la fois&#xa0;: garder ce travail pour qu&apos;il soit proposé au prochain démarrage de l&apos;éditeur&#xa0;? (Annuler le supprime.)</numerusform>
+            <numerusform>L&apos;éditeur de niveaux s&apos;est aussi fermé sans enregistrer le travail sur un nouveau niveau de %Ln sur %Ln cases. La copie date du %1. Un seul niveau est ouvert à la fois&#xa0;: garder ce travail pour qu&apos;il soit proposé au prochain démarrage de l&apos;éditeur&#xa0;? (Annuler le supprime.)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The designer ended without saving the work on %1, a level of %Ln by %Ln cells from %2. The copy was made on %3. Restore it? (Cancel discards it.)</source>
+        <extracomment>%1 is the level&apos;s name, %Ln its size in cells, %2 its file, %3 a date and time.</extracomment>
+        <translation>
+            <numerusform>L&apos;éditeur de niveaux s&apos;est fermé sans enregistrer le travail sur %1, un niveau de %Ln sur %Ln case venant de %2. La copie date du %3. Le restaurer&#xa0;? (Annuler le supprime.)</numerusform>
+            <numerusform>L&apos;éditeur de niveaux s&apos;est fermé sans enregistrer le travail sur %1, un niveau de %Ln sur %Ln cases venant de %2. La copie date du %3. Le restaurer&#xa0;? (Annuler le supprime.)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The designer also ended without saving the work on %1, a level of %Ln by %Ln cells from %2. The copy was made on %3. Only one level is open at a time: keep this work, to be offered again when the designer next starts? (Cancel discards it.)</source>
+        <extracomment>Asked after another level was restored. %1 is the level&apos;s name, %Ln its size in cells, %2 its file, %3 a date and time.</extracomment>
+        <translation>
+            <numerusform>L&apos;éditeur de niveaux s&apos;est aussi fermé sans enregistrer le travail sur %1, un niveau de %Ln sur %Ln case venant de %2. La copie date du %3. Un seul niveau est ouvert à la fois&#xa0;: garder ce travail pour qu&apos;il soit proposé au prochain démarrage de l&apos;éditeur&#xa0;? (Annuler le supprime.)</numerusform>
+            <numerusform>L&apos;éditeur de niveaux s&apos;est aussi fermé sans enregistrer le travail sur %1, un niveau de %Ln sur %Ln cases venant de %2. La copie date du %3. Un seul niveau est ouvert à la fois&#xa0;: garder ce travail pour qu&apos;il soit proposé au prochain démarrage de l&apos;éditeur&#xa0;? (Annuler le supprime.)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>GForm</name>
-    <message>
-        <source>Murkhollow 2 - %1 bones left to collect</source>
-        <translation>Murkhollow 2 - encore %1 os à ramasser</translation>
-    </message>
     <message>
         <source>Level complete
 Your time %1</source>
@@ -455,10 +466,6 @@ Votre temps %1</translation>
     <message>
         <source>File ▸ Start Game to choose a maze</source>
         <translation>Fichier ▸ Commencer une partie pour choisir un labyrinthe</translation>
-    </message>
-    <message>
-        <source>... and %1 more</source>
-        <translation>... et %1 de plus</translation>
     </message>
     <message>
         <source>Some of the game&apos;s pictures are missing or cannot be read in the resource folder
@@ -537,6 +544,22 @@ Temps %1</translation>
     <message>
         <source>N or Enter: the next level   ·   R: this level again   ·   V: watch your best run</source>
         <translation>N ou Entrée&#xa0;: niveau suivant   ·   R&#xa0;: rejouer ce niveau   ·   V&#xa0;: revoir votre meilleure partie</translation>
+    </message>
+    <message numerus="yes">
+        <source>Murkhollow 2 - %n bones left to collect</source>
+        <extracomment>The window&apos;s caption while a level is played. The English keeps no singular (&quot;1 bones&quot;).</extracomment>
+        <translation>
+            <numerusform>Murkhollow 2 - encore %n os à ramasser</numerusform>
+            <numerusform>Murkhollow 2 - encore %n os à ramasser</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <comment>missing pictures</comment>
+        <translation>
+            <numerusform>... et %n de plus</numerusform>
+            <numerusform>... et %n de plus</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -19,7 +19,7 @@ std::optional<LevelSource> parseLevelText(const QString &text, int order, QStrin
     };
     LevelSource level;
     level.order = order;
-    bool haveName = false, haveWall = false, haveFloor = false, inMap = false;
+    bool haveName = false, haveDescription = false, haveWall = false, haveFloor = false, inMap = false;
     const QStringList lines = text.split(QLatin1Char('\n'));
     int lineNo = 0;
     for (QString line : lines) {
@@ -52,6 +52,12 @@ std::optional<LevelSource> parseLevelText(const QString &text, int order, QStrin
                 return fail(lineNo, QStringLiteral("empty name"));
             level.name = value;
             haveName = true;
+        } else if (key == QLatin1String("description")) {
+            // Shown on one line beside the level; the pack file cuts longer.
+            if (value.isEmpty() || value.size() > 120)
+                return fail(lineNo, QStringLiteral("the description must be 1 to 120 characters"));
+            level.description = value;
+            haveDescription = true;
         } else if (key == QLatin1String("wall")) {
             level.wall = value.toInt(&ok);
             if (!ok || level.wall < 0 || level.wall >= pics::WallTypes)
@@ -66,8 +72,8 @@ std::optional<LevelSource> parseLevelText(const QString &text, int order, QStrin
             return fail(lineNo, QStringLiteral("unknown key '%1'").arg(key));
         }
     }
-    if (!haveName || !haveWall || !haveFloor)
-        return fail(lineNo, QStringLiteral("name, wall and floor are all needed"));
+    if (!haveName || !haveDescription || !haveWall || !haveFloor)
+        return fail(lineNo, QStringLiteral("name, description, wall and floor are all needed"));
     if (!inMap || level.rows.isEmpty())
         return fail(lineNo, QStringLiteral("no map"));
     level.size = int(level.rows.size());
@@ -112,21 +118,44 @@ bool writeLevelFile(const LevelSource &level, const QString &path)
     return m.SaveLevelFile(path);
 }
 
-QString carveLevelText(int size, unsigned seed, const QString &name, int wall, int floor)
+namespace {
+// Level text for a drawn maze: the command that drew it, the fields, an
+// empty description for the author to write (the generator refuses a level
+// without one), and the map.
+QString levelTextOf(const CarvedMaze &maze, const QString &command, const QString &name, int wall, int floor)
 {
-    const CarvedMaze maze = carveMaze(size, seed);
-    QString out;
-    out += QStringLiteral("; Carved by: murk_resgen --carve %1 %2 \"%3\" %4 %5\n")
-               .arg(size)
-               .arg(seed)
-               .arg(name)
-               .arg(wall)
-               .arg(floor);
-    out += QStringLiteral("name: %1\nwall: %2\nfloor: %3\nmap:\n").arg(name).arg(wall).arg(floor);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x)
+    QString out = QStringLiteral("; %1\n").arg(command);
+    out += QStringLiteral("name: %1\ndescription:\nwall: %2\nfloor: %3\nmap:\n").arg(name).arg(wall).arg(floor);
+    for (int y = 0; y < maze.side; ++y) {
+        for (int x = 0; x < maze.side; ++x)
             out += QLatin1Char(maze.wallAt(x, y) ? '#' : '.');
         out += QLatin1Char('\n');
     }
     return out;
+}
+} // namespace
+
+QString carveLevelText(int size, unsigned seed, const QString &name, int wall, int floor)
+{
+    return levelTextOf(carveMaze(size, seed),
+                       QStringLiteral("Carved by: murk_resgen --carve %1 %2 \"%3\" %4 %5")
+                           .arg(size)
+                           .arg(seed)
+                           .arg(name)
+                           .arg(wall)
+                           .arg(floor),
+                       name, wall, floor);
+}
+
+QString drawnLevelText(MazeStyle style, int size, unsigned seed, const QString &name, int wall, int floor)
+{
+    return levelTextOf(drawMaze(style, size, seed),
+                       QStringLiteral("Drawn by: murk_resgen --draw %1 %2 %3 \"%4\" %5 %6")
+                           .arg(mazeStyleName(style))
+                           .arg(size)
+                           .arg(seed)
+                           .arg(name)
+                           .arg(wall)
+                           .arg(floor),
+                       name, wall, floor);
 }

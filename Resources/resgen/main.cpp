@@ -8,14 +8,17 @@
 //   murk_resgen --contact-sheet <file.png>
 //   murk_resgen --preview <file.png> [--wall N] [--floor N]
 //   murk_resgen --carve <size> <seed> <name> <wall> <floor>   (level text to stdout)
+//   murk_resgen --draw <style> <size> <seed> <name> <wall> <floor>   (the same, MazeStyles.h)
 //   murk_resgen --icons <dir>   (desktop icons: app-<size>.png, level-<size>.png)
 #include "Art.h"
 #include "LevelText.h"
 #include "platform/FileStore.h"
+#include "state/LevelPack.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImageWriter>
 #include <QTextStream>
 #include <cstdio>
@@ -51,6 +54,63 @@ bool put(const QString &root, const QString &relative, const QByteArray &bytes)
         return false;
     }
     return true;
+}
+
+// The pack files of the level sources' folder, each written beside the
+// levels under its own name with the descriptions of its levels filled in
+// from their sources. Every level must be in exactly one pack, and a pack
+// source must read without a skipped line: a typo would otherwise drop a
+// level from the game's packs without a word.
+bool writePacks(const QString &root, const QString &levelSources, const QHash<QString, QString> &descriptions)
+{
+    const QString pattern = QLatin1Char('*') + QLatin1String(LevelPackFile::Extension);
+    const QStringList sources = QDir(levelSources).entryList({pattern}, QDir::Files, QDir::Name);
+    if (sources.isEmpty()) {
+        err() << "no level packs (" << pattern << ") in " << levelSources << Qt::endl;
+        return false;
+    }
+    bool ok = true;
+    QHash<QString, QString> packOf;
+    for (const QString &file : sources) {
+        auto fail = [&](const QString &why) {
+            err() << file << ": " << why << Qt::endl;
+            ok = false;
+        };
+        const auto bytes = fileStore().readAll(levelSources + QLatin1Char('/') + file);
+        if (!bytes) {
+            fail(QStringLiteral("cannot read"));
+            continue;
+        }
+        std::vector<int> skipped;
+        LevelPack pack = LevelPackFile::parse(*bytes, &skipped);
+        for (int line : skipped)
+            fail(QStringLiteral("line %1 is not understood").arg(line));
+        if (pack.title.isEmpty() || pack.description.isEmpty())
+            fail(QStringLiteral("a pack needs a title and a description"));
+        if (pack.levels.empty())
+            fail(QStringLiteral("no levels"));
+        for (LevelPackEntry &entry : pack.levels) {
+            if (!entry.description.isEmpty())
+                fail(QStringLiteral("%1: descriptions come from the level sources").arg(entry.fileName));
+            if (!descriptions.contains(entry.fileName))
+                fail(QStringLiteral("no level source makes %1").arg(entry.fileName));
+            else if (packOf.contains(entry.fileName))
+                fail(QStringLiteral("%1 is in %2 already").arg(entry.fileName, packOf.value(entry.fileName)));
+            packOf.insert(entry.fileName, file);
+            entry.description = descriptions.value(entry.fileName);
+        }
+        ok = put(root, QStringLiteral("Levels/") + file, LevelPackFile::write(pack)) && ok;
+    }
+    QStringList unpacked;
+    for (auto it = descriptions.cbegin(); it != descriptions.cend(); ++it)
+        if (!packOf.contains(it.key()))
+            unpacked << it.key();
+    unpacked.sort();
+    for (const QString &level : unpacked) {
+        err() << level << " is in no pack" << Qt::endl;
+        ok = false;
+    }
+    return ok;
 }
 
 bool writeTree(const QString &root, const QString &levelSources)
@@ -92,6 +152,7 @@ bool writeTree(const QString &root, const QString &levelSources)
         err() << "no level sources in " << levelSources << Qt::endl;
         return false;
     }
+    QHash<QString, QString> descriptions; // of each level written, by its file name
     for (const QString &file : sources) {
         const auto text = fileStore().readAll(levelSources + QLatin1Char('/') + file);
         QString why;
@@ -106,12 +167,16 @@ bool writeTree(const QString &root, const QString &levelSources)
             continue;
         }
         const QString path = root + QStringLiteral("/Levels/") + levelFileName(*level);
-        if (!writeLevelFile(*level, path)) {
+        if (descriptions.contains(levelFileName(*level))) {
+            err() << file << ": a second level named " << levelFileName(*level) << Qt::endl;
+            ok = false;
+        } else if (!writeLevelFile(*level, path)) {
             err() << "cannot write " << path << Qt::endl;
             ok = false;
         }
+        descriptions.insert(levelFileName(*level), level->description);
     }
-    return ok;
+    return writePacks(root, levelSources, descriptions) && ok;
 }
 
 QImage scaled(const QImage &img, int k)
@@ -238,7 +303,8 @@ bool writeDesktopIcons(const QString &dir)
 int usage()
 {
     err() << "usage: murk_resgen --out <dir> --levels <dir> | --contact-sheet <png> | --preview <png> [--wall N] "
-             "[--floor N] | --carve <size> <seed> <name> <wall> <floor> | --icons <dir>"
+             "[--floor N] | --carve <size> <seed> <name> <wall> <floor> | --draw <style> <size> <seed> <name> <wall> "
+             "<floor> | --icons <dir>"
           << Qt::endl;
     return 2;
 }
@@ -280,6 +346,18 @@ int main(int argc, char **argv)
         }
         QTextStream(stdout) << carveLevelText(size, args[c + 2].toUInt(), args[c + 3], args[c + 4].toInt(),
                                               args[c + 5].toInt());
+        return 0;
+    }
+    const int d = int(args.indexOf(QLatin1String("--draw")));
+    if (d >= 0 && d + 6 < args.size()) {
+        const auto style = mazeStyleNamed(args[d + 1]);
+        const int size = args[d + 2].toInt();
+        if (!style || size < 10 || size > 180) {
+            err() << "styles are halls, warren, galleries, chambers and rings; sizes 10 to 180" << Qt::endl;
+            return 2;
+        }
+        QTextStream(stdout) << drawnLevelText(*style, size, args[d + 3].toUInt(), args[d + 4], args[d + 5].toInt(),
+                                              args[d + 6].toInt());
         return 0;
     }
     return usage();

@@ -11,22 +11,31 @@
 
 #include "game/BestTimes.h"
 #include "game/GForm.h"
+#include "game/KeyBindings.h"
+#include "game/Records.h"
+#include "game/RecordsForm.h"
 #include "game/Replays.h"
 #include "game/RunPlayback.h"
 #include "game/SelectLevelForm.h"
 #include "game/StretchView.h"
 #include "platform/AppPaths.h"
+#include "platform/Clock.h"
 #include "platform/ResourcePaths.h"
 #include "platform/UserSettings.h"
 #include "platform/testing/RecordingMessages.h"
 #include "state/LevelFile.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QtTest>
+#include <algorithm>
 #include <deque>
 #include <random>
 
@@ -457,6 +466,59 @@ private slots:
         QVERIFY(game->MoveT().isActive());
     }
 
+    // A run recorded while other keys walked plays back the same under the
+    // keys out of the box: the run holds the walking, not the keys.
+    void watchedUnderAnotherBinding()
+    {
+        RecordingMessages messages;
+        MurkMod murk;
+        GForm *game = GForm::open(murk);
+        KeyBindings keys = KeyBindings::defaults();
+        const Qt::Key walk[4] = {Qt::Key_I, Qt::Key_L, Qt::Key_K, Qt::Key_J}; // up, right, down, left
+        for (int dir = 0; dir < 4; ++dir)
+            QVERIFY(keys.bind(GameAction(dir), 0, walk[dir]));
+        QVERIFY(keys.bind(GameAction::Pause, 0, Qt::Key_Home));
+        game->setKeyBindings(keys);
+        Randomize(7u);
+        QVERIFY(SelectLevelForm::startLevelFile(game, arenaPath()));
+        game->MoveT().setInterval(24 * 3600 * 1000);
+        std::mt19937 script(5);
+        for (int step = 0; step < 20000 && game->play().levelInPlay(); ++step) {
+            forgetSounds();
+            clock->now += 120;
+            if (step % 2)
+                game->session().tick();
+            else if (step % 50 == 0)
+                QTest::keyClick(game, Qt::Key_Home); // paused, and on again at the next turn
+            else
+                QTest::keyClick(game, walk[botDir(murk, script)]);
+            if (step % 50 == 1)
+                QTest::keyClick(game, Qt::Key_Home);
+        }
+        QVERIFY(!game->play().levelInPlay());
+        const Run *run = game->session().completedRun();
+        QVERIFY(run);
+        QList<int> codes;
+        for (const RunMoment &moment : run->moments)
+            if (moment.kind == RunMoment::Key && !codes.contains(moment.key))
+                codes << moment.key;
+        std::sort(codes.begin(), codes.end());
+        QCOMPARE(codes, QList<int>({Key::Left, Key::Up, Key::Right, Key::Down, Key::P}));
+        const qint64 time = game->session().playedMs();
+
+        game->setKeyBindings(KeyBindings::defaults());
+        QVERIFY(game->watchRun(*run));
+        int ticks = 0;
+        while (game->replay() && ticks < 100000) {
+            forgetSounds();
+            game->replay()->stepTick();
+            ++ticks;
+        }
+        QVERIFY(!game->replay());
+        QVERIFY(messages.shown.empty()); // it did not stray from the run
+        QCOMPARE(game->Display()->emptyNote(), PlaySession::replayNote(time));
+    }
+
     // The chooser starts a level's best run; Escape stops it half-way: the
     // level is left, and the run kept is as it was.
     void escapeStopsAReplay()
@@ -487,6 +549,115 @@ private slots:
         QVERIFY(game->Display()->image().isNull());
         QVERIFY(messages.shown.empty());
         QCOMPARE(qint64(Replays::load(ArenaName, Replays::Which::Best)->playMs), played.time);
+    }
+
+    // The records count the player's own play: each completion with its time
+    // and day, each catch, and the time of play, pauses not counted. A run
+    // watched again counts nothing, catches and completion included.
+    void recordsCountPlayNotReplays()
+    {
+        const QDateTime first(QDate(2026, 3, 14), QTime(9, 26, 53), Qt::UTC);
+        setCurrentDateTime(first);
+        const auto restoreDate = qScopeGuard([] { setCurrentDateTime(QDateTime()); });
+        Played played;
+        playScripted(7u, 1u, played);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(played.catches > 0 && played.pauses > 0);
+        Records::Totals totals = Records::totals();
+        QCOMPARE(totals.levelsCompleted, 1);
+        QCOMPARE(totals.catches, played.catches);
+        QCOMPARE(totals.playedMs, played.time);
+        Records::Times times = Records::of(arenaKey());
+        QCOMPARE(times.size(), 1);
+        QCOMPARE(times[0].ms, played.time);
+        QCOMPARE(times[0].when, first);
+
+        const std::optional<Run> run = Replays::load(ArenaName, Replays::Which::Last);
+        QVERIFY(run);
+        Played watched;
+        watch(*run, watched);
+        QCOMPARE(watched.catches, played.catches); // it did catch, and complete
+        totals = Records::totals();
+        QCOMPARE(totals.levelsCompleted, 1);
+        QCOMPARE(totals.catches, played.catches);
+        QCOMPARE(totals.playedMs, played.time);
+        QCOMPARE(Records::of(arenaKey()).size(), 1);
+
+        const QDateTime second = first.addDays(1);
+        setCurrentDateTime(second);
+        Played again;
+        playScripted(2024u, 99u, again);
+        totals = Records::totals();
+        QCOMPARE(totals.levelsCompleted, 2);
+        QCOMPARE(totals.catches, played.catches + again.catches);
+        QCOMPARE(totals.playedMs, played.time + again.time);
+        times = Records::of(arenaKey());
+        QCOMPARE(times.size(), 2);
+        const bool secondFaster = again.time < played.time;
+        QCOMPARE(times[0].when, secondFaster ? second : first);
+        QCOMPARE(times[1].ms, secondFaster ? played.time : again.time);
+    }
+
+    // File > Records while a level runs pauses it, as a menu does, and lists
+    // each level's times; Watch on a level's row plays its best run, and a
+    // level without a kept run offers none.
+    void recordsWindowWatchesTheBestRun()
+    {
+        const QDateTime when(QDate(2026, 3, 14), QTime(9, 26, 53), Qt::UTC);
+        setCurrentDateTime(when);
+        const auto restoreDate = qScopeGuard([] { setCurrentDateTime(QDateTime()); });
+        Played played;
+        playScripted(7u, 1u, played);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(QFile::copy(arenaPath(), levels() + QStringLiteral("/plain.mzl")));
+        const auto removePlain = qScopeGuard([this] { QFile::remove(levels() + QStringLiteral("/plain.mzl")); });
+        RecordingMessages messages;
+        MurkMod murk;
+        GForm *game = GForm::open(murk);
+        Randomize(5u);
+        QVERIFY(SelectLevelForm::startLevelFile(game, arenaPath()));
+        QVERIFY(game->MoveT().isActive());
+
+        auto *records = game->findChild<QAction *>(QStringLiteral("Records"));
+        QVERIFY(records);
+        QCOMPARE(records->text(), QStringLiteral("&Records…"));
+        QCOMPARE(game->fileMenu()->actions().indexOf(records), 1); // right below Start Game
+        records->trigger();
+        QVERIFY(!game->MoveT().isActive());
+        QVERIFY(game->PausedL()->isVisible());
+        QPointer<RecordsForm> form = RecordsForm::current();
+        QVERIFY(form && form->isVisible());
+        QCOMPARE(form->parentWidget(), game);
+        QCOMPARE(form->windowModality(), Qt::WindowModal);
+
+        QTreeWidget *levels = form->levels();
+        QCOMPARE(levels->topLevelItemCount(), 2);
+        const QTreeWidgetItem *arenaRow = levels->topLevelItem(0);
+        QCOMPARE(arenaRow->text(RecordsForm::LevelColumn), QStringLiteral("arena"));
+        QCOMPARE(arenaRow->text(RecordsForm::TimeColumn), formatPlayTime(played.time));
+        QCOMPARE(arenaRow->text(RecordsForm::DateColumn), RecordsForm::dateText(when));
+        QCOMPARE(arenaRow->childCount(), 0);
+        const QTreeWidgetItem *plainRow = levels->topLevelItem(1);
+        QCOMPARE(plainRow->text(RecordsForm::LevelColumn), QStringLiteral("plain"));
+        QCOMPARE(plainRow->text(RecordsForm::TimeColumn), QStringLiteral("not completed yet"));
+        QVERIFY(!form->watchButton(QStringLiteral("plain.mzl")));
+        QCOMPARE(form->levelsCompleted()->text(), QStringLiteral("1"));
+        QCOMPARE(form->catches()->text(), QLocale().toString(played.catches));
+        QCOMPARE(form->timePlayed()->text(), formatTotalTime(played.time));
+        // Every text of the window has the room it needs.
+        for (const QTreeWidgetItem *row : {arenaRow, plainRow})
+            for (int c = RecordsForm::LevelColumn; c <= RecordsForm::DateColumn; ++c)
+                QVERIFY2(levels->header()->sectionSize(c) >= levels->fontMetrics().horizontalAdvance(row->text(c)),
+                         qPrintable(row->text(c)));
+
+        QPushButton *watch = form->watchButton(ArenaName);
+        QVERIFY(watch);
+        watch->click();
+        QVERIFY(!form || !form->isVisible());
+        QVERIFY(game->replay());
+        QVERIFY(messages.shown.empty());
     }
 
     // What the window refuses to play, each with its reason, and the game

@@ -182,6 +182,61 @@ private slots:
         QCOMPARE(at({117, 60}), QColor(Qt::black));
     }
 
+    // A wall in front that hides part of the player gets the hidden part of
+    // the player's outline drawn over it; nothing else in front does, nor a
+    // wall behind, and switched off the frame is the plain one.
+    void hiddenPartOfThePlayerIsOutlined_data()
+    {
+        QTest::addColumn<QString>("inFront"); // "wall", "ghost", "wall behind"
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<bool>("outlined");
+        QTest::newRow("wall in front") << "wall" << true << true;
+        QTest::newRow("switched off") << "wall" << false << false;
+        QTest::newRow("ghost in front") << "ghost" << true << false;
+        QTest::newRow("wall behind") << "wall behind" << true << false;
+    }
+    void hiddenPartOfThePlayerIsOutlined()
+    {
+        QFETCH(QString, inFront);
+        QFETCH(bool, on);
+        QFETCH(bool, outlined);
+        openMaze(10);
+        putPlayer(5, 5, Dir::Down);
+        if (inFront == QLatin1String("wall"))
+            m.Maze.set(5, 6, Cell::Wall); // slot (8, 8), corner (118, 48): covers x 126..149, y 48..71
+        else if (inFront == QLatin1String("ghost"))
+            putGhost(0, 5, 6, Dir::Left, GhostState::Alert);
+        else
+            m.Maze.set(5, 4, Cell::Wall); // slot (8, 6), drawn before the player
+        sprites().ManPic = sprites().ManPics[Dir::Down][1];
+        session->view().setOutlineHiddenPlayer(on);
+        session->view().DrawView();
+
+        const QColor man = pictures.pictures.value(ResourcePaths::player(Dir::Down, 1)).pixelColor(0, 0);
+        const QColor wall = sprites().WallPic.pixelColor(0, 0);
+        const QImage &outline = session->view().hiddenOutline();
+        QCOMPARE(!outline.isNull(), outlined);
+        QCOMPARE(at({155, 65}), man); // the part no wall covers
+        if (inFront != QLatin1String("wall"))
+            return;
+        QCOMPARE(at({140, 60}), wall); // inside the silhouette the wall stays a wall
+        if (!outlined) {
+            QCOMPARE(at({126, 60}), wall);
+            return;
+        }
+        // The whole sprite is solid, so its edge is its border: the left edge
+        // from y 48 down and the bottom edge to x 149 are hidden, and only they.
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const bool edge = (x == 0 || y == 31 || x == 31 || y == 0);
+                const bool hidden = x + 126 <= 149 && y + 40 >= 48;
+                QCOMPARE(qAlpha(outline.pixel(x, y)) > 0, edge && hidden);
+            }
+        QVERIFY(at({126, 60}) != wall);
+        QVERIFY(at({126, 60}).lightness() > wall.lightness());
+        QCOMPARE(at({150, 71}), man); // the bottom edge past the wall is the player's own
+    }
+
     // --- The floor pattern ------------------------------------------------
 
     void floorCoversTheSurface()

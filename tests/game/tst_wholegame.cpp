@@ -464,7 +464,8 @@ private slots:
 
     // The chooser opens with nothing current and nothing selected, also once
     // its list has the keyboard focus, so Load asks the player to pick. A
-    // long name keeps the list's size: whole on hover, elided in the list.
+    // long name widens the list only so far: whole on hover, elided at its
+    // end in the list.
     void chooserWaitsForThePlayersPick()
     {
         RecordingMessages messages;
@@ -487,15 +488,20 @@ private slots:
         QVERIFY(chooser->isVisible());
         QVERIFY(!game->play().levelInPlay());
 
-        QCOMPARE(list->geometry(), QRect(8, 8, 137, 214));
+        QCOMPARE(list->pos(), QPoint(8, 8));
+        QCOMPARE(list->height(), 214);
+        QVERIFY(list->width() > 137);
         const auto found = list->findItems(longName, Qt::MatchExactly);
         QCOMPARE(int(found.size()), 1);
         QCOMPARE(found[0]->toolTip(), longName);
-        QCOMPARE(list->textElideMode(), Qt::ElideMiddle);
+        QCOMPARE(list->textElideMode(), Qt::ElideRight);
         QVERIFY(list->fontMetrics().horizontalAdvance(longName) > list->viewport()->width());
         // The item is laid out no wider than the list, so the name is elided
         // rather than cut off at its end.
         QVERIFY(list->visualItemRect(found[0]).right() < list->viewport()->width());
+        const QString shown = chooser->rowLayout(found[0]).nameShown;
+        QVERIFY2(shown.startsWith(QStringLiteral("06 Brickmaker's Warren")) && shown.endsWith(QChar(0x2026)),
+                 qPrintable(shown));
 
         // An arrow key picks, from the top.
         QTest::keyClick(list, Qt::Key_Down);
@@ -621,6 +627,58 @@ private slots:
         QCOMPARE(slotWhenHeard, alertUp.pixelColor(0, 0));
         QCOMPARE(game->windowTitle(), QStringLiteral("Murkhollow 2 - 3 bones left to collect"));
         QCOMPARE(QPoint(m.Player.X, m.Player.Y), QPoint(1, 1));
+    }
+
+    // A level's name (without ".mzl") stands over the view from its first
+    // frame, while its start sound plays, and names its result; a maze that
+    // is no file (the designer's play-test) has no name to show.
+    void theLevelsNameOnTheView()
+    {
+        RecordingMessages messages;
+        ManualClock clock;
+        GForm *game = GForm::open(murk());
+        QString noteWhenHeard;
+        sound->onPlay = [&](const QString &name) {
+            if (name == QStringLiteral("levelstart.wav"))
+                noteWhenHeard = game->shortNote()->isVisible() ? game->shortNote()->text() : QString();
+        };
+        const auto clearHook = qScopeGuard([&] { sound->onPlay = nullptr; });
+        playTiny(game, clock, 4000);
+        QCOMPARE(noteWhenHeard, QStringLiteral("tiny"));
+        QCOMPARE(game->Display()->emptyTitle(), QStringLiteral("tiny"));
+        QCOMPARE(game->Display()->emptyNote(), QStringLiteral("Level complete\nYour time 0:04.0 · best 0:04.0"));
+        // Set as a headline, well above the window's own text.
+        QVERIFY(game->shortNote()->fontMetrics().height() > 3 * game->fontMetrics().height() / 2);
+
+        // The next start takes the result and its name away.
+        noteWhenHeard.clear();
+        ClockSeededRandom chance(3);
+        UseRandom useRandom(chance);
+        QTest::keyClick(game, Qt::Key_R);
+        QVERIFY(game->play().levelInPlay());
+        QCOMPARE(noteWhenHeard, QStringLiteral("tiny"));
+        QVERIFY(game->Display()->emptyTitle().isEmpty());
+        QVERIFY(game->Display()->emptyNote().isEmpty());
+        game->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        MurkMod &m = murk();
+        QVERIFY(m.LoadLevelFile(levels() + QStringLiteral("/tiny.mzl")));
+        ScriptedRandom placement;
+        scriptTinyPlacement(placement);
+        UseRandom usePlacement(placement);
+        noteWhenHeard = QStringLiteral("none yet");
+        GForm *test = GForm::playSharedLevel(m, [] {});
+        QVERIFY(test);
+        QVERIFY(noteWhenHeard.isEmpty());
+        test->MoveT().setInterval(24 * 3600 * 1000);
+        for (int key = 0; key < 4; ++key) {
+            quietTick(test, placement);
+            QTest::keyClick(test, Qt::Key_Right);
+        }
+        QVERIFY(!test->play().levelInPlay());
+        QVERIFY(test->Display()->emptyNote().startsWith(QStringLiteral("Level complete\nYour time ")));
+        QVERIFY(test->Display()->emptyTitle().isEmpty());
     }
 
     // Each completion of a level file is timed; the best time per file is kept

@@ -7,7 +7,9 @@
 
 #include "platform/UserSettings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -56,23 +58,67 @@ private slots:
     void declaredKeys()
     {
         QCOMPARE(Settings::value(Settings::Muted), false);
-        QCOMPARE(Settings::value(Settings::FullScreen), false);
+        QCOMPARE(Settings::value(Settings::FullScreen), true); // the game starts full screen
         QCOMPARE(Settings::value(Settings::RecentFiles), QStringList());
         QCOMPARE(Settings::value(Settings::DesignerTool), QString());
+        QCOMPARE(Settings::value(Settings::Volume), 100);
+        QCOMPARE(Settings::value(Settings::PauseOnFocusLoss), true);
+        QCOMPARE(Settings::value(Settings::Gamepad), true);
+        QCOMPARE(Settings::value(Settings::Language), QString());
+        QCOMPARE(Settings::value(Settings::KeysWalkUp), QStringList({"Up", "W"}));
+        QCOMPARE(Settings::value(Settings::KeysPause), QStringList{"P"});
+        QCOMPARE(Settings::value(Settings::LevelsCompleted), 0);
+        QCOMPARE(Settings::value(Settings::Catches), 0);
+        QCOMPARE(Settings::value(Settings::PlayedMs), 0);
+        QCOMPARE(Settings::value(Settings::HowToPlayShown), false);
 
         const QStringList recent{QStringLiteral("/levels/a b.mzl"), QStringLiteral("/levels/c,d.mzl")};
         QVERIFY(Settings::setValue(Settings::Muted, true));
         QVERIFY(Settings::setValue(Settings::FullScreen, true));
         QVERIFY(Settings::setValue(Settings::RecentFiles, recent));
         QVERIFY(Settings::setValue(Settings::DesignerTool, QStringLiteral("room")));
+        QVERIFY(Settings::setValue(Settings::PlayedMs, qint64(5) << 40)); // past 32 bits
+        QVERIFY(Settings::setValue(Settings::HowToPlayShown, true));
         QCOMPARE(Settings::value(Settings::Muted), true);
         QCOMPARE(Settings::value(Settings::FullScreen), true);
         QCOMPARE(Settings::value(Settings::RecentFiles), recent);
         QCOMPARE(Settings::value(Settings::DesignerTool), QStringLiteral("room"));
+        QCOMPARE(Settings::value(Settings::PlayedMs), qint64(5) << 40);
+        QCOMPARE(Settings::value(Settings::HowToPlayShown), true);
         // The old string-keyed calls see the same values.
         QCOMPARE(readUserSetting(QStringLiteral("designer/tool")).toString(), QStringLiteral("room"));
         QVERIFY(writeUserSetting(QStringLiteral("view/fullScreen"), false));
         QCOMPARE(Settings::value(Settings::FullScreen), false);
+    }
+
+    // What a hand-edited file holds, read from the file as the next start
+    // reads it: a value of the key's type is that value; one that does not
+    // convert is as good as none, so the key's default.
+    void valuesReadFromTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("volumeText");
+        QTest::addColumn<QByteArray>("pauseText");
+        QTest::addColumn<int>("volume");
+        QTest::addColumn<QStringList>("pauseKeys");
+        QTest::newRow("a number and one key") << QByteArray("35") << QByteArray("Home") << 35 << QStringList{"Home"};
+        QTest::newRow("two keys, one a comma")
+            << QByteArray("0") << QByteArray("P, \",\"") << 0 << QStringList({"P", ","});
+        QTest::newRow("not a number, no key")
+            << QByteArray("loud") << QByteArray("@Invalid()") << 100 << QStringList{"P"};
+    }
+    void valuesReadFromTheFile()
+    {
+        QFETCH(QByteArray, volumeText);
+        QFETCH(QByteArray, pauseText);
+        QFETCH(int, volume);
+        QFETCH(QStringList, pauseKeys);
+        QVERIFY(QDir().mkpath(QFileInfo(Settings::filePath()).path()));
+        QFile file(Settings::filePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[sound]\nvolume=" + volumeText + "\n[keys]\npause=" + pauseText + "\n");
+        file.close();
+        QCOMPARE(Settings::value(Settings::Volume), volume);
+        QCOMPARE(Settings::value(Settings::KeysPause), pauseKeys);
     }
 
     // The best times of the old file come over once: entries the new file

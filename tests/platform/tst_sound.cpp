@@ -5,6 +5,7 @@
 
 #include "platform/SdlLibrary.h"
 #include "platform/testing/FakeSdlAudio.h"
+#include "platform/testing/RecordingSound.h"
 #include "platform/testing/ScriptedClock.h"
 #include "platform/testing/WaveFiles.h"
 
@@ -615,6 +616,24 @@ private slots:
         QCOMPARE(beeps, 1);
         QVERIFY(!missing.loaded());
         QCOMPARE(player.output(), SoundOutput::NoLibrary);
+    }
+
+    // soundOutput() tells of the player the sounds go to: the one the
+    // program installs, not another that never plays; a test's recorder
+    // takes every sound.
+    void soundOutputIsTheInstalledPlayers()
+    {
+        SdlLibrary missing(QStringLiteral("SDL2-not-installed-here"), 0);
+        SdlSoundPlayer player({}, &missing);
+        setSoundPlayer(&player);
+        const auto restore = qScopeGuard([] { setSoundPlayer(nullptr); });
+        QCOMPARE(soundOutput(), SoundOutput::NotTried);
+        // (The library's absence is said once a process, by noLibraryNoSound.)
+        PlaySoundFile(write("quiet.wav", makeWav(16, 0.1)), SoundAsync);
+        QCOMPARE(soundOutput(), SoundOutput::NoLibrary);
+        RecordingSound recorder;
+        setSoundPlayer(&recorder);
+        QCOMPARE(soundOutput(), SoundOutput::Ready);
     }
 };
 

@@ -7,11 +7,15 @@
 // gives the same bytes on every run.
 #include "Art.h"
 #include "LevelText.h"
+#include "MazeStyles.h"
 #include "app/AppWindows.h"
+#include "platform/AppPaths.h"
 #include "platform/FileStore.h"
 #include "platform/Pictures.h"
 #include "platform/Sound.h"
+#include "state/LevelPacks.h"
 #include "state/MurkMod.h"
+#include "state/ParTime.h"
 
 #include <QDirIterator>
 #include <QImageReader>
@@ -73,6 +77,29 @@ QStringList levelFiles()
     return out;
 }
 
+// The level sources by the file names of the levels they make.
+QHash<QString, LevelSource> levelSources()
+{
+    const QDir dir(QStringLiteral(MURK_LEVEL_SOURCES));
+    QHash<QString, LevelSource> out;
+    for (const QString &f : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name))
+        if (const auto text = fileStore().readAll(dir.filePath(f)))
+            if (const auto level = parseLevelText(QString::fromUtf8(*text), levelOrderFromFileName(f), nullptr))
+                out.insert(levelFileName(*level), *level);
+    return out;
+}
+
+// The packs as the game lists them from the tree: the program's folder set
+// to the build folder, whose Levels folder is the only one (it can be
+// written), so the generated files are all there is.
+LevelPacks shippedPacks()
+{
+    setAppDir(QFileInfo(kTree).path());
+    LevelPacks packs = LevelPacks::read();
+    setAppDir(QString());
+    return packs;
+}
+
 QImage readIco(const QString &path, bool *alpha = nullptr)
 {
     QImageReader reader(path);
@@ -100,6 +127,9 @@ private slots:
     void soundsAreCleanShortPcm();
     void stepSoundsDiffer();
     void levelListGrowsInSize();
+    void packsHoldEveryLevelOnce();
+    void everyLevelHasAPar_data();
+    void everyLevelHasAPar();
     void levelsArePlayable_data();
     void levelsArePlayable();
     void levelFilesMatchTheirText_data();
@@ -107,6 +137,10 @@ private slots:
     void levelTextRejectsMistakes_data();
     void levelTextRejectsMistakes();
     void generatorIsDeterministic();
+    void generatorChecksThePacks_data();
+    void generatorChecksThePacks();
+    void drawnMazesArePlayable_data();
+    void drawnMazesArePlayable();
     void desktopIconsAreCrisp_data();
     void desktopIconsAreCrisp();
 };
@@ -290,18 +324,79 @@ void TestResources::stepSoundsDiffer()
             QVERIFY(steps[i] != steps[j]);
 }
 
-// The level list shows the file names sorted; their number prefix has to put
-// them in order of size, from the first to the last.
+// The levels are played pack by pack, in each pack's order: from the first
+// pack's first level to the last pack's last, no level is smaller than the
+// one before. The first pack teaches: small mazes, so few ghosts.
 void TestResources::levelListGrowsInSize()
 {
-    const QStringList files = levelFiles();
-    QVERIFY2(files.size() >= 8, qPrintable(files.join(QLatin1Char(','))));
-    int previous = 0;
-    for (const QString &f : files) {
-        QVERIFY(AppWindows::state().LoadLevelFile(treePath(QStringLiteral("Levels/") + f)));
-        QVERIFY2(AppWindows::state().MazeSize >= previous, qPrintable(f));
-        previous = AppWindows::state().MazeSize;
+    const LevelPacks packs = shippedPacks();
+    QVERIFY2(packs.packs().size() >= 4, qPrintable(QString::number(packs.packs().size())));
+    int previous = 0, levels = 0;
+    for (const ListedPack &pack : packs.packs())
+        for (const LevelPackEntry &entry : pack.levels) {
+            QVERIFY(AppWindows::state().LoadLevelFile(treePath(QStringLiteral("Levels/") + entry.fileName)));
+            const int size = AppWindows::state().MazeSize;
+            QVERIFY2(size >= previous, qPrintable(entry.fileName));
+            if (&pack == &packs.packs().front())
+                QVERIFY2(size <= 14 && size / 6 + 1 <= 3, qPrintable(entry.fileName));
+            previous = size;
+            ++levels;
+        }
+    QVERIFY2(levels >= 40, qPrintable(QString::number(levels)));
+    QVERIFY(packs.packs().back().levels.size() >= 4); // the last pack is a real one, not a leftover
+}
+
+// Every level the generator makes is in exactly one pack, none is missing,
+// and each has the description of its source beside it.
+void TestResources::packsHoldEveryLevelOnce()
+{
+    const LevelPacks packs = shippedPacks();
+    const QHash<QString, LevelSource> sources = levelSources();
+    const QStringList packFiles =
+        QDir(QStringLiteral(MURK_LEVEL_SOURCES)).entryList({QStringLiteral("*.mzp")}, QDir::Files, QDir::Name);
+    QCOMPARE(int(packs.packs().size()), int(packFiles.size()));
+    QSet<QString> seen;
+    for (const ListedPack &pack : packs.packs()) {
+        QVERIFY2(!pack.ownLevels, "a shipped level that no pack names");
+        QVERIFY(packFiles.contains(pack.fileName));
+        QVERIFY(!pack.title.isEmpty() && !pack.description.isEmpty());
+        QVERIFY2(pack.missing.isEmpty(), qPrintable(pack.missing.join(QLatin1Char(','))));
+        for (const LevelPackEntry &entry : pack.levels) {
+            QVERIFY2(!seen.contains(entry.fileName), qPrintable(entry.fileName));
+            seen.insert(entry.fileName);
+            QVERIFY2(sources.contains(entry.fileName), qPrintable(entry.fileName));
+            QCOMPARE(entry.description, sources.value(entry.fileName).description);
+            QVERIFY(!entry.description.isEmpty());
+        }
     }
+    QCOMPARE(seen.size(), sources.size());
+}
+
+void TestResources::everyLevelHasAPar_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const QString &f : levelFiles())
+        QTest::newRow(qPrintable(f)) << f;
+}
+
+// At least a press per bone, and within the presses of walking to each bone
+// in turn by the longest way round the floor (no walk needs more).
+void TestResources::everyLevelHasAPar()
+{
+    QFETCH(QString, file);
+    MurkMod &m = AppWindows::state();
+    m.reset();
+    QVERIFY(m.LoadLevelFile(treePath(QStringLiteral("Levels/") + file)));
+    const std::optional<int> par = ParTime::parMs(m.level());
+    QVERIFY(par.has_value());
+    int floorCells = 0;
+    for (int x = 0; x < m.MazeSize; ++x)
+        for (int y = 0; y < m.MazeSize; ++y)
+            floorCells += m.maze(x, y) == Cell::Floor;
+    const int bones = m.MazeSize / 3;
+    QVERIFY2(*par >= bones * ParTime::MsPerPress, qPrintable(QString::number(*par)));
+    QVERIFY2(*par <= bones * 2 * floorCells * ParTime::MsPerPress, qPrintable(QString::number(*par)));
+    QCOMPARE(*par % ParTime::MsPerPress, 0);
 }
 
 void TestResources::levelsArePlayable_data()
@@ -404,15 +499,25 @@ void TestResources::levelTextRejectsMistakes_data()
     const QString wall10 = QStringLiteral("##########\n");
     const QString open10 = QStringLiteral("#........#\n");
     const QString body = wall10 + open10.repeated(8) + wall10;
-    const QString head = QStringLiteral("name: Test\nwall: 3\nfloor: 4\n");
+    const QString head = QStringLiteral("name: Test\ndescription: A test: nothing to see.\nwall: 3\nfloor: 4\n");
     QTest::newRow("valid") << head + "map:\n" + body << 10;
     QTest::newRow("valid, comments and CRLF")
         << QString(QStringLiteral("; a note\r\n") + head + "map:\n" + body).replace("\n", "\r\n") << 10;
-    QTest::newRow("no name") << QStringLiteral("wall: 3\nfloor: 4\nmap:\n") + body << 0;
+    QTest::newRow("no name") << QStringLiteral("description: d\nwall: 3\nfloor: 4\nmap:\n") + body << 0;
+    QTest::newRow("no description") << QStringLiteral("name: T\nwall: 3\nfloor: 4\nmap:\n") + body << 0;
+    QTest::newRow("empty description") << QStringLiteral("name: T\ndescription:\nwall: 3\nfloor: 4\nmap:\n") + body
+                                       << 0;
+    QTest::newRow("description past one line's room")
+        << QStringLiteral("name: T\ndescription: %1\nwall: 3\nfloor: 4\nmap:\n").arg(QString(121, QLatin1Char('d')))
+               + body
+        << 0;
     QTest::newRow("no map") << head << 0;
-    QTest::newRow("wall out of range") << QStringLiteral("name: T\nwall: 29\nfloor: 4\nmap:\n") + body << 0;
-    QTest::newRow("floor out of range") << QStringLiteral("name: T\nwall: 3\nfloor: 31\nmap:\n") + body << 0;
-    QTest::newRow("wall not a number") << QStringLiteral("name: T\nwall: x\nfloor: 4\nmap:\n") + body << 0;
+    QTest::newRow("wall out of range") << QStringLiteral("name: T\ndescription: d\nwall: 29\nfloor: 4\nmap:\n") + body
+                                       << 0;
+    QTest::newRow("floor out of range") << QStringLiteral("name: T\ndescription: d\nwall: 3\nfloor: 31\nmap:\n") + body
+                                        << 0;
+    QTest::newRow("wall not a number") << QStringLiteral("name: T\ndescription: d\nwall: x\nfloor: 4\nmap:\n") + body
+                                       << 0;
     QTest::newRow("unknown key") << head + "size: 10\nmap:\n" + body << 0;
     QTest::newRow("stray character") << head + "map:\n" + wall10 + QStringLiteral("#...G....#\n") + open10.repeated(7)
                                             + wall10
@@ -436,6 +541,7 @@ void TestResources::levelTextRejectsMistakes()
         QCOMPARE(level->size, size);
         QCOMPARE(level->wall, 3);
         QCOMPARE(level->floor, 4);
+        QCOMPARE(level->description, QStringLiteral("A test: nothing to see."));
         QVERIFY(level->wallAt(0, 5) && !level->wallAt(1, 5));
     } else {
         QVERIFY(why.startsWith(QLatin1String("line ")));
@@ -463,7 +569,108 @@ void TestResources::generatorIsDeterministic()
         QVERIFY2(fileStore().readAll(path) == fileStore().readAll(b.filePath(rel)), qPrintable(rel));
         ++files;
     }
-    QVERIFY2(files >= 29 + 31 + 16 + 16 + 4 + 5 + 9 + 8, qPrintable(QString::number(files)));
+    // The pictures, the sounds, 40 levels and 4 packs at least.
+    QVERIFY2(files >= 29 + 31 + 16 + 16 + 4 + 5 + 9 + 40 + 4, qPrintable(QString::number(files)));
+}
+
+void TestResources::generatorChecksThePacks_data()
+{
+    QTest::addColumn<QStringList>("packs"); // file name, then its text, for each pack
+    QTest::addColumn<QString>("error");     // what the generator says; empty when all is well
+    const QString head = QStringLiteral("title: P\ndescription: A pack.\n");
+    const QString a = QStringLiteral("level: 01 A.mzl\n"), b = QStringLiteral("level: 02 B.mzl\n");
+    QTest::newRow("all well") << QStringList{"p.mzp", head + b + a} << "";
+    QTest::newRow("a level in no pack") << QStringList{"p.mzp", head + a} << "02 B.mzl is in no pack";
+    QTest::newRow("a level no source makes")
+        << QStringList{"p.mzp", head + a + b + "level: 03 C.mzl\n"} << "no level source makes 03 C.mzl";
+    QTest::newRow("a level in two packs")
+        << QStringList{"p1.mzp", head + a + b, "p2.mzp", head + b} << "02 B.mzl is in p1.mzp already";
+    QTest::newRow("a line not understood")
+        << QStringList{"p.mzp", head + a + "levle: 02 B.mzl\n" + b} << "line 4 is not understood";
+    QTest::newRow("no description") << QStringList{"p.mzp", "title: P\n" + a + b}
+                                    << "a pack needs a title and a description";
+    QTest::newRow("a level described in the pack")
+        << QStringList{"p.mzp", head + a + "about: mine\n" + b} << "descriptions come from the level sources";
+    QTest::newRow("no pack") << QStringList{} << "no level packs";
+}
+
+// The generator refuses packs that would leave a level out of the game's
+// packs, or name one twice, and fills in the descriptions it is given.
+void TestResources::generatorChecksThePacks()
+{
+    QFETCH(QStringList, packs);
+    QFETCH(QString, error);
+    QTemporaryDir sources, out;
+    QVERIFY(sources.isValid() && out.isValid());
+    const QString map = QStringLiteral("map:\n") + QStringLiteral("##########\n")
+                        + QStringLiteral("#........#\n").repeated(8) + QStringLiteral("##########\n");
+    QVERIFY(fileStore().replaceAll(sources.filePath(QStringLiteral("01-a.txt")),
+                                   "name: A\ndescription: First.\nwall: 0\nfloor: 0\n" + map.toUtf8()));
+    QVERIFY(fileStore().replaceAll(sources.filePath(QStringLiteral("02-b.txt")),
+                                   "name: B\ndescription: Second.\nwall: 0\nfloor: 0\n" + map.toUtf8()));
+    for (qsizetype k = 0; k + 1 < packs.size(); k += 2)
+        QVERIFY(fileStore().replaceAll(sources.filePath(packs[k]), packs[k + 1].toUtf8()));
+    QProcess run;
+    run.start(QStringLiteral(MURK_RESGEN),
+              {QStringLiteral("--out"), out.path(), QStringLiteral("--levels"), sources.path()});
+    QVERIFY(run.waitForFinished(-1));
+    const QString said = QString::fromUtf8(run.readAllStandardError());
+    QCOMPARE(run.exitCode(), error.isEmpty() ? 0 : 1);
+    QVERIFY2(said.contains(error), qPrintable(said));
+    if (!error.isEmpty())
+        return;
+    const auto written = fileStore().readAll(out.filePath(QStringLiteral("Levels/p.mzp")));
+    QVERIFY(written.has_value());
+    const LevelPack pack = LevelPackFile::parse(*written);
+    QCOMPARE(pack.title, QStringLiteral("P"));
+    QCOMPARE(int(pack.levels.size()), 2);
+    QCOMPARE(pack.levels[0], (LevelPackEntry{QStringLiteral("02 B.mzl"), QStringLiteral("Second.")}));
+    QCOMPARE(pack.levels[1], (LevelPackEntry{QStringLiteral("01 A.mzl"), QStringLiteral("First.")}));
+}
+
+void TestResources::drawnMazesArePlayable_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<unsigned>("seed");
+    for (const char *style : {"halls", "warren", "galleries", "chambers", "rings"})
+        for (int size : {10, 13, 24, 61, 180})
+            for (unsigned seed : {1u, 2u})
+                if (size < 180 || seed == 1) // the largest costs a third of a second each
+                    QTest::addRow("%s %d seed %u", style, size, seed) << QString::fromLatin1(style) << size << seed;
+}
+
+// Every style at every size keeps the rules of a level (a wall edge, the
+// floor in one piece with room for every object, a par), and each draws its
+// own kind of maze: the same seed gives the same maze, another seed another.
+void TestResources::drawnMazesArePlayable()
+{
+    QFETCH(QString, style);
+    QFETCH(int, size);
+    QFETCH(unsigned, seed);
+    const auto kind = mazeStyleNamed(style);
+    QVERIFY(kind.has_value());
+    const CarvedMaze maze = drawMaze(*kind, size, seed);
+    QCOMPARE(maze.side, size);
+    QVERIFY(maze.walls == drawMaze(*kind, size, seed).walls);
+    QVERIFY(maze.walls != drawMaze(*kind, size, seed + 1).walls);
+    Level level;
+    level.size = Byte(size);
+    level.maze.make(size);
+    int floorCells = 0;
+    for (int x = 0; x <= size; ++x)
+        for (int y = 0; y <= size; ++y) {
+            const bool edge = x == 0 || y == 0 || x >= size - 1 || y >= size - 1;
+            const bool wall = x == size || y == size || maze.wallAt(x, y);
+            QVERIFY2(!edge || wall, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            level.maze.set(x, y, wall ? Cell::Wall : Cell::Floor);
+            floorCells += !wall;
+        }
+    // A par needs the floor in one piece and room for the objects; and a
+    // maze worth the name is neither a solid block nor an empty hall.
+    QVERIFY(ParTime::parMs(level).has_value());
+    QVERIFY2(floorCells >= size * size / 5 && floorCells < (size - 2) * (size - 2),
+             qPrintable(QString::number(floorCells)));
 }
 
 void TestResources::desktopIconsAreCrisp_data()

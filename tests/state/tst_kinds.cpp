@@ -51,6 +51,20 @@ private slots:
         QCOMPARE(moodOfState(Byte(GhostMoodCount)), nullptr);
     }
 
+    // The overview map tells every kind and mood apart by colour alone: a
+    // ghost's cell takes its mood's, and no two things the map shows share one.
+    void theMapTellsThemApart()
+    {
+        for (const GhostMood &mood : GhostMoods)
+            QCOMPARE(kindOf(mood.firstCode).mapColour, mood.mapColour);
+        QList<QRgb> shown{kindOf(Cell::Floor).mapColour, kindOf(Cell::Wall).mapColour, kindOf(Cell::Player).mapColour,
+                          kindOf(Cell::Bone).mapColour};
+        for (const GhostMood &mood : GhostMoods)
+            shown << mood.mapColour;
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            QCOMPARE(shown.count(shown[i]), 1);
+    }
+
     void everyMoodHasItsPictures()
     {
         const QString build = qEnvironmentVariable("MURK_BUILD_DIR");

@@ -292,8 +292,41 @@ private slots:
         QCOMPARE(int(why), reason);
         QVERIFY(m.Maze == before);
         QVERIFY(!LevelFile::reasonText(why).isEmpty());
+        if (!save) { // a look at the file fails for the same reason
+            LevelFileError looked = LevelFileError::None;
+            QVERIFY(!LevelFile::read(p, &looked));
+            QCOMPARE(int(looked), reason);
+        }
         if (what == QLatin1String("fifo"))
             QFile::remove(p);
+    }
+
+    // A look at a level file gives the level a load gives, past a longer
+    // file's tail, and leaves no trace: no game state, and nothing a later
+    // save would take for "loaded here, changed since".
+    void readIsALoadWithoutTrace()
+    {
+        borderedLevel(20);
+        m.LevelFloorType = 6;
+        const QString p = path(QStringLiteral("look.mzl"));
+        writeBytes(p, QByteArray(2000, '\x01')); // an older, longer file's tail stays behind the level
+        QVERIFY(m.SaveLevelFile(p));
+        LevelFile::forgetFiles();
+        const auto looked = LevelFile::read(p);
+        QVERIFY(looked);
+        MurkMod loaded;
+        QVERIFY(loaded.LoadLevelFile(p));
+        QVERIFY(*looked == loaded.level());
+        QCOMPARE(int(looked->floorType), 6);
+
+        LevelFile::forgetFiles();
+        QVERIFY(LevelFile::read(p));
+        writeBytes(p, fileBytes(p).replace(0, 1, QByteArray(1, '\x0c'))); // another program writes it
+        QVERIFY(!LevelFile::changedOnDisk(p));
+        QVERIFY(loaded.LoadLevelFile(p));
+        writeBytes(p, fileBytes(p).replace(0, 1, QByteArray(1, '\x0e')));
+        QVERIFY(LevelFile::changedOnDisk(p));
+        LevelFile::forgetFiles();
     }
 
     void reasonTextsAreDistinct()

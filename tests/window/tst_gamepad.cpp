@@ -10,16 +10,20 @@
 
 #include "app/AppWindows.h"
 #include "game/GForm.h"
+#include "game/OverviewMap.h"
+#include "game/SettingsForm.h"
 #include "game/StretchView.h"
 #include "platform/AppPaths.h"
 #include "platform/Gamepad.h"
 #include "platform/SdlLibrary.h"
+#include "platform/UserSettings.h"
 #include "platform/testing/RecordingPictures.h"
 #include "platform/testing/RecordingSound.h"
 #include "platform/testing/ScriptedClock.h"
 #include "state/MurkMod.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QStyleHints>
 #include <QtTest>
@@ -111,6 +115,7 @@ private slots:
     {
         QApplication::setQuitOnLastWindowClosed(false);
         setAppDir(dir.path());
+        setUserSettingsFile(dir.filePath(QStringLiteral("settings.ini")));
         setMonotonicClock(&clock);
         setSoundPlayer(&sound);
         setPictureLoader(&pictures);
@@ -136,6 +141,7 @@ private slots:
         setSoundPlayer(nullptr);
         setPictureLoader(nullptr);
         setMonotonicClock(nullptr);
+        setUserSettingsFile(QString());
         setAppDir(QString());
     }
     void init() { layOutCorridor(); }
@@ -296,6 +302,93 @@ private slots:
         modal.close();
         game->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(game));
+    }
+
+    // Switched off in the settings, a gamepad's pushes do nothing, Start
+    // included; switched on again, it walks.
+    void switchedOffItDoesNothing()
+    {
+        QVERIFY(game->MoveT().isActive());
+        game->settingsAction()->trigger();
+        SettingsForm *settings = SettingsForm::current();
+        QVERIFY(settings);
+        QVERIFY(settings->gamepad()->isChecked());
+        settings->gamepad()->click();
+        QCOMPARE(Settings::value(Settings::Gamepad), false);
+        settings->close();
+        game->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game));
+        QTest::keyClick(game, Qt::Key_P); // the settings paused the game
+        QVERIFY(game->MoveT().isActive());
+
+        sound.calls.clear();
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+        after(Gamepads::RepeatDelayMs + 200);
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+        button(SDL_CONTROLLER_BUTTON_START, true);
+        poll();
+        button(SDL_CONTROLLER_BUTTON_START, false);
+        poll();
+        QCOMPARE(playerX(), 1);
+        QVERIFY(game->MoveT().isActive());
+        QVERIFY(sound.calls.empty()); // not even a footstep
+
+        game->setGamepadEnabled(true);
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+        poll();
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+        poll();
+        QCOMPARE(playerX(), 2);
+    }
+
+    // The d-pad and Start are the walking and the pause, whatever keys the
+    // player gave them: the arrow and P keys given away change nothing here.
+    void theButtonsAreTheActionsNotTheKeys()
+    {
+        KeyBindings keys = KeyBindings::defaults();
+        QVERIFY(keys.bind(GameAction::WalkRight, 0, Qt::Key_L));
+        QVERIFY(keys.bind(GameAction::Pause, 0, Qt::Key_Home));
+        game->setKeyBindings(keys);
+        const auto restore = qScopeGuard([this] { game->setKeyBindings(KeyBindings::defaults()); });
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+        poll();
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+        poll();
+        QCOMPARE(playerX(), 2);
+        button(SDL_CONTROLLER_BUTTON_START, true);
+        poll();
+        button(SDL_CONTROLLER_BUTTON_START, false);
+        poll();
+        QVERIFY(!game->MoveT().isActive());
+        button(SDL_CONTROLLER_BUTTON_START, true);
+        poll();
+        button(SDL_CONTROLLER_BUTTON_START, false);
+        poll();
+        QVERIFY(game->MoveT().isActive());
+    }
+
+    // Under the map (Tab) the d-pad does nothing; Start goes back to the
+    // maze and plays on, as the pause key does there.
+    void underTheMapOnlyStartCounts()
+    {
+        QVERIFY(game->MoveT().isActive());
+        QTest::keyClick(game, Qt::Key_Tab);
+        QVERIFY(game->overviewMap()->isVisible());
+        QVERIFY(!game->MoveT().isActive());
+        sound.calls.clear();
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+        poll();
+        button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+        poll();
+        QCOMPARE(playerX(), 1);
+        QVERIFY(sound.calls.empty()); // not even a footstep
+        QVERIFY(game->overviewMap()->isVisible());
+        button(SDL_CONTROLLER_BUTTON_START, true);
+        poll();
+        button(SDL_CONTROLLER_BUTTON_START, false);
+        poll();
+        QVERIFY(!game->overviewMap()->isVisible());
+        QVERIFY(game->MoveT().isActive());
     }
 
     // Without SDL the game goes on; gamepads simply stay off.

@@ -215,8 +215,9 @@ private slots:
         QCOMPARE(game->menuBar()->actions().size(), 2);
         QCOMPARE(game->fileMenu()->title(), QStringLiteral("&File"));
         QCOMPARE(game->helpMenu()->title(), QStringLiteral("&Help"));
-        QCOMPARE(captions(game->fileMenu()), QStringList({"&Start Game", "-", "&Level Designer", "-", "E&xit"}));
-        QCOMPARE(captions(game->helpMenu()), QStringList({"&Instructions", "&About"}));
+        QCOMPARE(captions(game->fileMenu()),
+                 QStringList({"&Start Game", "&Records…", "-", "&Level Designer", "-", "Se&ttings…", "-", "E&xit"}));
+        QCOMPARE(captions(game->helpMenu()), QStringList({"&Instructions", "&How to Play", "&About"}));
 
         // With no level in play a menu leaves the view as it was: no banner
         // over the start hint. (A level in play pauses: tst_wholegame.)
@@ -461,6 +462,45 @@ private slots:
         QVERIFY(inkedRows().isEmpty());
     }
 
+    // The completed level's name stands on a line of its own above the
+    // result, only while there is a result, and goes with the next picture.
+    void levelNameStandsAboveTheResult()
+    {
+        StretchView view;
+        view.resize(600, 400);
+        const auto inkedRows = [&view] {
+            const QImage image = view.grab().toImage();
+            QList<int> rows;
+            for (int y = 1; y < image.height() - 1; ++y)
+                for (int x = 1; x < image.width() - 1; ++x)
+                    if (image.pixelColor(x, y) != QColor(Qt::black)) {
+                        rows << y;
+                        break;
+                    }
+            return rows;
+        };
+        view.setEmptyHint(QStringLiteral("N or Enter: the next level"));
+        view.setEmptyTitle(QStringLiteral("01 Old Cellar"));
+        const QList<int> hintOnly = inkedRows(); // no result, no name
+        view.setEmptyTitle(QString());
+        QCOMPARE(inkedRows(), hintOnly);
+
+        view.setEmptyNote(QStringLiteral("Level complete\nYour time 1:05.3 · best 0:58.1"));
+        const QList<int> result = inkedRows();
+        view.setEmptyTitle(QStringLiteral("01 Old Cellar"));
+        QCOMPARE(view.emptyNote(), QStringLiteral("Level complete\nYour time 1:05.3 · best 0:58.1"));
+        QList<int> named = inkedRows();
+        for (int row : result)
+            QVERIFY(named.removeOne(row)); // the result stands where it stood
+        QVERIFY(named.size() > 8);         // a line of text
+        QVERIFY(named.last() < result.first());
+
+        QImage frame(300, 130, QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::black);
+        view.setImage(frame);
+        QVERIFY(inkedRows().isEmpty());
+    }
+
     void wasdAreTheArrowKeys_data()
     {
         QTest::addColumn<int>("qtKey");
@@ -478,7 +518,8 @@ private slots:
     {
         QFETCH(int, qtKey);
         QFETCH(int, virtualKey);
-        QCOMPARE(GForm::virtualKey(qtKey), virtualKey);
+        // The window's own mapping, with no keys chosen in the settings.
+        QCOMPARE(openGame()->virtualKey(qtKey), virtualKey);
     }
 
     // Full screen unless the player chose a window; F11 switches between the
@@ -622,7 +663,7 @@ private slots:
             help->Label1[1]->text(),
             QStringLiteral("Controls : Use the arrow keys to move around. Press P to pause and unpause the action"));
 
-        game->helpMenu()->actions().at(1)->trigger();
+        game->helpMenu()->findChild<QAction *>(QStringLiteral("About"))->trigger();
         QPointer<AboutForm> about = AboutForm::current();
         QVERIFY(about && about->isVisible());
         QCOMPARE(about->windowTitle(), QStringLiteral("About Murkhollow 2"));

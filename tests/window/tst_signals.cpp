@@ -120,8 +120,9 @@ int runChild(int argc, char **argv)
         if (scenario == QLatin1String("asks before closing")) {
             asking.show();
         } else if (scenario == QLatin1String("designer")) {
-            game->fileMenu()->actions().at(2)->trigger(); // Level Designer: the game window goes
-        } else {                                          // a level, its start sound held or not
+            // Level Designer: the game window goes.
+            game->fileMenu()->findChild<QAction *>(QStringLiteral("LevelDesigner"))->trigger();
+        } else { // a level, its start sound held or not
             AppWindows::state().CreateLevel(12, 0);
             game->startLevel(); // its start sound holds the window
         }
