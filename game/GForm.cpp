@@ -405,9 +405,15 @@ void GForm::toggleMute()
     // Switched on, the player looks for a device again: one may have been
     // plugged in since.
     switch (probeSoundOutput()) {
-    case SoundOutput::NoLibrary: showShortNote(tr("No sound: SDL2 is missing (M)")); break;
+    case SoundOutput::NoLibrary:
+        //: Shown for a moment when M switches sound on; SDL2 is the sound library, M the key.
+        showShortNote(tr("No sound: SDL2 is missing (M)"));
+        break;
     case SoundOutput::NoDevice:
-    case SoundOutput::DeviceLost: showShortNote(tr("No sound device (M)")); break;
+    case SoundOutput::DeviceLost:
+        //: Shown for a moment when M switches sound on but no sound card or server can be used; M is the key.
+        showShortNote(tr("No sound device (M)"));
+        break;
     default: showShortNote(tr("Sound on (M)")); break;
     }
 }

@@ -9,7 +9,9 @@
 # level's best run, recorded in-process by bench_wakeups_run, watched to its
 # end), a level played with no key pressed (ghosts may catch the player
 # meanwhile, each catch a sound), the same paused, and a level whose ghosts
-# are walled in, played with no key pressed: the game timer's ticks alone. Prints a table per state, each thread and the
+# are walled in, played with no key pressed: the game timer's ticks alone.
+# The involuntary switches are counted in, and shown apart: they grow with
+# the machine's load (a thread preempted), not with what the game does. Prints a table per state, each thread and the
 # total in wake-ups per second, then the totals side by side. Threads that
 # start or end meanwhile are marked so.
 #
@@ -31,12 +33,14 @@ for tool in xvfb-run xdotool openbox; do
 done
 [[ -x "$build/bench_wakeups_run" ]] || { echo "wakeups: $build/bench_wakeups_run is not built" >&2; exit 2; }
 
-# Lines "tid<TAB>switches<TAB>name" for every thread of the process.
+# Lines "tid<TAB>switches<TAB>involuntary ones<TAB>name" for every thread of
+# the process.
 snapshot() {
   local task
   for task in /proc/"$1"/task/*; do
     awk -v tid="${task##*/}" -v name="$(cat "$task/comm" 2>/dev/null)" \
-      '/^(non)?voluntary_ctxt_switches:/ { n += $2 } END { printf "%s\t%d\t%s\n", tid, n, name }' \
+      '/^voluntary_ctxt_switches:/ { v = $2 } /^nonvoluntary_ctxt_switches:/ { n = $2 }
+       END { printf "%s\t%d\t%d\t%s\n", tid, v + n, n, name }' \
       "$task/status" 2>/dev/null || true
   done
 }
@@ -56,18 +60,19 @@ measure() {
   [[ -n "${WAKEUPS_SHOTS:-}" ]] && import -window root "$WAKEUPS_SHOTS/${2// /-}.png"
   local table
   table="$(awk -F'\t' -v s="$seconds" '
-    NF < 4 { next }
-    $1 == 0 { first[$2] = $3; name[$2] = $4; order[++n] = $2; next }
-    { last[$2] = $3; name[$2] = $4; if (!($2 in first) && !($2 in born)) { born[$2] = 1; order[++n] = $2 } }
+    NF < 5 { next }
+    $1 == 0 { first[$2] = $3; firstN[$2] = $4; name[$2] = $5; order[++n] = $2; next }
+    { last[$2] = $3; lastN[$2] = $4; name[$2] = $5
+      if (!($2 in first) && !($2 in born)) { born[$2] = 1; order[++n] = $2 } }
     END {
       for (i = 1; i <= n; ++i) {
         t = order[i]
         d = (t in last ? last[t] : first[t]) - (t in first ? first[t] : 0)
-        total += d
-        printf "  %-8s %-18s %10.2f%s\n", t, name[t], d / s, (t in born ? "  (started)" : "") \
-          (!(t in last) ? "  (ended before its first look)" : "")
+        dn = (t in last ? lastN[t] : firstN[t]) - (t in first ? firstN[t] : 0)
+        total += d; totalN += dn
+        printf "  %-8s %-18s %10.2f %12.2f%s\n", t, name[t], d / s, dn / s, (t in born ? "  (started)" : "")
       }
-      printf "  %-27s %10.2f\n", "total", total / s
+      printf "  %-27s %10.2f %12.2f\n", "total", total / s, totalN / s
     }' <<<"$samples")"
   # A thread that ends is kept by its last look: which ones ended is seen
   # by comparing with the last look alone.
@@ -75,7 +80,8 @@ measure() {
   alive="$(snapshot "$1" | cut -f1)"
   table="$(awk -v alive="$alive" 'BEGIN { split(alive, a, "\n"); for (i in a) up[a[i]] = 1 }
     $1 != "total" && !($1 in up) && $1 ~ /^[0-9]+$/ { $0 = $0 "  (ended)" } { print }' <<<"$table")"
-  printf '%s, %d s (wake-ups per second)\n  %-8s %-18s %10s\n%s\n\n' "$2" "$seconds" tid thread wake-ups/s "$table"
+  printf '%s, %d s (per second)\n  %-8s %-18s %10s %12s\n%s\n\n' "$2" "$seconds" tid thread wake-ups involuntary \
+    "$table"
   totals+=("$2|$(tail -n 1 <<<"$table" | awk '{ print $2 }')")
 }
 
