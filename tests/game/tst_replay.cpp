@@ -263,7 +263,11 @@ private slots:
         sound = new LoggedSound(soundLog);
         clock = new ManualClock;
         // Runs and best times go to the test's own folders.
-        QStandardPaths::setTestModeEnabled(true);
+        // A data folder of the test's own (the runs kept go there): not the
+        // user's, nor the one every test program in test mode shares, which
+        // another checkout's tests may be using at the same time.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path() + QStringLiteral("/data")));
+        QVERIFY(Replays::folder().startsWith(dir.path()));
         setUserSettingsFile(dir.path() + QStringLiteral("/settings.ini"));
     }
     void init()
