@@ -638,9 +638,12 @@ private slots:
         ManualClock clock;
         GForm *game = GForm::open(murk());
         QString noteWhenHeard;
+        // The window that plays the sound: the first one, then the play-test's
+        // (made after the first has gone).
         sound->onPlay = [&](const QString &name) {
+            GForm *playing = GForm::current();
             if (name == QStringLiteral("levelstart.wav"))
-                noteWhenHeard = game->shortNote()->isVisible() ? game->shortNote()->text() : QString();
+                noteWhenHeard = playing && playing->shortNote()->isVisible() ? playing->shortNote()->text() : QString();
         };
         const auto clearHook = qScopeGuard([&] { sound->onPlay = nullptr; });
         playTiny(game, clock, 4000);
