@@ -21,6 +21,7 @@
 #include "platform/Sound.h"
 #include "platform/UserSettings.h"
 #include "state/LevelFile.h"
+#include "state/LevelPacks.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -619,13 +620,19 @@ void GForm::startAfterCompletion(bool next)
 {
     QString path = m_levelFile;
     if (next) {
-        // The level list's order, the player's own levels among them; after
-        // the last one, the first.
-        const QStringList names = LevelFolders::list();
-        if (names.isEmpty())
-            return;
-        const qsizetype at = names.indexOf(QFileInfo(m_levelFile).fileName());
-        path = LevelFolders::pathOf(names.at(at < 0 ? 0 : (at + 1) % names.size()));
+        // On through the packs (read afresh: a few small files), across to
+        // the next pack at a pack's end. A level no listing holds (renamed or
+        // deleted since it started) goes on in the level list's order.
+        const QString name = QFileInfo(m_levelFile).fileName();
+        QString following = LevelPacks::read().following(name);
+        if (following.isEmpty()) {
+            const QStringList names = LevelFolders::list();
+            if (names.isEmpty())
+                return;
+            const qsizetype at = names.indexOf(name);
+            following = names.at(at < 0 ? 0 : (at + 1) % names.size());
+        }
+        path = LevelFolders::pathOf(following);
     }
     SelectLevelForm::startLevelFile(this, path);
 }

@@ -164,6 +164,9 @@ private slots:
     {
         closeAll();
         QFile::remove(levels() + QStringLiteral("/walled.mzl"));
+        QDir folder(levels());
+        for (const QString &extra : folder.entryList({QStringLiteral("*.mzp"), QStringLiteral("p-*.mzl")}))
+            QVERIFY(folder.remove(extra));
     }
     void cleanupTestCase()
     {
@@ -403,6 +406,58 @@ private slots:
         const auto walled = chooser->File1()->findItems(QStringLiteral("walled.mzl"), Qt::MatchExactly);
         QCOMPARE(walled.size(), 1);
         QVERIFY(walled.first()->data(SelectLevelForm::BestTimeRole).isNull());
+    }
+
+    // N after a completed level follows the packs: on in the level's pack in
+    // the pack's order (not the list's), across to the next pack's first at
+    // its end, round to the first pack after the last level of all; a level
+    // no pack names goes on among the player's own, in the list's order.
+    void nextLevelFollowsThePacks_data()
+    {
+        QTest::addColumn<QStringList>("packs"); // one pack file per entry: its levels, blank-separated
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("size");
+        QTest::newRow("on in the pack's order")
+            << QStringList{QStringLiteral("p-zz.mzl tiny.mzl p-aa.mzl")} << QStringLiteral("p-aa.mzl") << 11;
+        QTest::newRow("a pack's last: the next pack's first")
+            << QStringList{QStringLiteral("p-zz.mzl tiny.mzl"), QStringLiteral("p-bb.mzl p-aa.mzl")}
+            << QStringLiteral("p-bb.mzl") << 12;
+        QTest::newRow("the last level of all: the first pack's first")
+            << QStringList{QStringLiteral("p-zz.mzl broken.mzl cramped.mzl"),
+                           QStringLiteral("p-aa.mzl p-bb.mzl walled.mzl tiny.mzl")}
+            << QStringLiteral("p-zz.mzl") << 13;
+        QTest::newRow("in no pack: my levels in the list's order")
+            << QStringList{QStringLiteral("p-aa.mzl p-zz.mzl")} << QStringLiteral("walled.mzl") << 14;
+    }
+    void nextLevelFollowsThePacks()
+    {
+        QFETCH(QStringList, packs);
+        QFETCH(QString, file);
+        QFETCH(int, size);
+        saveBorderedLevel(levels() + QStringLiteral("/p-aa.mzl"), 11);
+        saveBorderedLevel(levels() + QStringLiteral("/p-bb.mzl"), 12);
+        saveBorderedLevel(levels() + QStringLiteral("/p-zz.mzl"), 13);
+        saveBorderedLevel(levels() + QStringLiteral("/walled.mzl"), 14);
+        for (int i = 0; i < packs.size(); ++i) {
+            QFile pack(levels() + QStringLiteral("/%1.mzp").arg(i + 1));
+            QVERIFY(pack.open(QIODevice::WriteOnly));
+            QByteArray text = "title: Pack " + QByteArray::number(i + 1) + '\n';
+            for (const QString &level : packs[i].split(QLatin1Char(' ')))
+                text += "level: " + level.toUtf8() + '\n';
+            QCOMPARE(pack.write(text), text.size());
+        }
+        murk().reset();
+        RecordingMessages messages;
+        ManualClock clock;
+        GForm *game = GForm::open(murk());
+        playTiny(game, clock, 1000);
+        ClockSeededRandom chance(5);
+        UseRandom useRandom(chance);
+        QTest::keyClick(game, Qt::Key_N);
+        QVERIFY(game->play().levelInPlay());
+        QCOMPARE(QFileInfo(game->levelFile()).fileName(), file);
+        QCOMPARE(int(murk().MazeSize), size);
+        QVERIFY(messages.shown.empty());
     }
 
     // Focus gone to another program pauses a running level as a menu does;
