@@ -13,6 +13,8 @@
 #include "platform/AppPaths.h"
 #include "platform/UserSettings.h"
 #include "platform/testing/RecordingMessages.h"
+#include "state/LevelFile.h"
+#include "state/ParTime.h"
 
 #include <QApplication>
 #include <QDir>
@@ -108,6 +110,15 @@ void playTiny(GForm *game, ManualClock &clock, qint64 ms)
     QVERIFY(!game->play().levelInPlay());
 }
 
+// The result's par line for the level file as it is now, worked out here on
+// its own from the file.
+QString parLine(const QString &path, const char *format = "\nPar %1")
+{
+    const auto level = LevelFile::read(path);
+    const auto par = level ? ParTime::parMs(*level) : std::nullopt;
+    return par ? QString::fromUtf8(format).arg(formatPlayTime(*par)) : QStringLiteral("no par");
+}
+
 // The pixel of the frame's player slot (8, 7) whose top rows no other slot covers.
 QColor playerSlotPixel(const QImage &frame)
 {
@@ -123,6 +134,7 @@ class TestWholeGame : public QObject {
     RecordingPictures pictures;
 
     QString levels() const { return dir.path() + QStringLiteral("/Resources/Levels"); }
+    QString tinyPath() const { return levels() + QStringLiteral("/tiny.mzl"); }
     // One settings file per test function, so each starts without best times.
     QString settingsFile() const
     {
@@ -701,7 +713,8 @@ private slots:
         playTiny(game, clock, 4000);
         QCOMPARE(noteWhenHeard, QStringLiteral("tiny"));
         QCOMPARE(game->Display()->emptyTitle(), QStringLiteral("tiny"));
-        QCOMPARE(game->Display()->emptyNote(), QStringLiteral("Level complete\nYour time 0:04.0 · best 0:04.0"));
+        QCOMPARE(game->Display()->emptyNote(),
+                 QStringLiteral("Level complete\nYour time 0:04.0 · best 0:04.0") + parLine(tinyPath()));
         // Set as a headline, well above the window's own text.
         QVERIFY(game->shortNote()->fontMetrics().height() > 3 * game->fontMetrics().height() / 2);
 
@@ -736,6 +749,34 @@ private slots:
         QVERIFY(test->Display()->emptyTitle().isEmpty());
     }
 
+    // The result gives the level's par below the time, marked when the run
+    // took less; the par is the level file's as it is now.
+    void resultShowsThePar_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<bool>("beaten");
+        QTest::newRow("under par") << 1000 << true;
+        QTest::newRow("over par") << 60000 << false;
+    }
+    void resultShowsThePar()
+    {
+        QFETCH(int, ms);
+        QFETCH(bool, beaten);
+        const auto par = ParTime::parMs(*LevelFile::read(tinyPath()));
+        QVERIFY(par);
+        QCOMPARE(ms < *par, beaten); // the rows stand either side of the par
+        ManualClock clock;
+        GForm *game = GForm::open(murk());
+        playTiny(game, clock, ms);
+        const QStringList lines = game->Display()->emptyNote().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QStringLiteral("Level complete"));
+        // The rows share a settings file: the best may be the other row's.
+        QVERIFY(lines[1].startsWith(QStringLiteral("Your time %1 · best ").arg(formatPlayTime(ms))));
+        QCOMPARE(lines[2],
+                 (beaten ? QStringLiteral("Par %1 · beaten!") : QStringLiteral("Par %1")).arg(formatPlayTime(*par)));
+    }
+
     // Each completion of a level file is timed; the best time per file is kept
     // (only when beaten), shown on completion and in the chooser, and an
     // edited file starts afresh.
@@ -759,19 +800,21 @@ private slots:
         QCOMPARE(tooltip(), QStringLiteral("tiny.mzl"));
 
         playTiny(game, clock, 65300);
-        QCOMPARE(game->Display()->emptyNote(), QStringLiteral("Level complete\nYour time 1:05.3 · best 1:05.3"));
+        QCOMPARE(game->Display()->emptyNote(),
+                 QStringLiteral("Level complete\nYour time 1:05.3 · best 1:05.3") + parLine(tinyPath()));
         QCOMPARE(int(bestTimeKeys().size()), 1);
         QVERIFY(bestTimeKeys()[0].startsWith(QStringLiteral("tiny.mzl ")));
         QCOMPARE(stored(), 65300);
         QCOMPARE(tooltip(), QStringLiteral("tiny.mzl\nBest time 1:05.3"));
 
         playTiny(game, clock, 70000);
-        QCOMPARE(game->Display()->emptyNote(), QStringLiteral("Level complete\nYour time 1:10.0 · best 1:05.3"));
+        QCOMPARE(game->Display()->emptyNote(),
+                 QStringLiteral("Level complete\nYour time 1:10.0 · best 1:05.3") + parLine(tinyPath()));
         QCOMPARE(stored(), 65300);
 
         playTiny(game, clock, 50040);
         QCOMPARE(game->Display()->emptyNote(),
-                 QStringLiteral("Level complete\nYour time 0:50.0 · best 0:50.0 · a new best!"));
+                 QStringLiteral("Level complete\nYour time 0:50.0 · best 0:50.0 · a new best!") + parLine(tinyPath()));
         QCOMPARE(stored(), 50040);
         QCOMPARE(int(bestTimeKeys().size()), 1);
 
@@ -783,7 +826,8 @@ private slots:
         const auto restore = qScopeGuard([&] { saveBorderedLevel(levels() + QStringLiteral("/tiny.mzl"), 10); });
         QCOMPARE(tooltip(), QStringLiteral("tiny.mzl"));
         playTiny(game, clock, 90000);
-        QCOMPARE(game->Display()->emptyNote(), QStringLiteral("Level complete\nYour time 1:30.0 · best 1:30.0"));
+        QCOMPARE(game->Display()->emptyNote(),
+                 QStringLiteral("Level complete\nYour time 1:30.0 · best 1:30.0") + parLine(tinyPath()));
         QCOMPARE(int(bestTimeKeys().size()), 2);
         QCOMPARE(tooltip(), QStringLiteral("tiny.mzl\nBest time 1:30.0"));
     }
