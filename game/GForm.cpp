@@ -7,6 +7,7 @@
 #include "dialogs/HelpForm.h"
 #include "game/GameLayout.h"
 #include "game/OverviewMap.h"
+#include "game/PackSummary.h"
 #include "game/RecordsForm.h"
 #include "game/Replays.h"
 #include "game/RunPlayback.h"
@@ -710,7 +711,41 @@ void GForm::gameKey(int keyCode, bool autoRepeat)
         else if (!m_levelFile.isEmpty())
             showAfterCompletionHint();
         updateStatus();
+        if (!m_ended && !m_levelFile.isEmpty())
+            showPackSummaryIfDone();
     }
+}
+
+void GForm::showPackSummaryIfDone()
+{
+    const LevelPacks packs = LevelPacks::read();
+    const int at = packs.packOf(QFileInfo(m_levelFile).fileName());
+    if (at < 0)
+        return;
+    const ListedPack &pack = packs.packs()[size_t(at)];
+    QStringList names, paths;
+    for (const LevelPackEntry &level : pack.levels)
+        names << level.fileName;
+    paths = LevelFolders::pathsOf(names);
+    const QHash<QString, qint64> bestByPath = BestTimes::bestOfFiles(paths);
+    QHash<QString, qint64> bestByName;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (const auto found = bestByPath.constFind(paths[i]); found != bestByPath.cend())
+            bestByName.insert(names[i], *found);
+    if (!PackSummary::finishes(pack, bestByName, m_session.outcome().previous.has_value()))
+        return;
+    // The pars of levels played in earlier runs are worked out now, once per
+    // pack finished: the game timer is off, and the player waits at most a
+    // few tenths of a second per large level.
+    QHash<QString, ParTimes::Par> parByName;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const LevelKey key = levelKeyOfFile(paths[i]);
+        if (!ParTimes::instance().of(key).known)
+            if (const auto level = LevelFile::read(paths[i]))
+                ParTimes::instance().request(key, *level, true);
+        parByName.insert(names[i], ParTimes::instance().waitFor(key));
+    }
+    MsgBox(PackSummary::text(pack, bestByName, parByName), tr("Pack complete"), MsgIcon::None);
 }
 
 void GForm::keyReleaseEvent(QKeyEvent *event)

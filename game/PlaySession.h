@@ -92,6 +92,9 @@ public:
     // while a level is in play and after one that kept no run.
     const Run *completedRun() const { return m_completedRun ? &*m_completedRun : nullptr; }
 
+    // The best-time outcome of the level just completed (empty for a replay).
+    const BestTimes::Outcome &outcome() const { return m_outcome; }
+
     static QString bonesLeftCaption(int bones);
     // The result: the time, the best, and on a line of its own the level's
     // par with a mark when the time beats it (is below it; a time equal to

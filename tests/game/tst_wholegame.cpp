@@ -7,6 +7,7 @@
 
 #include "PlayFixture.h"
 
+#include "game/BestTimes.h"
 #include "game/GForm.h"
 #include "game/SelectLevelForm.h"
 #include "game/StretchView.h"
@@ -470,6 +471,43 @@ private slots:
         QCOMPARE(QFileInfo(game->levelFile()).fileName(), file);
         QCOMPARE(int(murk().MazeSize), size);
         QVERIFY(messages.shown.empty());
+    }
+
+    // Completing the last level of a pack without a best time sums the pack
+    // up once: each level's best against its par. A pack with a level not
+    // yet done, or done again, says nothing.
+    void packSummaryWhenItsLastLevelIsDone()
+    {
+        saveBorderedLevel(levels() + QStringLiteral("/p-aa.mzl"), 11);
+        saveBorderedLevel(levels() + QStringLiteral("/p-bb.mzl"), 12);
+        QFile pack(levels() + QStringLiteral("/1.mzp"));
+        QVERIFY(pack.open(QIODevice::WriteOnly));
+        pack.write("title: Two Rooms\nlevel: p-aa.mzl\nlevel: tiny.mzl\n");
+        pack.close();
+        QFile other(levels() + QStringLiteral("/2.mzp"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("title: Later\nlevel: p-bb.mzl\n");
+        other.close();
+        murk().reset();
+        RecordingMessages messages;
+        ManualClock clock;
+        GForm *game = GForm::open(murk());
+
+        playTiny(game, clock, 1000); // p-aa.mzl not done yet
+        QVERIFY(messages.shown.empty());
+        QVERIFY(BestTimes::record(levelKeyOfFile(levels() + QStringLiteral("/p-aa.mzl")), 5000).saved);
+        playTiny(game, clock, 900); // tiny had a best already: not the pack's last
+        QVERIFY(messages.shown.empty());
+
+        // Afresh: tiny's best forgotten, so this completion finishes the pack.
+        setUserSettingsFile(settingsFile() + QStringLiteral(".second"));
+        QVERIFY(BestTimes::record(levelKeyOfFile(levels() + QStringLiteral("/p-aa.mzl")), 5000).saved);
+        playTiny(game, clock, 1200);
+        QCOMPARE(int(messages.shown.size()), 1);
+        QCOMPARE(messages.shown[0].title, QStringLiteral("Pack complete"));
+        QCOMPARE(messages.shown[0].text, QStringLiteral("Every level of Two Rooms is done.\np-aa: best 0:05.0")
+                                             + parLine(levels() + QStringLiteral("/p-aa.mzl"), ", par %1")
+                                             + QStringLiteral("\ntiny: best 0:01.2") + parLine(tinyPath(), ", par %1"));
     }
 
     // Focus gone to another program pauses a running level as a menu does;
