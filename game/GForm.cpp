@@ -7,6 +7,7 @@
 #include "dialogs/HelpForm.h"
 #include "game/GameLayout.h"
 #include "game/OverviewMap.h"
+#include "game/PackSummary.h"
 #include "game/RecordsForm.h"
 #include "game/Replays.h"
 #include "game/RunPlayback.h"
@@ -21,6 +22,7 @@
 #include "platform/Sound.h"
 #include "platform/UserSettings.h"
 #include "state/LevelFile.h"
+#include "state/LevelPacks.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -625,13 +627,19 @@ void GForm::startAfterCompletion(bool next)
 {
     QString path = m_levelFile;
     if (next) {
-        // The level list's order, the player's own levels among them; after
-        // the last one, the first.
-        const QStringList names = LevelFolders::list();
-        if (names.isEmpty())
-            return;
-        const qsizetype at = names.indexOf(QFileInfo(m_levelFile).fileName());
-        path = LevelFolders::pathOf(names.at(at < 0 ? 0 : (at + 1) % names.size()));
+        // On through the packs (read afresh: a few small files), across to
+        // the next pack at a pack's end. A level no listing holds (renamed or
+        // deleted since it started) goes on in the level list's order.
+        const QString name = QFileInfo(m_levelFile).fileName();
+        QString following = LevelPacks::read().following(name);
+        if (following.isEmpty()) {
+            const QStringList names = LevelFolders::list();
+            if (names.isEmpty())
+                return;
+            const qsizetype at = names.indexOf(name);
+            following = names.at(at < 0 ? 0 : (at + 1) % names.size());
+        }
+        path = LevelFolders::pathOf(following);
     }
     SelectLevelForm::startLevelFile(this, path);
 }
@@ -709,7 +717,41 @@ void GForm::gameKey(int keyCode, bool autoRepeat)
         else if (!m_levelFile.isEmpty())
             showAfterCompletionHint();
         updateStatus();
+        if (!m_ended && !m_levelFile.isEmpty())
+            showPackSummaryIfDone();
     }
+}
+
+void GForm::showPackSummaryIfDone()
+{
+    const LevelPacks packs = LevelPacks::read();
+    const int at = packs.packOf(QFileInfo(m_levelFile).fileName());
+    if (at < 0)
+        return;
+    const ListedPack &pack = packs.packs()[size_t(at)];
+    QStringList names, paths;
+    for (const LevelPackEntry &level : pack.levels)
+        names << level.fileName;
+    paths = LevelFolders::pathsOf(names);
+    const QHash<QString, qint64> bestByPath = BestTimes::bestOfFiles(paths);
+    QHash<QString, qint64> bestByName;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (const auto found = bestByPath.constFind(paths[i]); found != bestByPath.cend())
+            bestByName.insert(names[i], *found);
+    if (!PackSummary::finishes(pack, bestByName, m_session.outcome().previous.has_value()))
+        return;
+    // The pars of levels played in earlier runs are worked out now, once per
+    // pack finished: the game timer is off, and the player waits at most a
+    // few tenths of a second per large level.
+    QHash<QString, ParTimes::Par> parByName;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const LevelKey key = levelKeyOfFile(paths[i]);
+        if (!ParTimes::instance().of(key).known)
+            if (const auto level = LevelFile::read(paths[i]))
+                ParTimes::instance().request(key, *level, true);
+        parByName.insert(names[i], ParTimes::instance().waitFor(key));
+    }
+    MsgBox(PackSummary::text(pack, bestByName, parByName), tr("Pack complete"), MsgIcon::None);
 }
 
 void GForm::keyReleaseEvent(QKeyEvent *event)

@@ -161,6 +161,9 @@ private:
     // After a completed level: the next one in the level list's order, or
     // the same one again.
     void startAfterCompletion(bool next);
+    // When the level just completed was the last of its pack without a best
+    // time: the pack's levels with their bests and pars, in a message.
+    void showPackSummaryIfDone();
     void toggleMute();
     // Says once, as it happens, that nothing can be heard, and why.
     void tellSoundOutput(SoundOutput output);

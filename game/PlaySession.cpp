@@ -33,11 +33,15 @@ bool PlaySession::startLevel(const LevelKey &key)
     m_replayClock = nullptr;
     m_levelKey = key;
     m_recording.reset();
+    // As the file has it, before the objects are placed on it.
+    const Level asLoaded = m.level();
     if (!m_play.startLevel()) {
         m_levelKey = {};
         return false;
     }
     m_completedRun.reset();
+    // Worked out while the player plays, for the result (ParTimes::waitFor).
+    ParTimes::instance().request(key, asLoaded, true);
     // A maze that is no file (a play-test) could not be played again, nor
     // could a run whose chance a test scripts.
     if (key.isValid() && key.sha256.size() == 32 && m_play.runSeed()) {
@@ -228,7 +232,10 @@ void PlaySession::levelDone(int boneX, int boneY)
 
 void PlaySession::levelCleared()
 {
-    m_host.setCompletionNote(replaying() ? replayNote(m_tookMs) : completionNote(m_tookMs, m_levelKey, m_outcome));
+    // The game timer is off by now: a par still under way holds no tick.
+    m_host.setCompletionNote(
+        replaying() ? replayNote(m_tookMs)
+                    : completionNote(m_tookMs, m_levelKey, m_outcome, ParTimes::instance().waitFor(m_levelKey)));
     m_view.blank();
     m_levelKey = {};
 }
@@ -244,7 +251,8 @@ QString PlaySession::replayNote(qint64 tookMs)
     return QCoreApplication::translate("GForm", "Replay: level complete\nTime %1").arg(formatPlayTime(tookMs));
 }
 
-QString PlaySession::completionNote(qint64 tookMs, const LevelKey &key, const BestTimes::Outcome &outcome)
+QString PlaySession::completionNote(qint64 tookMs, const LevelKey &key, const BestTimes::Outcome &outcome,
+                                    const ParTimes::Par &par)
 {
     QString note = QCoreApplication::translate("GForm", "Level complete\nYour time %1").arg(formatPlayTime(tookMs));
     if (!key.isValid())
@@ -252,5 +260,15 @@ QString PlaySession::completionNote(qint64 tookMs, const LevelKey &key, const Be
     note += QCoreApplication::translate("GForm", " · best %1").arg(formatPlayTime(outcome.best));
     if (outcome.newBest && outcome.previous)
         note += QCoreApplication::translate("GForm", " · a new best!");
+    if (!par.known || !par.ms)
+        return note;
+    const QString parText = formatPar(par);
+    note += QLatin1Char('\n');
+    if (tookMs < *par.ms)
+        //: On the result, below the time: the level's target time, which this run took less than.
+        note += QCoreApplication::translate("GForm", "Par %1 · beaten!").arg(parText);
+    else
+        //: On the result, below the time: the level's target time (ParTime), not beaten this time.
+        note += QCoreApplication::translate("GForm", "Par %1").arg(parText);
     return note;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/BestTimes.h"
+#include "game/ParTimes.h"
 #include "game/Play.h"
 #include "game/PlayHost.h"
 #include "game/PlayView.h"
@@ -91,8 +92,15 @@ public:
     // while a level is in play and after one that kept no run.
     const Run *completedRun() const { return m_completedRun ? &*m_completedRun : nullptr; }
 
+    // The best-time outcome of the level just completed (empty for a replay).
+    const BestTimes::Outcome &outcome() const { return m_outcome; }
+
     static QString bonesLeftCaption(int bones);
-    static QString completionNote(qint64 tookMs, const LevelKey &key, const BestTimes::Outcome &outcome);
+    // The result: the time, the best, and on a line of its own the level's
+    // par with a mark when the time beats it (is below it; a time equal to
+    // the par does not); no par line for a level without one.
+    static QString completionNote(qint64 tookMs, const LevelKey &key, const BestTimes::Outcome &outcome,
+                                  const ParTimes::Par &par = {});
     // The result of a run watched again.
     static QString replayNote(qint64 tookMs);
 

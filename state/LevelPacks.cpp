@@ -96,3 +96,21 @@ QString LevelPacks::nextAfter(const QString &levelFileName) const
 {
     return nextInPack(packOf(levelFileName), levelFileName);
 }
+
+QString LevelPacks::following(const QString &levelFileName) const
+{
+    const int pack = packOf(levelFileName);
+    if (pack < 0)
+        return {};
+    if (QString next = nextInPack(pack, levelFileName); !next.isEmpty())
+        return next;
+    // Packs whose levels are all missing are empty and passed over; the own
+    // pack, when there is one, is never empty, and the level's pack holds it.
+    const size_t count = m_packs.size();
+    for (size_t step = 1; step <= count; ++step) {
+        const ListedPack &candidate = m_packs[(size_t(pack) + step) % count];
+        if (!candidate.levels.empty())
+            return candidate.levels.front().fileName;
+    }
+    return {};
+}

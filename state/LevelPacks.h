@@ -49,6 +49,11 @@ public:
     QString nextInPack(int pack, const QString &levelFileName) const;
     // nextInPack() of the level's own pack (packOf).
     QString nextAfter(const QString &levelFileName) const;
+    // The level to play after the given one: the next of its own pack, else
+    // (at the pack's end) the first level of the next pack that holds any;
+    // after the last pack's last level, the first pack's first. Empty for a
+    // name that is not listed. A level in several packs goes on in its first.
+    QString following(const QString &levelFileName) const;
 
 private:
     std::vector<ListedPack> m_packs;

@@ -7,12 +7,15 @@
 
 #include "PlayFixture.h"
 
+#include "game/BestTimes.h"
 #include "game/GForm.h"
 #include "game/SelectLevelForm.h"
 #include "game/StretchView.h"
 #include "platform/AppPaths.h"
 #include "platform/UserSettings.h"
 #include "platform/testing/RecordingMessages.h"
+#include "state/LevelFile.h"
+#include "state/ParTime.h"
 
 #include <QApplication>
 #include <QDir>
@@ -108,6 +111,15 @@ void playTiny(GForm *game, ManualClock &clock, qint64 ms)
     QVERIFY(!game->play().levelInPlay());
 }
 
+// The result's par line for the level file as it is now, worked out here on
+// its own from the file.
+QString parLine(const QString &path, const char *format = "\nPar %1")
+{
+    const auto level = LevelFile::read(path);
+    const auto par = level ? ParTime::parMs(*level) : std::nullopt;
+    return par ? QString::fromUtf8(format).arg(formatPlayTime(*par)) : QStringLiteral("no par");
+}
+
 // The pixel of the frame's player slot (8, 7) whose top rows no other slot covers.
 QColor playerSlotPixel(const QImage &frame)
 {
@@ -123,6 +135,7 @@ class TestWholeGame : public QObject {
     RecordingPictures pictures;
 
     QString levels() const { return dir.path() + QStringLiteral("/Resources/Levels"); }
+    QString tinyPath() const { return levels() + QStringLiteral("/tiny.mzl"); }
     // One settings file per test function, so each starts without best times.
     QString settingsFile() const
     {
@@ -164,6 +177,9 @@ private slots:
     {
         closeAll();
         QFile::remove(levels() + QStringLiteral("/walled.mzl"));
+        QDir folder(levels());
+        for (const QString &extra : folder.entryList({QStringLiteral("*.mzp"), QStringLiteral("p-*.mzl")}))
+            QVERIFY(folder.remove(extra));
     }
     void cleanupTestCase()
     {
@@ -403,6 +419,95 @@ private slots:
         const auto walled = chooser->File1()->findItems(QStringLiteral("walled.mzl"), Qt::MatchExactly);
         QCOMPARE(walled.size(), 1);
         QVERIFY(walled.first()->data(SelectLevelForm::BestTimeRole).isNull());
+    }
+
+    // N after a completed level follows the packs: on in the level's pack in
+    // the pack's order (not the list's), across to the next pack's first at
+    // its end, round to the first pack after the last level of all; a level
+    // no pack names goes on among the player's own, in the list's order.
+    void nextLevelFollowsThePacks_data()
+    {
+        QTest::addColumn<QStringList>("packs"); // one pack file per entry: its levels, blank-separated
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("size");
+        QTest::newRow("on in the pack's order")
+            << QStringList{QStringLiteral("p-zz.mzl tiny.mzl p-aa.mzl")} << QStringLiteral("p-aa.mzl") << 11;
+        QTest::newRow("a pack's last: the next pack's first")
+            << QStringList{QStringLiteral("p-zz.mzl tiny.mzl"), QStringLiteral("p-bb.mzl p-aa.mzl")}
+            << QStringLiteral("p-bb.mzl") << 12;
+        QTest::newRow("the last level of all: the first pack's first")
+            << QStringList{QStringLiteral("p-zz.mzl broken.mzl cramped.mzl"),
+                           QStringLiteral("p-aa.mzl p-bb.mzl walled.mzl tiny.mzl")}
+            << QStringLiteral("p-zz.mzl") << 13;
+        QTest::newRow("in no pack: my levels in the list's order")
+            << QStringList{QStringLiteral("p-aa.mzl p-zz.mzl")} << QStringLiteral("walled.mzl") << 14;
+    }
+    void nextLevelFollowsThePacks()
+    {
+        QFETCH(QStringList, packs);
+        QFETCH(QString, file);
+        QFETCH(int, size);
+        saveBorderedLevel(levels() + QStringLiteral("/p-aa.mzl"), 11);
+        saveBorderedLevel(levels() + QStringLiteral("/p-bb.mzl"), 12);
+        saveBorderedLevel(levels() + QStringLiteral("/p-zz.mzl"), 13);
+        saveBorderedLevel(levels() + QStringLiteral("/walled.mzl"), 14);
+        for (int i = 0; i < packs.size(); ++i) {
+            QFile pack(levels() + QStringLiteral("/%1.mzp").arg(i + 1));
+            QVERIFY(pack.open(QIODevice::WriteOnly));
+            QByteArray text = "title: Pack " + QByteArray::number(i + 1) + '\n';
+            for (const QString &level : packs[i].split(QLatin1Char(' ')))
+                text += "level: " + level.toUtf8() + '\n';
+            QCOMPARE(pack.write(text), text.size());
+        }
+        murk().reset();
+        RecordingMessages messages;
+        ManualClock clock;
+        GForm *game = GForm::open(murk());
+        playTiny(game, clock, 1000);
+        ClockSeededRandom chance(5);
+        UseRandom useRandom(chance);
+        QTest::keyClick(game, Qt::Key_N);
+        QVERIFY(game->play().levelInPlay());
+        QCOMPARE(QFileInfo(game->levelFile()).fileName(), file);
+        QCOMPARE(int(murk().MazeSize), size);
+        QVERIFY(messages.shown.empty());
+    }
+
+    // Completing the last level of a pack without a best time sums the pack
+    // up once: each level's best against its par. A pack with a level not
+    // yet done, or done again, says nothing.
+    void packSummaryWhenItsLastLevelIsDone()
+    {
+        saveBorderedLevel(levels() + QStringLiteral("/p-aa.mzl"), 11);
+        saveBorderedLevel(levels() + QStringLiteral("/p-bb.mzl"), 12);
+        QFile pack(levels() + QStringLiteral("/1.mzp"));
+        QVERIFY(pack.open(QIODevice::WriteOnly));
+        pack.write("title: Two Rooms\nlevel: p-aa.mzl\nlevel: tiny.mzl\n");
+        pack.close();
+        QFile other(levels() + QStringLiteral("/2.mzp"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("title: Later\nlevel: p-bb.mzl\n");
+        other.close();
+        murk().reset();
+        RecordingMessages messages;
+        ManualClock clock;
+        GForm *game = GForm::open(murk());
+
+        playTiny(game, clock, 1000); // p-aa.mzl not done yet
+        QVERIFY(messages.shown.empty());
+        QVERIFY(BestTimes::record(levelKeyOfFile(levels() + QStringLiteral("/p-aa.mzl")), 5000).saved);
+        playTiny(game, clock, 900); // tiny had a best already: not the pack's last
+        QVERIFY(messages.shown.empty());
+
+        // Afresh: tiny's best forgotten, so this completion finishes the pack.
+        setUserSettingsFile(settingsFile() + QStringLiteral(".second"));
+        QVERIFY(BestTimes::record(levelKeyOfFile(levels() + QStringLiteral("/p-aa.mzl")), 5000).saved);
+        playTiny(game, clock, 1200);
+        QCOMPARE(int(messages.shown.size()), 1);
+        QCOMPARE(messages.shown[0].title, QStringLiteral("Pack complete"));
+        QCOMPARE(messages.shown[0].text, QStringLiteral("Every level of Two Rooms is done.\np-aa: best 0:05.0")
+                                             + parLine(levels() + QStringLiteral("/p-aa.mzl"), ", par %1")
+                                             + QStringLiteral("\ntiny: best 0:01.2") + parLine(tinyPath(), ", par %1"));
     }
 
     // Focus gone to another program pauses a running level as a menu does;
@@ -649,7 +754,8 @@ private slots:
         playTiny(game, clock, 4000);
         QCOMPARE(noteWhenHeard, QStringLiteral("tiny"));
         QCOMPARE(game->Display()->emptyTitle(), QStringLiteral("tiny"));
-        QCOMPARE(game->Display()->emptyNote(), QStringLiteral("Level complete\nYour time 0:04.0 · best 0:04.0"));
+        QCOMPARE(game->Display()->emptyNote(),
+                 QStringLiteral("Level complete\nYour time 0:04.0 · best 0:04.0") + parLine(tinyPath()));
         // Set as a headline, well above the window's own text.
         QVERIFY(game->shortNote()->fontMetrics().height() > 3 * game->fontMetrics().height() / 2);
 
@@ -684,6 +790,34 @@ private slots:
         QVERIFY(test->Display()->emptyTitle().isEmpty());
     }
 
+    // The result gives the level's par below the time, marked when the run
+    // took less; the par is the level file's as it is now.
+    void resultShowsThePar_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<bool>("beaten");
+        QTest::newRow("under par") << 1000 << true;
+        QTest::newRow("over par") << 60000 << false;
+    }
+    void resultShowsThePar()
+    {
+        QFETCH(int, ms);
+        QFETCH(bool, beaten);
+        const auto par = ParTime::parMs(*LevelFile::read(tinyPath()));
+        QVERIFY(par);
+        QCOMPARE(ms < *par, beaten); // the rows stand either side of the par
+        ManualClock clock;
+        GForm *game = GForm::open(murk());
+        playTiny(game, clock, ms);
+        const QStringList lines = game->Display()->emptyNote().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QStringLiteral("Level complete"));
+        // The rows share a settings file: the best may be the other row's.
+        QVERIFY(lines[1].startsWith(QStringLiteral("Your time %1 · best ").arg(formatPlayTime(ms))));
+        QCOMPARE(lines[2],
+                 (beaten ? QStringLiteral("Par %1 · beaten!") : QStringLiteral("Par %1")).arg(formatPlayTime(*par)));
+    }
+
     // Each completion of a level file is timed; the best time per file is kept
     // (only when beaten), shown on completion and in the chooser, and an
     // edited file starts afresh.
@@ -707,19 +841,21 @@ private slots:
         QCOMPARE(tooltip(), QStringLiteral("tiny.mzl"));
 
         playTiny(game, clock, 65300);
-        QCOMPARE(game->Display()->emptyNote(), QStringLiteral("Level complete\nYour time 1:05.3 · best 1:05.3"));
+        QCOMPARE(game->Display()->emptyNote(),
+                 QStringLiteral("Level complete\nYour time 1:05.3 · best 1:05.3") + parLine(tinyPath()));
         QCOMPARE(int(bestTimeKeys().size()), 1);
         QVERIFY(bestTimeKeys()[0].startsWith(QStringLiteral("tiny.mzl ")));
         QCOMPARE(stored(), 65300);
         QCOMPARE(tooltip(), QStringLiteral("tiny.mzl\nBest time 1:05.3"));
 
         playTiny(game, clock, 70000);
-        QCOMPARE(game->Display()->emptyNote(), QStringLiteral("Level complete\nYour time 1:10.0 · best 1:05.3"));
+        QCOMPARE(game->Display()->emptyNote(),
+                 QStringLiteral("Level complete\nYour time 1:10.0 · best 1:05.3") + parLine(tinyPath()));
         QCOMPARE(stored(), 65300);
 
         playTiny(game, clock, 50040);
         QCOMPARE(game->Display()->emptyNote(),
-                 QStringLiteral("Level complete\nYour time 0:50.0 · best 0:50.0 · a new best!"));
+                 QStringLiteral("Level complete\nYour time 0:50.0 · best 0:50.0 · a new best!") + parLine(tinyPath()));
         QCOMPARE(stored(), 50040);
         QCOMPARE(int(bestTimeKeys().size()), 1);
 
@@ -731,7 +867,8 @@ private slots:
         const auto restore = qScopeGuard([&] { saveBorderedLevel(levels() + QStringLiteral("/tiny.mzl"), 10); });
         QCOMPARE(tooltip(), QStringLiteral("tiny.mzl"));
         playTiny(game, clock, 90000);
-        QCOMPARE(game->Display()->emptyNote(), QStringLiteral("Level complete\nYour time 1:30.0 · best 1:30.0"));
+        QCOMPARE(game->Display()->emptyNote(),
+                 QStringLiteral("Level complete\nYour time 1:30.0 · best 1:30.0") + parLine(tinyPath()));
         QCOMPARE(int(bestTimeKeys().size()), 2);
         QCOMPARE(tooltip(), QStringLiteral("tiny.mzl\nBest time 1:30.0"));
     }

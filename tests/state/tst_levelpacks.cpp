@@ -156,6 +156,50 @@ private slots:
         QCOMPARE(packs.nextInPack(99, QStringLiteral("b.mzl")), QString());
     }
 
+    // The level after each one as N plays them: on in its pack, across to
+    // the next pack with any level at a pack's end, round to the first
+    // after the last.
+    void followingLevel_data()
+    {
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("following");
+        QTest::newRow("within a pack") << "b.mzl"
+                                       << "a.mzl";
+        QTest::newRow("a pack's last: the next pack's first") << "a.mzl"
+                                                              << "c.mzl";
+        QTest::newRow("past a pack whose levels are all missing") << "e.mzl"
+                                                                  << "d.mzl";
+        QTest::newRow("in two packs: on in its first") << "c.mzl"
+                                                       << "e.mzl";
+        QTest::newRow("into my levels") << "f.mzl"
+                                        << "own.mzl";
+        QTest::newRow("within my levels") << "own.mzl"
+                                          << "zed.mzl";
+        QTest::newRow("the last of all: the first") << "zed.mzl"
+                                                    << "b.mzl";
+        QTest::newRow("not listed") << "gone.mzl"
+                                    << "";
+    }
+    void followingLevel()
+    {
+        QFETCH(QString, level);
+        QFETCH(QString, following);
+        const LevelPacks packs =
+            LevelPacks::fromContents({{QStringLiteral("1.mzp"), packText("One", {"b.mzl", "a.mzl"})},
+                                      {QStringLiteral("2.mzp"), packText("Two", {"c.mzl", "e.mzl"})},
+                                      {QStringLiteral("3.mzp"), packText("Gone", {"gone.mzl"})},
+                                      {QStringLiteral("4.mzp"), packText("Four", {"d.mzl", "c.mzl", "f.mzl"})}},
+                                     {"a.mzl", "b.mzl", "c.mzl", "d.mzl", "e.mzl", "f.mzl", "own.mzl", "zed.mzl"});
+        QCOMPARE(packs.following(level), following);
+    }
+
+    // A single pack with one level: that level follows itself.
+    void followingTheOnlyLevel()
+    {
+        const LevelPacks packs = LevelPacks::fromContents({}, {"only.mzl"});
+        QCOMPARE(packs.following(QStringLiteral("only.mzl")), QStringLiteral("only.mzl"));
+    }
+
     // Both folders of an installed copy: the shipped packs first, then the
     // user's; the user's file of a shipped pack's name takes its place, and a
     // user's level that hides a shipped one stays in the shipped pack.
