@@ -425,11 +425,11 @@ Votre temps %1</translation>
     </message>
     <message>
         <source> · best %1</source>
-        <translation> · record %1</translation>
+        <translation> · meilleur temps %1</translation>
     </message>
     <message>
         <source> · a new best!</source>
-        <translation> · nouveau record&#xa0;!</translation>
+        <translation> · nouveau meilleur temps&#xa0;!</translation>
     </message>
     <message>
         <source>Murkhollow 2</source>
@@ -499,7 +499,7 @@ Le jeu continue sans elles&#xa0;; réinstaller le jeu les rétablit.</translatio
     </message>
     <message>
         <source>N or Enter: the next level   ·   R: this level again</source>
-        <translation>N ou Entrée : niveau suivant   ·   R : rejouer ce niveau</translation>
+        <translation>N ou Entrée&#xa0;: niveau suivant   ·   R&#xa0;: rejouer ce niveau</translation>
     </message>
     <message>
         <source>Replay: level complete
