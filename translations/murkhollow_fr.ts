@@ -1406,7 +1406,7 @@ Illisible&#xa0;: %2</translation>
     <message>
         <source>Best %1</source>
         <extracomment>%1 is the player&apos;s best time on this level, such as 1:05.3.</extracomment>
-        <translation>Meilleur temps %1</translation>
+        <translation>Meilleur %1</translation>
     </message>
     <message>
         <source>%1 by %1 cells</source>
@@ -1419,7 +1419,7 @@ Illisible&#xa0;: %2</translation>
     </message>
     <message>
         <source>Too small to play</source>
-        <translation>Trop petit pour être joué</translation>
+        <translation>Trop petit pour jouer</translation>
     </message>
     <message>
         <source>Cannot be read</source>
