@@ -653,7 +653,7 @@ Temps %1</translation>
     </message>
     <message>
         <source>A ghost sees straight ahead, six cells at most. Only walls block its sight: bones and other ghosts do not. Its colour tells its mood:</source>
-        <translation>Un fantôme voit droit devant lui, à six cases au plus. Seuls les murs lui bouchent la vue, ni les os ni les autres fantômes. Sa couleur indique son humeur&#xa0;:</translation>
+        <translation>Un fantôme voit droit devant lui, à six cases au plus. Seuls les murs lui bouchent la vue, pas les os ni les autres fantômes. Sa couleur indique son humeur&#xa0;:</translation>
     </message>
     <message>
         <source>Normal: just placed, it drifts your way now and then.</source>
@@ -687,7 +687,7 @@ Temps %1</translation>
     </message>
     <message>
         <source>Arrow keys or W, A, S, D</source>
-        <translation>Flèches ou W, A, S, D</translation>
+        <translation>Flèches ou W,&#xa0;A,&#xa0;S,&#xa0;D</translation>
     </message>
     <message>
         <source>turn, then walk</source>
