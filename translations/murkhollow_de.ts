@@ -561,6 +561,46 @@ Zeit %1</translation>
             <numerusform>... und %n weitere</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Records…</source>
+        <translation>Best&amp;zeiten…</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings…</source>
+        <translation>&amp;Einstellungen…</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>So &amp;spielt man</translation>
+    </message>
+    <message>
+        <source>No sound: SDL2 is missing (M)</source>
+        <translation>Kein Ton: SDL2 fehlt (M)</translation>
+    </message>
+    <message>
+        <source>No sound device (M)</source>
+        <translation>Kein Audiogerät (M)</translation>
+    </message>
+    <message>
+        <source>No sound: the SDL2 library is missing, so the game plays silently</source>
+        <translation>Kein Ton: Die Bibliothek SDL2 fehlt, das Spiel läuft ohne Ton</translation>
+    </message>
+    <message>
+        <source>No sound device found: the game plays silently</source>
+        <translation>Kein Audiogerät gefunden: Das Spiel läuft ohne Ton</translation>
+    </message>
+    <message>
+        <source>The sound device was lost: the game plays on silently</source>
+        <translation>Das Audiogerät ging verloren: Das Spiel läuft ohne Ton weiter</translation>
+    </message>
+    <message>
+        <source>Esc or a click: all the mazes</source>
+        <translation>Esc oder ein Klick: alle Labyrinthe</translation>
+    </message>
+    <message>
+        <source>The whole maze   ·   Tab or Esc: back   ·   P: play on</source>
+        <translation>Ganzes Labyrinth   ·   Tab oder Esc: zurück   ·   P: weiterspielen</translation>
+    </message>
 </context>
 <context>
     <name>HelpForm</name>
@@ -579,6 +619,210 @@ Zeit %1</translation>
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>How to play</source>
+        <comment>the title of the page</comment>
+        <translation>So spielt man</translation>
+    </message>
+    <message>
+        <source>The goal</source>
+        <comment>How to play: a heading</comment>
+        <translation>Das Ziel</translation>
+    </message>
+    <message>
+        <source>Collect every bone in the maze. The last bone completes the level, and your time is kept.</source>
+        <translation>Sammle jeden Knochen im Labyrinth. Mit dem letzten Knochen ist das Level geschafft, und deine Zeit wird festgehalten.</translation>
+    </message>
+    <message>
+        <source>Walking</source>
+        <comment>How to play: a heading</comment>
+        <translation>Laufen</translation>
+    </message>
+    <message>
+        <source>An arrow key (or W, A, S, D) first turns you to face its way; press it again to walk one cell. Hold it down to keep walking.</source>
+        <translation>Eine Pfeiltaste (oder W, A, S, D) dreht dich zuerst in ihre Richtung; drückst du sie noch einmal, läufst du ein Feld weit. Hältst du sie gedrückt, läufst du weiter.</translation>
+    </message>
+    <message>
+        <source>The ghosts</source>
+        <comment>How to play: a heading</comment>
+        <translation>Die Geister</translation>
+    </message>
+    <message>
+        <source>A ghost sees straight ahead, six cells at most. Only walls block its sight: bones and other ghosts do not. Its colour tells its mood:</source>
+        <translation>Ein Geist sieht nur geradeaus, höchstens sechs Felder weit. Nur Wände versperren ihm die Sicht, Knochen und andere Geister nicht. Seine Farbe zeigt seine Stimmung:</translation>
+    </message>
+    <message>
+        <source>Normal: just placed, it drifts your way now and then.</source>
+        <translation>Normal: Gerade erst aufgetaucht, treibt er ab und zu auf dich zu.</translation>
+    </message>
+    <message>
+        <source>Alert: it has seen you and comes straight on.</source>
+        <translation>Wachsam: Er hat dich gesehen und kommt geradewegs auf dich zu.</translation>
+    </message>
+    <message>
+        <source>Angry: it hunts you down the corridors.</source>
+        <translation>Wütend: Er jagt dich durch die Gänge.</translation>
+    </message>
+    <message>
+        <source>Confused: it ran into a wall, and comes your way less often.</source>
+        <translation>Verwirrt: Er ist gegen eine Wand gestoßen und kommt seltener auf dich zu.</translation>
+    </message>
+    <message>
+        <source>Caught</source>
+        <comment>How to play: the heading of what a ghost&apos;s catch does</comment>
+        <translation>Erwischt</translation>
+    </message>
+    <message>
+        <source>A catch does not end the game: the level is laid out afresh, with every bone back in the maze, and play goes on.</source>
+        <translation>Wirst du erwischt, ist das Spiel nicht vorbei: Das Level wird neu aufgebaut, alle Knochen liegen wieder im Labyrinth, und es geht weiter.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <comment>How to play: the heading of the list of keys</comment>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Arrow keys or W, A, S, D</source>
+        <translation>Pfeiltasten oder W, A, S, D</translation>
+    </message>
+    <message>
+        <source>turn, then walk</source>
+        <translation>drehen, dann laufen</translation>
+    </message>
+    <message>
+        <source>pause, and go on</source>
+        <translation>anhalten und fortsetzen</translation>
+    </message>
+    <message>
+        <source>the whole maze at a glance, and back</source>
+        <translation>das ganze Labyrinth auf einen Blick und zurück</translation>
+    </message>
+    <message>
+        <source>N or Enter</source>
+        <translation>N oder Eingabe</translation>
+    </message>
+    <message>
+        <source>after a level: the next level</source>
+        <translation>nach einem Level: das nächste Level</translation>
+    </message>
+    <message>
+        <source>after a level: the same level again</source>
+        <translation>nach einem Level: dasselbe Level noch einmal</translation>
+    </message>
+    <message>
+        <source>after a level: watch your best run</source>
+        <translation>nach einem Level: deinen besten Lauf ansehen</translation>
+    </message>
+    <message>
+        <source>after a level: all the mazes</source>
+        <translation>nach einem Level: alle Labyrinthe</translation>
+    </message>
+    <message>
+        <source>sound off and on</source>
+        <translation>Ton aus und an</translation>
+    </message>
+    <message>
+        <source>full screen or a window</source>
+        <translation>Vollbild oder Fenster</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <comment>How to play: what the key to quit does</comment>
+        <translation>beenden</translation>
+    </message>
+    <message>
+        <source>how to play: this page</source>
+        <translation>So spielt man: diese Seite</translation>
+    </message>
+    <message>
+        <source>Enter, Escape or a click closes this page.</source>
+        <translation>Eingabe, Esc oder ein Klick schließt diese Seite.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindings</name>
+    <message>
+        <source>%1 is taken by the window: keys held with Ctrl or Alt belong to its menus and commands, such as Ctrl+Q to quit.</source>
+        <extracomment>%1 is a key with Ctrl, Alt or Meta held, such as Ctrl+K.</extracomment>
+        <translation>%1 ist vom Fenster belegt: Tasten mit Strg oder Alt gehören zu seinen Menüs und Befehlen, etwa Strg+Q zum Beenden.</translation>
+    </message>
+    <message>
+        <source>This key cannot be told apart from others, so it cannot be used.</source>
+        <translation>Diese Taste lässt sich nicht von anderen unterscheiden und kann daher nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used alone.</source>
+        <translation>%1 kann nicht allein verwendet werden.</translation>
+    </message>
+    <message>
+        <source>M is taken by the window: it switches the sound off and on.</source>
+        <translation>M ist vom Fenster belegt: Damit wird der Ton aus- und eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>F11 is taken by the window: it switches between full screen and a window.</source>
+        <translation>F11 ist vom Fenster belegt: Damit wird zwischen Vollbild und Fenster umgeschaltet.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by the window: after a completed level it starts the next one.</source>
+        <translation>%1 ist vom Fenster belegt: Nach einem geschafften Level startet damit das nächste.</translation>
+    </message>
+    <message>
+        <source>R is taken by the window: after a completed level it starts the same one again.</source>
+        <translation>R ist vom Fenster belegt: Nach einem geschafften Level startet damit dasselbe noch einmal.</translation>
+    </message>
+    <message>
+        <source>V is taken by the window: after a completed level it plays your best run again.</source>
+        <translation>V ist vom Fenster belegt: Nach einem geschafften Level wird damit dein bester Lauf noch einmal abgespielt.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by the window: it stops a replay.</source>
+        <translation>%1 ist vom Fenster belegt: Damit wird eine Wiederholung beendet.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by the window: it plays a replay one tick at a time.</source>
+        <translation>%1 ist vom Fenster belegt: Damit läuft eine Wiederholung Takt für Takt.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by the window: it sets the speed of a replay.</source>
+        <translation>%1 ist vom Fenster belegt: Damit wird das Tempo einer Wiederholung eingestellt.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by the window: it pauses and resumes a replay.</source>
+        <translation>%1 ist vom Fenster belegt: Damit wird eine Wiederholung angehalten und fortgesetzt.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by the window: it shows the whole maze.</source>
+        <translation>%1 ist vom Fenster belegt: Damit wird das ganze Labyrinth gezeigt.</translation>
+    </message>
+    <message>
+        <source>%1 is already a key for “%2”.</source>
+        <extracomment>%1 is a key&apos;s name, %2 an action such as &quot;Walk up&quot;.</extracomment>
+        <translation>%1 ist schon eine Taste für „%2“.</translation>
+    </message>
+    <message>
+        <source>Walk up</source>
+        <translation>Nach oben laufen</translation>
+    </message>
+    <message>
+        <source>Walk right</source>
+        <translation>Nach rechts laufen</translation>
+    </message>
+    <message>
+        <source>Walk down</source>
+        <translation>Nach unten laufen</translation>
+    </message>
+    <message>
+        <source>Walk left</source>
+        <translation>Nach links laufen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>the game&apos;s action: pause and resume</comment>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
@@ -691,6 +935,17 @@ Zeit %1</translation>
     </message>
 </context>
 <context>
+    <name>LevelPacks</name>
+    <message>
+        <source>My levels</source>
+        <translation>Meine Level</translation>
+    </message>
+    <message>
+        <source>Levels of your own, and any level no pack names.</source>
+        <translation>Deine eigenen Level und jedes Level, das zu keinem Paket gehört.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Overwrite</source>
@@ -726,6 +981,60 @@ Zeit %1</translation>
     <message>
         <source>Muff Up!</source>
         <translation>Vermasselt!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsForm</name>
+    <message>
+        <source>Records</source>
+        <translation>Bestzeiten</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <comment>the column of level names in the records</comment>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>the column of completion times in the records</comment>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>the column of the days records were set</comment>
+        <extracomment>The day and time each record was set.</extracomment>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Levels completed:</source>
+        <translation>Geschaffte Level:</translation>
+    </message>
+    <message>
+        <source>Catches:</source>
+        <extracomment>How often a ghost caught the player, over all play.</extracomment>
+        <translation>Erwischt:</translation>
+    </message>
+    <message>
+        <source>Time played:</source>
+        <extracomment>Hours, minutes and seconds of play over all levels, pauses not counted.</extracomment>
+        <translation>Spielzeit:</translation>
+    </message>
+    <message>
+        <source>date not kept</source>
+        <extracomment>Beside a best time set before the game kept the dates of records.</extracomment>
+        <translation>ohne Datum</translation>
+    </message>
+    <message>
+        <source>not completed yet</source>
+        <translation>noch nicht geschafft</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Ansehen</translation>
+    </message>
+    <message>
+        <source>Watch your best run of this level</source>
+        <translation>Deinen besten Lauf in diesem Level ansehen</translation>
     </message>
 </context>
 <context>
@@ -964,6 +1273,157 @@ Bestzeit %2</translation>
     <message>
         <source>Watch your best run of this level</source>
         <translation>Deinen besten Lauf in diesem Level ansehen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsForm</name>
+    <message>
+        <source>Click a key, then press the new one. Esc keeps the old one.</source>
+        <translation>Klicke auf eine Taste und drücke dann die neue. Esc behält die alte.</translation>
+    </message>
+    <message>
+        <source>Press the new key for “%1”. Esc keeps the old one.</source>
+        <extracomment>%1 is an action such as &quot;Walk up&quot;.</extracomment>
+        <translation>Drücke die neue Taste für „%1“. Esc behält die alte.</translation>
+    </message>
+    <message>
+        <source>Press a key…</source>
+        <translation>Taste drücken…</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <comment>no key in this place</comment>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>No sound can be heard: the SDL sound library is not installed.</source>
+        <translation>Es ist kein Ton zu hören: Die Audiobibliothek SDL ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>No sound can be heard: no sound device could be opened.</source>
+        <translation>Es ist kein Ton zu hören: Es ließ sich kein Audiogerät öffnen.</translation>
+    </message>
+    <message>
+        <source>No sound can be heard: the sound device is not there any more.</source>
+        <translation>Es ist kein Ton zu hören: Das Audiogerät ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>No sound can be heard at volume 0.</source>
+        <translation>Bei Lautstärke 0 ist kein Ton zu hören.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>the dialog&apos;s caption</comment>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <comment>a group of settings</comment>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>&amp;Sounds on (M)</source>
+        <translation>&amp;Ton an (M)</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Lautstärke:</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <comment>a group of settings</comment>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Full screen (F11)</source>
+        <translation>&amp;Vollbild (F11)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause when another program takes the keyboard</source>
+        <translation>&amp;Pause, wenn ein anderes Programm die Tastatur übernimmt</translation>
+    </message>
+    <message>
+        <source>&amp;Gamepad: the d-pad walks, Start pauses</source>
+        <translation>&amp;Gamepad: Steuerkreuz zum Laufen, Start für Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <comment>a group of settings</comment>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>Sprache des Systems</translation>
+    </message>
+    <message>
+        <source>A new language is used from the next start of the game.</source>
+        <translation>Eine neue Sprache gilt ab dem nächsten Start des Spiels.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <comment>a group of settings</comment>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>&amp;Default keys</source>
+        <translation>Stan&amp;dardtasten</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a volume in per cent</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is an action such as &quot;Walk up&quot;; %2 its key, or &quot;(none)&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeView</name>
+    <message>
+        <source>%1
+Cannot be read: %2</source>
+        <translation>%1
+Nicht lesbar: %2</translation>
+    </message>
+    <message>
+        <source>Choose a maze</source>
+        <translation>Wähle ein Labyrinth</translation>
+    </message>
+    <message>
+        <source>There are no mazes yet: File ▸ Level Designer makes one.</source>
+        <translation>Noch gibt es keine Labyrinthe: Mit Datei ▸ Level-Editor baust du eins.</translation>
+    </message>
+    <message>
+        <source>Arrow keys and Enter, or a click: play a maze   ·   F1: how to play</source>
+        <translation>Pfeiltasten und Eingabe oder ein Klick: Labyrinth spielen   ·   F1: So spielt man</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <extracomment>%1 is the player&apos;s best time on this level, such as 1:05.3.</extracomment>
+        <translation>Bestzeit %1</translation>
+    </message>
+    <message>
+        <source>%1 by %1 cells</source>
+        <extracomment>A level&apos;s size in cells: it is %1 by %1.</extracomment>
+        <translation>%1 mal %1 Felder</translation>
+    </message>
+    <message>
+        <source>Not completed yet</source>
+        <translation>Noch nicht geschafft</translation>
+    </message>
+    <message>
+        <source>Too small to play</source>
+        <translation>Zu klein zum Spielen</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>Nicht lesbar</translation>
     </message>
 </context>
 <context>

@@ -425,11 +425,11 @@ Votre temps %1</translation>
     </message>
     <message>
         <source> · best %1</source>
-        <translation> · record %1</translation>
+        <translation> · meilleur temps %1</translation>
     </message>
     <message>
         <source> · a new best!</source>
-        <translation> · nouveau record&#xa0;!</translation>
+        <translation> · nouveau meilleur temps&#xa0;!</translation>
     </message>
     <message>
         <source>Murkhollow 2</source>
@@ -499,7 +499,7 @@ Le jeu continue sans elles&#xa0;; réinstaller le jeu les rétablit.</translatio
     </message>
     <message>
         <source>N or Enter: the next level   ·   R: this level again</source>
-        <translation>N ou Entrée : niveau suivant   ·   R : rejouer ce niveau</translation>
+        <translation>N ou Entrée&#xa0;: niveau suivant   ·   R&#xa0;: rejouer ce niveau</translation>
     </message>
     <message>
         <source>Replay: level complete
@@ -561,6 +561,46 @@ Temps %1</translation>
             <numerusform>... et %n de plus</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Records…</source>
+        <translation>Palma&amp;rès…</translation>
+    </message>
+    <message>
+        <source>Se&amp;ttings…</source>
+        <translation>&amp;Paramètres…</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Comment jouer</translation>
+    </message>
+    <message>
+        <source>No sound: SDL2 is missing (M)</source>
+        <translation>Pas de son&#xa0;: SDL2 absent (M)</translation>
+    </message>
+    <message>
+        <source>No sound device (M)</source>
+        <translation>Aucune sortie audio (M)</translation>
+    </message>
+    <message>
+        <source>No sound: the SDL2 library is missing, so the game plays silently</source>
+        <translation>Pas de son&#xa0;: la bibliothèque SDL2 est absente, le jeu reste muet</translation>
+    </message>
+    <message>
+        <source>No sound device found: the game plays silently</source>
+        <translation>Aucune sortie audio trouvée&#xa0;: le jeu reste muet</translation>
+    </message>
+    <message>
+        <source>The sound device was lost: the game plays on silently</source>
+        <translation>La sortie audio a disparu&#xa0;: le jeu continue sans son</translation>
+    </message>
+    <message>
+        <source>Esc or a click: all the mazes</source>
+        <translation>Échap ou un clic&#xa0;: tous les labyrinthes</translation>
+    </message>
+    <message>
+        <source>The whole maze   ·   Tab or Esc: back   ·   P: play on</source>
+        <translation>Labyrinthe entier   ·   Tab ou Échap&#xa0;: retour   ·   P&#xa0;: continuer</translation>
+    </message>
 </context>
 <context>
     <name>HelpForm</name>
@@ -579,6 +619,210 @@ Temps %1</translation>
     <message>
         <source>Done</source>
         <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>How to play</source>
+        <comment>the title of the page</comment>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>The goal</source>
+        <comment>How to play: a heading</comment>
+        <translation>Le but</translation>
+    </message>
+    <message>
+        <source>Collect every bone in the maze. The last bone completes the level, and your time is kept.</source>
+        <translation>Ramassez tous les os du labyrinthe. Le dernier os termine le niveau, et votre temps est conservé.</translation>
+    </message>
+    <message>
+        <source>Walking</source>
+        <comment>How to play: a heading</comment>
+        <translation>Se déplacer</translation>
+    </message>
+    <message>
+        <source>An arrow key (or W, A, S, D) first turns you to face its way; press it again to walk one cell. Hold it down to keep walking.</source>
+        <translation>Une flèche (ou W, A, S, D) vous tourne d’abord dans sa direction&#xa0;; appuyez de nouveau pour avancer d’une case. Maintenez-la enfoncée pour continuer à avancer.</translation>
+    </message>
+    <message>
+        <source>The ghosts</source>
+        <comment>How to play: a heading</comment>
+        <translation>Les fantômes</translation>
+    </message>
+    <message>
+        <source>A ghost sees straight ahead, six cells at most. Only walls block its sight: bones and other ghosts do not. Its colour tells its mood:</source>
+        <translation>Un fantôme voit droit devant lui, à six cases au plus. Seuls les murs lui bouchent la vue, pas les os ni les autres fantômes. Sa couleur indique son humeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Normal: just placed, it drifts your way now and then.</source>
+        <translation>Normal&#xa0;: tout juste apparu, il dérive de temps en temps vers vous.</translation>
+    </message>
+    <message>
+        <source>Alert: it has seen you and comes straight on.</source>
+        <translation>Alerte&#xa0;: il vous a vu et vient droit sur vous.</translation>
+    </message>
+    <message>
+        <source>Angry: it hunts you down the corridors.</source>
+        <translation>En colère&#xa0;: il vous traque dans les couloirs.</translation>
+    </message>
+    <message>
+        <source>Confused: it ran into a wall, and comes your way less often.</source>
+        <translation>Confus&#xa0;: il s’est cogné à un mur et vient moins souvent vers vous.</translation>
+    </message>
+    <message>
+        <source>Caught</source>
+        <comment>How to play: the heading of what a ghost&apos;s catch does</comment>
+        <translation>Attrapé</translation>
+    </message>
+    <message>
+        <source>A catch does not end the game: the level is laid out afresh, with every bone back in the maze, and play goes on.</source>
+        <translation>Être attrapé ne met pas fin à la partie&#xa0;: le niveau est remis en place, avec tous les os dans le labyrinthe, et le jeu continue.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <comment>How to play: the heading of the list of keys</comment>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Arrow keys or W, A, S, D</source>
+        <translation>Flèches ou W,&#xa0;A,&#xa0;S,&#xa0;D</translation>
+    </message>
+    <message>
+        <source>turn, then walk</source>
+        <translation>tourner, puis avancer</translation>
+    </message>
+    <message>
+        <source>pause, and go on</source>
+        <translation>mettre en pause et reprendre</translation>
+    </message>
+    <message>
+        <source>the whole maze at a glance, and back</source>
+        <translation>tout le labyrinthe d’un coup d’œil, et retour</translation>
+    </message>
+    <message>
+        <source>N or Enter</source>
+        <translation>N ou Entrée</translation>
+    </message>
+    <message>
+        <source>after a level: the next level</source>
+        <translation>après un niveau&#xa0;: le niveau suivant</translation>
+    </message>
+    <message>
+        <source>after a level: the same level again</source>
+        <translation>après un niveau&#xa0;: rejouer ce niveau</translation>
+    </message>
+    <message>
+        <source>after a level: watch your best run</source>
+        <translation>après un niveau&#xa0;: revoir votre meilleure partie</translation>
+    </message>
+    <message>
+        <source>after a level: all the mazes</source>
+        <translation>après un niveau&#xa0;: tous les labyrinthes</translation>
+    </message>
+    <message>
+        <source>sound off and on</source>
+        <translation>couper et remettre le son</translation>
+    </message>
+    <message>
+        <source>full screen or a window</source>
+        <translation>plein écran ou fenêtre</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <comment>How to play: what the key to quit does</comment>
+        <translation>quitter</translation>
+    </message>
+    <message>
+        <source>how to play: this page</source>
+        <translation>comment jouer&#xa0;: cette page</translation>
+    </message>
+    <message>
+        <source>Enter, Escape or a click closes this page.</source>
+        <translation>Entrée, Échap ou un clic ferme cette page.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyBindings</name>
+    <message>
+        <source>%1 is taken by the window: keys held with Ctrl or Alt belong to its menus and commands, such as Ctrl+Q to quit.</source>
+        <extracomment>%1 is a key with Ctrl, Alt or Meta held, such as Ctrl+K.</extracomment>
+        <translation>La touche %1 est réservée à la fenêtre&#xa0;: les touches tenues avec Ctrl ou Alt servent à ses menus et commandes, comme Ctrl+Q pour quitter.</translation>
+    </message>
+    <message>
+        <source>This key cannot be told apart from others, so it cannot be used.</source>
+        <translation>Cette touche ne se distingue pas des autres, elle ne peut donc pas être utilisée.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used alone.</source>
+        <translation>La touche %1 ne peut pas être utilisée seule.</translation>
+    </message>
+    <message>
+        <source>M is taken by the window: it switches the sound off and on.</source>
+        <translation>La touche M est réservée à la fenêtre&#xa0;: elle coupe et remet le son.</translation>
+    </message>
+    <message>
+        <source>F11 is taken by the window: it switches between full screen and a window.</source>
+        <translation>La touche F11 est réservée à la fenêtre&#xa0;: elle bascule entre plein écran et fenêtre.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by the window: after a completed level it starts the next one.</source>
+        <translation>La touche %1 est réservée à la fenêtre&#xa0;: après un niveau terminé, elle lance le suivant.</translation>
+    </message>
+    <message>
+        <source>R is taken by the window: after a completed level it starts the same one again.</source>
+        <translation>La touche R est réservée à la fenêtre&#xa0;: après un niveau terminé, elle relance le même.</translation>
+    </message>
+    <message>
+        <source>V is taken by the window: after a completed level it plays your best run again.</source>
+        <translation>La touche V est réservée à la fenêtre&#xa0;: après un niveau terminé, elle rejoue votre meilleure partie.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by the window: it stops a replay.</source>
+        <translation>La touche %1 est réservée à la fenêtre&#xa0;: elle arrête une rediffusion.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by the window: it plays a replay one tick at a time.</source>
+        <translation>La touche %1 est réservée à la fenêtre&#xa0;: elle fait avancer une rediffusion pas à pas.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by the window: it sets the speed of a replay.</source>
+        <translation>La touche %1 est réservée à la fenêtre&#xa0;: elle règle la vitesse d’une rediffusion.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by the window: it pauses and resumes a replay.</source>
+        <translation>La touche %1 est réservée à la fenêtre&#xa0;: elle met en pause et reprend une rediffusion.</translation>
+    </message>
+    <message>
+        <source>%1 is taken by the window: it shows the whole maze.</source>
+        <translation>La touche %1 est réservée à la fenêtre&#xa0;: elle affiche tout le labyrinthe.</translation>
+    </message>
+    <message>
+        <source>%1 is already a key for “%2”.</source>
+        <extracomment>%1 is a key&apos;s name, %2 an action such as &quot;Walk up&quot;.</extracomment>
+        <translation>La touche %1 sert déjà à «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Walk up</source>
+        <translation>Aller en haut</translation>
+    </message>
+    <message>
+        <source>Walk right</source>
+        <translation>Aller à droite</translation>
+    </message>
+    <message>
+        <source>Walk down</source>
+        <translation>Aller en bas</translation>
+    </message>
+    <message>
+        <source>Walk left</source>
+        <translation>Aller à gauche</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <comment>the game&apos;s action: pause and resume</comment>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
@@ -691,6 +935,17 @@ Temps %1</translation>
     </message>
 </context>
 <context>
+    <name>LevelPacks</name>
+    <message>
+        <source>My levels</source>
+        <translation>Mes niveaux</translation>
+    </message>
+    <message>
+        <source>Levels of your own, and any level no pack names.</source>
+        <translation>Vos propres niveaux, et tout niveau qui n’appartient à aucun pack.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Overwrite</source>
@@ -726,6 +981,60 @@ Temps %1</translation>
     <message>
         <source>Muff Up!</source>
         <translation>Raté&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsForm</name>
+    <message>
+        <source>Records</source>
+        <translation>Palmarès</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <comment>the column of level names in the records</comment>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <comment>the column of completion times in the records</comment>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>the column of the days records were set</comment>
+        <extracomment>The day and time each record was set.</extracomment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Levels completed:</source>
+        <translation>Niveaux terminés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Catches:</source>
+        <extracomment>How often a ghost caught the player, over all play.</extracomment>
+        <translation>Fois attrapé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Time played:</source>
+        <extracomment>Hours, minutes and seconds of play over all levels, pauses not counted.</extracomment>
+        <translation>Temps de jeu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>date not kept</source>
+        <extracomment>Beside a best time set before the game kept the dates of records.</extracomment>
+        <translation>date non conservée</translation>
+    </message>
+    <message>
+        <source>not completed yet</source>
+        <translation>pas encore terminé</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <translation>Revoir</translation>
+    </message>
+    <message>
+        <source>Watch your best run of this level</source>
+        <translation>Revoir votre meilleure partie de ce niveau</translation>
     </message>
 </context>
 <context>
@@ -964,6 +1273,157 @@ Meilleur temps %2</translation>
     <message>
         <source>Watch your best run of this level</source>
         <translation>Revoir votre meilleure partie de ce niveau</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsForm</name>
+    <message>
+        <source>Click a key, then press the new one. Esc keeps the old one.</source>
+        <translation>Cliquez sur une touche, puis appuyez sur la nouvelle. Échap garde l’ancienne.</translation>
+    </message>
+    <message>
+        <source>Press the new key for “%1”. Esc keeps the old one.</source>
+        <extracomment>%1 is an action such as &quot;Walk up&quot;.</extracomment>
+        <translation>Appuyez sur la nouvelle touche pour «&#xa0;%1&#xa0;». Échap garde l’ancienne.</translation>
+    </message>
+    <message>
+        <source>Press a key…</source>
+        <translation>Une touche…</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <comment>no key in this place</comment>
+        <translation>(aucune)</translation>
+    </message>
+    <message>
+        <source>No sound can be heard: the SDL sound library is not installed.</source>
+        <translation>Aucun son n’est audible&#xa0;: la bibliothèque audio SDL n’est pas installée.</translation>
+    </message>
+    <message>
+        <source>No sound can be heard: no sound device could be opened.</source>
+        <translation>Aucun son n’est audible&#xa0;: aucune sortie audio n’a pu être ouverte.</translation>
+    </message>
+    <message>
+        <source>No sound can be heard: the sound device is not there any more.</source>
+        <translation>Aucun son n’est audible&#xa0;: la sortie audio n’est plus disponible.</translation>
+    </message>
+    <message>
+        <source>No sound can be heard at volume 0.</source>
+        <translation>Aucun son n’est audible au volume 0.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <comment>the dialog&apos;s caption</comment>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <comment>a group of settings</comment>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>&amp;Sounds on (M)</source>
+        <translation>&amp;Son activé (M)</translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation>&amp;Volume&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <comment>a group of settings</comment>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Full screen (F11)</source>
+        <translation>&amp;Plein écran (F11)</translation>
+    </message>
+    <message>
+        <source>&amp;Pause when another program takes the keyboard</source>
+        <translation>Pause &amp;automatique quand un autre programme prend le clavier</translation>
+    </message>
+    <message>
+        <source>&amp;Gamepad: the d-pad walks, Start pauses</source>
+        <translation>&amp;Manette&#xa0;: la croix fait avancer, Start met en pause</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <comment>a group of settings</comment>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>La langue du système</translation>
+    </message>
+    <message>
+        <source>A new language is used from the next start of the game.</source>
+        <translation>Une nouvelle langue s’applique au prochain démarrage du jeu.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <comment>a group of settings</comment>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>&amp;Default keys</source>
+        <translation>Touches par &amp;défaut</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <comment>a volume in per cent</comment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is an action such as &quot;Walk up&quot;; %2 its key, or &quot;(none)&quot;.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeView</name>
+    <message>
+        <source>%1
+Cannot be read: %2</source>
+        <translation>%1
+Illisible&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Choose a maze</source>
+        <translation>Choisissez un labyrinthe</translation>
+    </message>
+    <message>
+        <source>There are no mazes yet: File ▸ Level Designer makes one.</source>
+        <translation>Il n’y a encore aucun labyrinthe&#xa0;: Fichier ▸ Éditeur de niveaux permet d’en créer un.</translation>
+    </message>
+    <message>
+        <source>Arrow keys and Enter, or a click: play a maze   ·   F1: how to play</source>
+        <translation>Flèches et Entrée, ou un clic&#xa0;: jouer un labyrinthe   ·   F1&#xa0;: comment jouer</translation>
+    </message>
+    <message>
+        <source>Best %1</source>
+        <extracomment>%1 is the player&apos;s best time on this level, such as 1:05.3.</extracomment>
+        <translation>Meilleur %1</translation>
+    </message>
+    <message>
+        <source>%1 by %1 cells</source>
+        <extracomment>A level&apos;s size in cells: it is %1 by %1.</extracomment>
+        <translation>%1 sur %1 cases</translation>
+    </message>
+    <message>
+        <source>Not completed yet</source>
+        <translation>Pas encore terminé</translation>
+    </message>
+    <message>
+        <source>Too small to play</source>
+        <translation>Trop petit pour jouer</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>Illisible</translation>
     </message>
 </context>
 <context>
