@@ -575,10 +575,12 @@ Zeit %1</translation>
     </message>
     <message>
         <source>No sound: SDL2 is missing (M)</source>
+        <extracomment>Shown for a moment when M switches sound on; SDL2 is the sound library, M the key.</extracomment>
         <translation>Kein Ton: SDL2 fehlt (M)</translation>
     </message>
     <message>
         <source>No sound device (M)</source>
+        <extracomment>Shown for a moment when M switches sound on but no sound card or server can be used; M is the key.</extracomment>
         <translation>Kein Audiogerät (M)</translation>
     </message>
     <message>
@@ -600,6 +602,35 @@ Zeit %1</translation>
     <message>
         <source>The whole maze   ·   Tab or Esc: back   ·   P: play on</source>
         <translation>Ganzes Labyrinth   ·   Tab oder Esc: zurück   ·   P: weiterspielen</translation>
+    </message>
+    <message>
+        <source>Every level of %1 is done.</source>
+        <extracomment>The first line of the summary after the last level of a pack: %1 the pack&apos;s title.</extracomment>
+        <translation>Jedes Level von %1 ist geschafft.</translation>
+    </message>
+    <message>
+        <source>%1: best %2</source>
+        <extracomment>A level of the pack summary: its name and the player&apos;s best time; the level has no par.</extracomment>
+        <translation>%1: Bestzeit %2</translation>
+    </message>
+    <message>
+        <source>%1: best %2, par %3</source>
+        <extracomment>A level of the pack summary: its name, the player&apos;s best time and the level&apos;s par.</extracomment>
+        <translation>%1: Bestzeit %2, Par %3</translation>
+    </message>
+    <message>
+        <source>Par %1 · beaten!</source>
+        <extracomment>On the result, below the time: the level&apos;s target time, which this run took less than.</extracomment>
+        <translation>Par %1 · unterboten!</translation>
+    </message>
+    <message>
+        <source>Par %1</source>
+        <extracomment>On the result, below the time: the level&apos;s target time (ParTime), not beaten this time.</extracomment>
+        <translation>Par %1</translation>
+    </message>
+    <message>
+        <source>Pack complete</source>
+        <translation>Paket geschafft</translation>
     </message>
 </context>
 <context>
@@ -741,6 +772,15 @@ Zeit %1</translation>
     <message>
         <source>Enter, Escape or a click closes this page.</source>
         <translation>Eingabe, Esc oder ein Klick schließt diese Seite.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Two keys that do the same, such as &quot;P or Pause&quot;.</extracomment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>A walking key first turns you to face its way; press it again to walk one cell. Hold it down to keep walking.</source>
+        <translation>Eine Lauftaste dreht dich zuerst in ihre Richtung; drück sie noch einmal, um ein Feld weiterzugehen. Halte sie gedrückt, um weiterzulaufen.</translation>
     </message>
 </context>
 <context>
@@ -1304,10 +1344,6 @@ Bestzeit %2</translation>
         <translation>Es ist kein Ton zu hören: Es ließ sich kein Audiogerät öffnen.</translation>
     </message>
     <message>
-        <source>No sound can be heard: the sound device is not there any more.</source>
-        <translation>Es ist kein Ton zu hören: Das Audiogerät ist nicht mehr vorhanden.</translation>
-    </message>
-    <message>
         <source>No sound can be heard at volume 0.</source>
         <translation>Bei Lautstärke 0 ist kein Ton zu hören.</translation>
     </message>
@@ -1381,6 +1417,10 @@ Bestzeit %2</translation>
         <source>%1: %2</source>
         <extracomment>%1 is an action such as &quot;Walk up&quot;; %2 its key, or &quot;(none)&quot;.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No sound can be heard: the sound device was lost.</source>
+        <translation>Es ist kein Ton zu hören: Das Audiogerät ist verloren gegangen.</translation>
     </message>
 </context>
 <context>

@@ -575,10 +575,12 @@ Temps %1</translation>
     </message>
     <message>
         <source>No sound: SDL2 is missing (M)</source>
+        <extracomment>Shown for a moment when M switches sound on; SDL2 is the sound library, M the key.</extracomment>
         <translation>Pas de son&#xa0;: SDL2 absent (M)</translation>
     </message>
     <message>
         <source>No sound device (M)</source>
+        <extracomment>Shown for a moment when M switches sound on but no sound card or server can be used; M is the key.</extracomment>
         <translation>Aucune sortie audio (M)</translation>
     </message>
     <message>
@@ -600,6 +602,35 @@ Temps %1</translation>
     <message>
         <source>The whole maze   ·   Tab or Esc: back   ·   P: play on</source>
         <translation>Labyrinthe entier   ·   Tab ou Échap&#xa0;: retour   ·   P&#xa0;: continuer</translation>
+    </message>
+    <message>
+        <source>Every level of %1 is done.</source>
+        <extracomment>The first line of the summary after the last level of a pack: %1 the pack&apos;s title.</extracomment>
+        <translation>Tous les niveaux de %1 sont terminés.</translation>
+    </message>
+    <message>
+        <source>%1: best %2</source>
+        <extracomment>A level of the pack summary: its name and the player&apos;s best time; the level has no par.</extracomment>
+        <translation>%1&#xa0;: meilleur temps %2</translation>
+    </message>
+    <message>
+        <source>%1: best %2, par %3</source>
+        <extracomment>A level of the pack summary: its name, the player&apos;s best time and the level&apos;s par.</extracomment>
+        <translation>%1&#xa0;: meilleur temps %2, objectif %3</translation>
+    </message>
+    <message>
+        <source>Par %1 · beaten!</source>
+        <extracomment>On the result, below the time: the level&apos;s target time, which this run took less than.</extracomment>
+        <translation>Objectif %1 · battu&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Par %1</source>
+        <extracomment>On the result, below the time: the level&apos;s target time (ParTime), not beaten this time.</extracomment>
+        <translation>Objectif %1</translation>
+    </message>
+    <message>
+        <source>Pack complete</source>
+        <translation>Pack terminé</translation>
     </message>
 </context>
 <context>
@@ -741,6 +772,15 @@ Temps %1</translation>
     <message>
         <source>Enter, Escape or a click closes this page.</source>
         <translation>Entrée, Échap ou un clic ferme cette page.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Two keys that do the same, such as &quot;P or Pause&quot;.</extracomment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>A walking key first turns you to face its way; press it again to walk one cell. Hold it down to keep walking.</source>
+        <translation>Une touche de marche vous tourne d’abord dans sa direction&#xa0;; appuyez à nouveau pour avancer d’une case. Maintenez-la enfoncée pour continuer à marcher.</translation>
     </message>
 </context>
 <context>
@@ -1304,10 +1344,6 @@ Meilleur temps %2</translation>
         <translation>Aucun son n’est audible&#xa0;: aucune sortie audio n’a pu être ouverte.</translation>
     </message>
     <message>
-        <source>No sound can be heard: the sound device is not there any more.</source>
-        <translation>Aucun son n’est audible&#xa0;: la sortie audio n’est plus disponible.</translation>
-    </message>
-    <message>
         <source>No sound can be heard at volume 0.</source>
         <translation>Aucun son n’est audible au volume 0.</translation>
     </message>
@@ -1381,6 +1417,10 @@ Meilleur temps %2</translation>
         <source>%1: %2</source>
         <extracomment>%1 is an action such as &quot;Walk up&quot;; %2 its key, or &quot;(none)&quot;.</extracomment>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No sound can be heard: the sound device was lost.</source>
+        <translation>Aucun son ne peut être entendu&#xa0;: la sortie audio a été perdue.</translation>
     </message>
 </context>
 <context>
