@@ -6,7 +6,8 @@
 # 2 s on average, and 4 to 5 s of a test's 7 to 10 s, since <QtTest> brings in
 # all of <QtCore>. Each kind of target parses them once per build instead:
 #   code:  the Qt and standard headers the layers use most, for the layer
-#          libraries, the resource generator, the program and the benchmarks;
+#          libraries, the resource generator, the program and the benchmarks
+#          (and, built with their flags, for the fuzzers);
 #   tests: all of Qt Widgets, Gui and Core, for the test programs.
 # Neither holds a QtTest header: Qt6::Test defines QT_TESTCASE_BUILDDIR and
 # QT_TESTCASE_SOURCEDIR per folder of tests, and a precompiled header that
@@ -52,25 +53,30 @@ if(MURK_PCH)
   endforeach()
 endif()
 
-# murk_precompile(<code|tests|own> <targets...>)
-#   code, tests: the targets use that kind's shared header;
-#   own: each target precompiles the code headers itself, for a target built
-#        with flags of its own (the fuzzer's instrumentation).
+# murk_precompile(<code|tests> <targets...>)
+#   the targets use that kind's shared header.
+# murk_precompile(OWN <owner> [<targets...>])
+#   the owner precompiles the code headers itself, for targets built with
+#   flags of their own (the fuzzers' instrumentation); the targets, built
+#   with the same flags, take the owner's header.
 # A test's AUTOMOC file holds only the moc output of helper headers, mostly
 # nothing: it compiles faster without a header to load.
 function(murk_precompile kind)
   if(NOT MURK_PCH)
     return()
   endif()
-  foreach(target IN LISTS ARGN)
-    if(kind STREQUAL "own")
-      target_precompile_headers(${target} PRIVATE ${MURK_PCH_CODE_HEADERS})
-      if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-        target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
-      endif()
-    else()
-      target_precompile_headers(${target} REUSE_FROM murk_pch_${kind})
+  set(targets ${ARGN})
+  if(kind STREQUAL "OWN")
+    list(POP_FRONT targets owner)
+    target_precompile_headers(${owner} PRIVATE ${MURK_PCH_CODE_HEADERS})
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+      target_compile_options(${owner} PRIVATE -Xclang -fno-pch-timestamp)
     endif()
+  else()
+    set(owner murk_pch_${kind})
+  endif()
+  foreach(target IN LISTS targets)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
     if(kind STREQUAL "tests")
       get_target_property(dir ${target} BINARY_DIR)
       get_target_property(source_dir ${target} SOURCE_DIR)
