@@ -114,17 +114,22 @@ run() {
   local pid=$! window chooser
   window="$(window_named '^Murkhollow 2$' 20)"
   sleep 3 # the pictures are decoded after the first frame
+  xdotool key --window "$window" Escape # How to play, shown at a first start
+  sleep 2
   measure "$pid" "start screen"
 
   # File > Start Game, the first level, Watch: the run plays to its end, and
-  # the completion sound with it.
+  # the completion sound with it. The chooser is as wide as its list needs;
+  # its buttons stand 11 pixels from its right edge, Watch 104 to 137 down.
   xdotool key --window "$window" alt+f
   sleep 0.5
   xdotool key s
   chooser="$(window_named '^Select a Level$' 10)"
+  local width
+  width="$(xdotool getwindowgeometry --shell "$chooser" | sed -n 's/^WIDTH=//p')"
   xdotool mousemove --window "$chooser" 40 20 click 1
   sleep 0.3
-  xdotool mousemove --window "$chooser" 196 120 click 1
+  xdotool mousemove --window "$chooser" $((width - 56)) 120 click 1
   window_named ' 0 bones left' $((run_ms / 1000 + 20)) >/dev/null
   sleep 6 # the completion sound (3 s at most), then the device's 2 s of silence
   measure "$pid" "result screen"
