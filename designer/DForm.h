@@ -211,8 +211,10 @@ private:
     // Files (DFormFiles.cpp): the current file, Save, recent files, recovery.
     void saveLevel();
     bool saveToCurrentFile();
-    // Loads with the dialog's messages (a success note only unless quiet).
-    bool loadFile(const QString &path, const QString &name, bool quiet = false);
+    // Loads a level file, shown at once; a failure says why (`name` is the
+    // level's name in the message). The note of a load that worked is the
+    // caller's.
+    bool loadFile(const QString &path, const QString &name);
     void setCurrentFile(const QString &path);
     QString currentName() const;
     void rememberRecent(const QString &path);

@@ -331,6 +331,41 @@ private slots:
         QVERIFY(!guard || !guard->isVisible());
     }
 
+    // The note that a level loaded stands over that level: by the time it is
+    // asked for, the dialog is gone and the view, its pictures and the
+    // caption show the loaded level.
+    void loadedLevelIsShownBeforeItsNote()
+    {
+        writeLevel(QStringLiteral("big.mzl"), 30, 3, 4);
+        SaveLevelForm *dialog = openFiles(SaveLevelForm::Load);
+        QPointer<SaveLevelForm> guard = dialog;
+        select(dialog, QStringLiteral("big.mzl"));
+        struct AtTheNote {
+            QString title, caption;
+            int units = 0;
+            bool dialogShown = true, wallShown = false;
+            QImage wallPic;
+        };
+        std::vector<AtTheNote> seen;
+        const MessageHandler recorder = setMessageHandler([&](const MessageRequest &r) {
+            const RoughView *view = DFormAccess::VPB(d);
+            const QPoint cell = DesignerFixture::cellMiddle(d, 2, 3);
+            seen.push_back({r.title, d->windowTitle(), view->units(), guard && guard->isVisible(),
+                            view->rendered().pixel(cell) == QColor(Qt::white).rgb(),
+                            DFormAccess::WallPic(d)->picture()});
+            return MsgResult::Ok;
+        });
+        QTest::mouseClick(dialog->cmdSave(), Qt::LeftButton);
+        setMessageHandler(recorder);
+        QCOMPARE(int(seen.size()), 1);
+        QCOMPARE(seen[0].title, QStringLiteral("big Loaded OK"));
+        QCOMPARE(seen[0].caption, QStringLiteral("big - ") + DForm::Caption);
+        QCOMPARE(seen[0].units, 30);
+        QVERIFY(seen[0].wallShown);
+        QCOMPARE(seen[0].wallPic, f.pictureFor(ResourcePaths::wall(3)));
+        QVERIFY(!seen[0].dialogShown);
+    }
+
     void loadProblems()
     {
         writeLevel(QStringLiteral("gone.mzl"), 30, 3, 4);
