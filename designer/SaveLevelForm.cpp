@@ -106,9 +106,11 @@ void SaveLevelForm::setMode(Mode mode)
     m_fileNameT->setVisible(mode == Save);
     m_cmdSave->setText(actions[mode]);
     // The list starts without the focus, so no row looks picked before one is.
-    if (mode == Save)
+    // A name already in the box is selected whole: typing replaces it.
+    if (mode == Save) {
         m_fileNameT->setFocus();
-    else
+        m_fileNameT->selectAll();
+    } else
         m_cmdSave->setFocus();
 }
 
@@ -137,8 +139,10 @@ void SaveLevelForm::clearName()
 
 void SaveLevelForm::suggestName(const QString &name)
 {
-    if (m_fileNameT->text().isEmpty() && !name.isEmpty())
+    if (m_fileNameT->text().isEmpty() && !name.isEmpty()) {
         m_fileNameT->setText(name);
+        m_fileNameT->selectAll();
+    }
 }
 
 QString SaveLevelForm::selectedFile() const

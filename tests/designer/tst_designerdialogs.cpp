@@ -331,6 +331,38 @@ private slots:
         QVERIFY(!guard || !guard->isVisible());
     }
 
+    // Save As opens with the name in the box selected whole, whether it is
+    // the current file's or one typed before: what the author types replaces
+    // it rather than joining it.
+    void saveAsReplacesTheName_data()
+    {
+        QTest::addColumn<bool>("typedBefore");
+        QTest::newRow("the current file's name") << false;
+        QTest::newRow("a name typed before, the dialog still open") << true;
+    }
+    void saveAsReplacesTheName()
+    {
+        QFETCH(bool, typedBefore);
+        SaveLevelForm *dialog = openFiles(SaveLevelForm::Save);
+        if (typedBefore) {
+            QTest::keyClicks(dialog->FileNameT(), QStringLiteral("draft"));
+        } else {
+            dialog->FileNameT()->setText(QStringLiteral("x"));
+            QTest::mouseClick(dialog->cmdSave(), Qt::LeftButton);
+            QCOMPARE(DFormAccess::currentPath(d), QFileInfo(level(QStringLiteral("x.mzl"))).absoluteFilePath());
+            dialog = openFiles(SaveLevelForm::Save);
+        }
+        QCOMPARE(dialog->FileNameT()->text(), typedBefore ? QStringLiteral("draft") : QStringLiteral("x"));
+        DesignerFixture::menuAction("SaveMazeAs")->trigger();
+        QCOMPARE(SaveLevelForm::current(), dialog);
+        QTest::keyClicks(dialog->FileNameT(), QStringLiteral("blocked"));
+        QCOMPARE(dialog->FileNameT()->text(), QStringLiteral("blocked"));
+        QTest::mouseClick(dialog->cmdSave(), Qt::LeftButton);
+        QVERIFY(QFile::exists(level(QStringLiteral("blocked.mzl"))));
+        QVERIFY(!QFile::exists(level(QStringLiteral("xblocked.mzl"))));
+        QVERIFY(!QFile::exists(level(QStringLiteral("draftblocked.mzl"))));
+    }
+
     // The note that a level loaded stands over that level: by the time it is
     // asked for, the dialog is gone and the view, its pictures and the
     // caption show the loaded level.
