@@ -232,7 +232,7 @@ void SaveLevelForm::saveLevel()
     if (LevelFile::changedOnDisk(path)) {
         if (!overwriteChangedLevel(name))
             return;
-    } else if (fileStore().exists(path)
+    } else if (replacesListedLevel(path)
                && MsgBox(tr("A level named %1 already exists. Replace it?").arg(name), tr("Replace Level?"),
                          MsgIcon::Question, MsgButtons::OkCancel)
                       != MsgResult::Ok) {
@@ -261,6 +261,14 @@ void SaveLevelForm::saveLevel()
     close();
 }
 
+// Only a level the list shows is worth the question: a readable file (the
+// list takes in every one). A folder or a file that cannot be read standing
+// at the name is no level to lose; the save fails there and says why.
+bool SaveLevelForm::replacesListedLevel(const QString &path)
+{
+    return fileStore().stamp(path).has_value();
+}
+
 // Another program (another copy of this one, say) wrote the file since this
 // one loaded or saved it: saving would silently drop that program's work.
 bool SaveLevelForm::overwriteChangedLevel(const QString &name)
@@ -274,7 +282,7 @@ void SaveLevelForm::loadLevel()
 {
     const QString file = selectedFile();
     if (file.isEmpty()) {
-        MsgBox(tr("Please select a file first"), tr("Cannot save without a file name"), MsgIcon::Exclamation);
+        MsgBox(tr("Please select a file first"), tr("Cannot load without a file name"), MsgIcon::Exclamation);
         return;
     }
     emit loadChosen(LevelFolders::pathOf(file), m_fileNameT->text());

@@ -74,6 +74,7 @@ private:
     void loadLevel();
     void deleteLevel();
     void File1_Click();
+    static bool replacesListedLevel(const QString &path);
     QString selectedFile() const;
 
     MurkMod *m_murk;

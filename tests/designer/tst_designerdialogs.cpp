@@ -404,7 +404,7 @@ private slots:
         SaveLevelForm *dialog = openFiles(SaveLevelForm::Load);
         QPointer<SaveLevelForm> guard = dialog;
         QTest::mouseClick(dialog->cmdSave(), Qt::LeftButton);
-        checkMessage(0, QStringLiteral("Please select a file first"), QStringLiteral("Cannot save without a file name"),
+        checkMessage(0, QStringLiteral("Please select a file first"), QStringLiteral("Cannot load without a file name"),
                      MsgIcon::Exclamation);
         QVERIFY(guard && guard->isVisible());
 
@@ -497,6 +497,27 @@ private slots:
             QCOMPARE(fileBytes(level(QStringLiteral("maze1.mzl"))), old);
             QVERIFY(guard && guard->isVisible());
         }
+    }
+
+    // A folder at the name is no level the list shows: nothing to replace,
+    // so no question; the save fails on the real disk and says so, and the
+    // folder stays as it was.
+    void saveOntoAFolderDoesNotAskToReplace()
+    {
+        QVERIFY(QDir().mkpath(level(QStringLiteral("blocked.mzl/inside"))));
+        SaveLevelForm *dialog = openFiles(SaveLevelForm::Save);
+        QPointer<SaveLevelForm> guard = dialog;
+        QVERIFY(dialog->File1()->findItems(QStringLiteral("blocked.mzl"), Qt::MatchExactly).isEmpty());
+        dialog->FileNameT()->setText(QStringLiteral("blocked"));
+        QTest::mouseClick(dialog->cmdSave(), Qt::LeftButton);
+        QCOMPARE(int(f.messages->shown.size()), 1);
+        QCOMPARE(f.messages->shown[0].title, QStringLiteral("Error - level not saved!!!"));
+        QVERIFY2(f.messages->shown[0].text.startsWith(
+                     QStringLiteral("There was an error when attempting to save blocked\n")),
+                 qPrintable(f.messages->shown[0].text));
+        QVERIFY(QFileInfo(level(QStringLiteral("blocked.mzl"))).isDir());
+        QVERIFY(QFileInfo(level(QStringLiteral("blocked.mzl/inside"))).isDir());
+        QVERIFY(guard && guard->isVisible());
     }
 
     // At Save the maze is checked; a warning lets the author save anyway.
