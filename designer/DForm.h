@@ -197,16 +197,15 @@ private:
     void generateMaze(unsigned seed);
     void generateMaze();
 
-    // The dialogs, shown beside the designer and wired to it.
+    // The dialogs, opened over the designer and wired to it.
     SaveLevelForm *showLevelFileDialog(SaveLevelForm::Mode mode);
     void showNewLevelDialog();
     void newLevelChosen(Byte size);
     void levelFileChosen(const QString &path, const QString &name);
     void levelSavedAs(const QString &path);
-    // Places a dialog beside the designer (right of it where the screen has
-    // room, else below, left, above; else in the screen's bottom-left corner),
-    // so it does not cover the maze.
-    void placeBeside(QWidget *dialog) const;
+    // Opens a dialog centred on the designer, inside the screen the designer
+    // is on, and makes it the designer's own (transient for it).
+    void centreOnDesigner(QWidget *dialog);
 
     // Files (DFormFiles.cpp): the current file, Save, recent files, recovery.
     void saveLevel();

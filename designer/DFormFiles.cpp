@@ -37,7 +37,7 @@ QStringList recentFiles()
 
 SaveLevelForm *DForm::showLevelFileDialog(SaveLevelForm::Mode mode)
 {
-    SaveLevelForm *dialog = SaveLevelForm::showMode(m_murk, mode, [this](QWidget *fresh) { placeBeside(fresh); });
+    SaveLevelForm *dialog = SaveLevelForm::showMode(m_murk, mode, [this](QWidget *fresh) { centreOnDesigner(fresh); });
     // Each connection once, however often the dialog is shown.
     connect(dialog, &SaveLevelForm::loadChosen, this, &DForm::levelFileChosen, Qt::UniqueConnection);
     connect(dialog, &SaveLevelForm::savedAs, this, &DForm::levelSavedAs, Qt::UniqueConnection);
@@ -50,7 +50,7 @@ SaveLevelForm *DForm::showLevelFileDialog(SaveLevelForm::Mode mode)
 
 void DForm::showNewLevelDialog()
 {
-    NewLevelForm *dialog = NewLevelForm::showSingle([this](QWidget *fresh) { placeBeside(fresh); });
+    NewLevelForm *dialog = NewLevelForm::showSingle([this](QWidget *fresh) { centreOnDesigner(fresh); });
     connect(dialog, &NewLevelForm::sizeChosen, this, &DForm::newLevelChosen, Qt::UniqueConnection);
 }
 

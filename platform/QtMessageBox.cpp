@@ -3,14 +3,59 @@
 
 #include "platform/QtMessageBox.h"
 
+#include "platform/WindowPlacement.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
+
+namespace {
+// The window a box opens centred on: the active one; for a dialog that is no
+// child of another window but was made transient for one (the designer's
+// dialogs), that window. With no active window on screen (the one that asked
+// has just closed, and the window system has not yet handed the keyboard
+// on), the main window on screen.
+QWidget *boxOwner()
+{
+    QWidget *active = QApplication::activeWindow();
+    if (active && active->isVisible()) {
+        const QWindow *handle = active->windowHandle();
+        const QWindow *owner = handle && !active->parentWidget() ? handle->transientParent() : nullptr;
+        if (!owner)
+            return active;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == owner && w->isVisible())
+                return w;
+        return active;
+    }
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowType() == Qt::Window)
+            return w;
+    return nullptr;
+}
+
+// Qt centres a dialog on its parent before the box has worked out its own
+// size, which it does as it is shown; centred again then, before the window
+// is mapped, it opens where it should.
+class CentredBox : public QMessageBox {
+public:
+    explicit CentredBox(QWidget *owner) : QMessageBox(owner) {}
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        if (parentWidget())
+            centreWindowOn(this, parentWidget()->window());
+    }
+};
+} // namespace
 
 MsgResult showQtMessageBox(const MessageRequest &request)
 {
-    QMessageBox box(QApplication::activeWindow());
+    CentredBox box(boxOwner());
     box.setWindowTitle(request.title);
     box.setText(request.text);
     switch (request.icon) {

@@ -5,5 +5,6 @@
 
 #include "platform/MessageBox.h"
 
-// Shows a request as a modal QMessageBox over the active window.
+// Shows a request as a modal QMessageBox centred on the active window (for
+// a dialog made transient for another window, on that window).
 MsgResult showQtMessageBox(const MessageRequest &request);

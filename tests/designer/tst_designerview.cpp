@@ -7,12 +7,15 @@
 #include "designer/NewLevelForm.h"
 #include "designer/SaveLevelForm.h"
 #include "game/Sprites.h"
+#include "platform/QtMessageBox.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
+#include <QWindow>
 
 // The designer's view when the window grows and zooms: where cells lie, what
 // the mouse finds, the grid, the drag preview; and where the dialogs open.
@@ -235,19 +238,85 @@ private slots:
             }
     }
 
-    // The dialogs open beside the designer where the screen has room.
-    void dialogsOpenBesideTheDesigner()
+    // The dialogs open centred on the designer, inside the screen it is on
+    // (near a corner they stop at the screen's edge), and belong to it.
+    void dialogsOpenCentredOnTheDesigner_data()
     {
-        d->move(0, 0);
-        QTRY_COMPARE(d->pos(), QPoint(0, 0));
+        QTest::addColumn<bool>("nearCorner");
+        QTest::newRow("mid-screen") << false;
+        QTest::newRow("reaching past the bottom-right corner") << true;
+    }
+    void dialogsOpenCentredOnTheDesigner()
+    {
+        QFETCH(bool, nearCorner);
+        const QRect area = d->screen()->availableGeometry();
+        // Near the corner only the designer's top-left quarter is on screen.
+        const QPoint at = nearCorner ? area.bottomRight() - QPoint(d->width() / 2, d->height() / 3) : QPoint(150, 100);
+        d->move(at);
+        QTRY_COMPARE(d->pos(), at);
+        const auto check = [&](QWidget *dialog) {
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QRect expected(QPoint(), dialog->frameGeometry().size());
+            expected.moveCenter(d->frameGeometry().center());
+            expected.moveLeft(std::min(expected.left(), area.right() + 1 - expected.width()));
+            expected.moveTop(std::min(expected.top(), area.bottom() + 1 - expected.height()));
+            QCOMPARE(dialog->frameGeometry(), expected);
+            QVERIFY(area.contains(dialog->frameGeometry()));
+            QCOMPARE(dialog->windowHandle()->transientParent(), d->windowHandle());
+        };
         QPointer<NewLevelForm> newLevel = DesignerFixture::showNewLevel();
-        QVERIFY(QTest::qWaitForWindowExposed(newLevel));
-        QVERIFY(!newLevel->frameGeometry().intersects(d->frameGeometry()));
-        QVERIFY(newLevel->frameGeometry().left() > d->frameGeometry().right());
+        check(newLevel);
         newLevel->close();
+        for (const auto mode : {SaveLevelForm::Save, SaveLevelForm::Load}) {
+            QPointer<SaveLevelForm> files = DesignerFixture::showFiles(mode);
+            check(files);
+            files->close();
+            QTRY_VERIFY(!files);
+        }
+        QCOMPARE(!area.contains(d->frameGeometry()), nearCorner);
+    }
+
+    // The real message box of a designer dialog opens centred on the designer
+    // (its owner), not on the dialog that asked; with no window active it
+    // still finds the designer.
+    void messageBoxesOpenOverTheDesigner_data()
+    {
+        QTest::addColumn<bool>("fromDialog");
+        QTest::newRow("asked by a moved dialog") << true;
+        QTest::newRow("no window active") << false;
+    }
+    void messageBoxesOpenOverTheDesigner()
+    {
+        QFETCH(bool, fromDialog);
+        d->move(60, 40);
+        QTRY_COMPARE(d->pos(), QPoint(60, 40));
         QPointer<SaveLevelForm> files = DesignerFixture::showFiles(SaveLevelForm::Load);
         QVERIFY(QTest::qWaitForWindowExposed(files));
-        QVERIFY(!files->frameGeometry().intersects(d->frameGeometry()));
+        if (fromDialog) {
+            files->move(files->pos() + QPoint(90, 70));
+            files->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(files));
+        } else {
+            files->close();
+            QTRY_VERIFY(!files);
+            QApplication::setActiveWindow(nullptr);
+            QTRY_VERIFY(!QApplication::activeWindow());
+        }
+        QRect boxFrame;
+        QWidget *boxParent = nullptr;
+        QTimer::singleShot(0, qApp, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            boxFrame = box->frameGeometry();
+            boxParent = box->parentWidget();
+            static_cast<QDialog *>(box)->accept();
+        });
+        showQtMessageBox({QStringLiteral("A note"), QStringLiteral("A title")});
+        QCOMPARE(boxParent, static_cast<QWidget *>(d));
+        QVERIFY2(
+            std::abs(boxFrame.center().x() - d->frameGeometry().center().x()) <= 1
+                && std::abs(boxFrame.center().y() - d->frameGeometry().center().y()) <= 1,
+            qPrintable(QStringLiteral("box centred at %1,%2").arg(boxFrame.center().x()).arg(boxFrame.center().y())));
     }
 
     // The small things: the co-ordinates start over with a new level, a type
