@@ -234,6 +234,8 @@ private:
     EditTools::Tool m_tool = EditTools::Tool::Toggle;
     QRect m_selection;
     EditTools::Clip m_clip;
+    // The clip's cells as the paste preview draws them (set as a paste starts).
+    QImage m_clipPicture;
     bool m_pasting = false;
     // Where a Shift + arrow stretch began.
     std::optional<QPoint> m_keyAnchor;
