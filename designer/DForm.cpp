@@ -265,6 +265,23 @@ void DForm::buildMenus()
         m_showUnreachable = on;
         DrawRoughMaze();
     });
+    // The cells as the game's pictures, flat; the label then names the kind
+    // of the cell under the pointer too. The black and white grid stays the
+    // default.
+    QAction *pictures = m_viewMenu->addAction(tr("Show Level &Pictures"));
+    pictures->setObjectName(QStringLiteral("ShowPictures"));
+    pictures->setCheckable(true);
+    pictures->setChecked(m_showPictures);
+    pictures->setStatusTip(tr("Draw each cell with the level's wall or floor picture, and name the kind of the cell "
+                              "under the pointer"));
+    connect(pictures, &QAction::toggled, this, [this](bool on) {
+        m_showPictures = on;
+        showCellPictures();
+        if (m_lastMouse)
+            showCoOrds(*m_lastMouse);
+        else
+            m_coOrdL->setText(coOrdsText(m_cursorX, m_cursorY));
+    });
     historyChanged();
 }
 
@@ -464,6 +481,7 @@ void DForm::loadWallPic()
     const Byte type = m_murk.LevelWallType;
     m_wallPic->setPicture(pictureOrEmpty(ResourcePaths::wall(type)), noPictureText(type));
     m_shownWall = type;
+    showCellPictures();
 }
 
 void DForm::loadFloorPic()
@@ -471,6 +489,17 @@ void DForm::loadFloorPic()
     const Byte type = m_murk.LevelFloorType;
     m_floorPic->setPicture(pictureOrEmpty(ResourcePaths::floor(type)), noPictureText(type));
     m_shownFloor = type;
+    showCellPictures();
+}
+
+// The view draws with the pictures the two boxes show, so a type button
+// changes the pictured view at once (the flat view shows cells only).
+void DForm::showCellPictures()
+{
+    if (m_showPictures)
+        m_vpb->setCellPictures(m_wallPic->picture(), m_floorPic->picture());
+    else
+        m_vpb->setCellPictures(QImage(), QImage());
 }
 
 void DForm::showPictures()

@@ -148,6 +148,11 @@ private:
     void cancelDrag();
     // The co-ordinates label for a view position.
     void showCoOrds(QPointF pos);
+    // "Co-Ords : x,y", and with the pictured view the kind of a cell of the
+    // maze there.
+    QString coOrdsText(long long x, long long y) const;
+    // The level's pictures into the view, or none for the flat grid.
+    void showCellPictures();
     // The Toggle tool's edit: every cell on the outline of the rectangle
     // from the press cell to the release cell flips between wall and floor,
     // worked out on PB (a drag is one rectangle, a click one cell). One undo
@@ -242,6 +247,8 @@ private:
     QToolBar *m_toolBar = nullptr;
     // Floor cut off from the largest area is tinted in the view (View menu).
     bool m_showUnreachable = true;
+    // The cells drawn with the level's pictures (View menu); off: white and black.
+    bool m_showPictures = false;
     // The picture types WallPic and FloorPic show; -1: none yet.
     int m_shownWall = -1;
     int m_shownFloor = -1;

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -194,7 +195,16 @@ void DForm::showCoOrds(QPointF pos)
     if (!m_buttonHeld && !onMaze(m_murk, x, y))
         m_coOrdL->setText(tr("Co-Ords : -"));
     else
-        m_coOrdL->setText(tr("Co-Ords : %1,%2").arg(x).arg(y));
+        m_coOrdL->setText(coOrdsText(x, y));
+}
+
+QString DForm::coOrdsText(long long x, long long y) const
+{
+    if (!m_showPictures || !onMaze(m_murk, x, y))
+        return tr("Co-Ords : %1,%2").arg(x).arg(y);
+    const CellKind &kind = kindOf(m_murk.Maze.valueOr(int(x), int(y), Cell::Floor));
+    //: %1,%2 are a cell's column and row, %3 the kind of cell it holds (wall, floor, bone ...).
+    return tr("Co-Ords : %1,%2 (%3)").arg(x).arg(y).arg(QCoreApplication::translate("CellKind", kind.name));
 }
 
 void DForm::cancelDrag()
@@ -364,7 +374,7 @@ bool DForm::viewKey(QKeyEvent *event)
         m_vpb->setPreview(QRect());
     }
     MoveCursor(Byte(at.x()), Byte(at.y()));
-    m_coOrdL->setText(tr("Co-Ords : %1,%2").arg(at.x()).arg(at.y()));
+    m_coOrdL->setText(coOrdsText(at.x(), at.y()));
     if (m_pasting)
         m_vpb->setPastePreview(at, m_clipPicture);
     else if (m_keyAnchor)

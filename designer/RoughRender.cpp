@@ -127,11 +127,29 @@ QImage scaledTo(const QImage &picture, int w, int h)
     const bool down = w < picture.width() || h < picture.height();
     return picture.scaled(w, h, Qt::IgnoreAspectRatio, down ? Qt::SmoothTransformation : Qt::FastTransformation);
 }
+
+// The part of a picture that is not see-through all over: a wall picture is a
+// block standing in the lower part of its square (the game draws the row
+// behind over the rest), so it is cut to the block before it fills a cell.
+QRect opaquePart(const QImage &picture)
+{
+    int left = picture.width(), top = picture.height(), right = -1, bottom = -1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return right < 0 ? picture.rect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
 } // namespace
 
 void CellPictures::setPictures(const QImage &wall, const QImage &floor)
 {
-    m_wall = wall.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    m_wall =
+        wall.isNull() ? QImage() : wall.copy(opaquePart(wall)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     m_floor = floor.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     m_tiles.clear();
 }
@@ -151,9 +169,12 @@ const QImage &CellPictures::tile(QRgb colour, int w, int h)
     if (own.isNull()) {
         cell.fill(colour);
     } else {
-        // Made at the picture's own size, then scaled as a whole: a small
-        // cell averages the wall and the floor around it.
-        QImage full(own.size(), QImage::Format_RGB32);
+        // Made square at the floor picture's size (the wall's, without a
+        // floor), then scaled as a whole: a small cell averages the wall and
+        // the floor around it.
+        const QImage &base = m_floor.isNull() ? m_wall : m_floor;
+        const int side = std::max(base.width(), base.height());
+        QImage full(side, side, QImage::Format_RGB32);
         full.fill(Black);
         QPainter painter(&full);
         if (!m_floor.isNull())

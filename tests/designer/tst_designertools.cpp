@@ -3,6 +3,7 @@
 
 #include "DesignerFixture.h"
 #include "app/AppWindows.h"
+#include "platform/ResourcePaths.h"
 
 #include <QLabel>
 #include <QToolBar>
@@ -167,8 +168,17 @@ private slots:
 
     // A paste under the mouse shows the cells it will place, as the view will
     // show them once it is laid down; the maze around it stays as it is.
+    void pastePreviewShowsTheCells_data()
+    {
+        QTest::addColumn<bool>("pictured");
+        QTest::newRow("white and black") << false;
+        QTest::newRow("the level's pictures") << true;
+    }
     void pastePreviewShowsTheCells()
     {
+        QFETCH(bool, pictured);
+        if (pictured)
+            action("ShowPictures")->trigger();
         const char *pattern[2] = {"#.#", ".#."};
         for (int x = 0; x < 3; ++x)
             for (int y = 0; y < 2; ++y)
@@ -194,8 +204,10 @@ private slots:
                 QVERIFY2(shown.pixel(p) == (pasted ? after : before).pixel(p),
                          qPrintable(QStringLiteral("cell %1,%2").arg(x).arg(y)));
             }
-        QCOMPARE(after.pixel(middle(10, 10)), qRgb(255, 255, 255));
-        QCOMPARE(after.pixel(middle(11, 10)), qRgb(0, 0, 0));
+        const QImage wall = pictured ? f.pictureFor(ResourcePaths::wall(0)) : QImage();
+        const QImage floor = pictured ? f.pictureFor(ResourcePaths::floor(0)) : QImage();
+        QCOMPARE(after.pixel(middle(10, 10)), pictured ? wall.pixel(0, 0) : qRgb(255, 255, 255));
+        QCOMPARE(after.pixel(middle(11, 10)), pictured ? floor.pixel(0, 0) : qRgb(0, 0, 0));
     }
 
     // Tab reaches the view; the arrows move the cell cursor (drawn, and named

@@ -238,6 +238,111 @@ private slots:
             }
     }
 
+    // View > Show Level Pictures draws every cell with the level's own
+    // pictures, flat, stretched or zoomed: the wall's block (a wall picture
+    // stands in the lower part of its square) filling the cell, over the
+    // floor where it is see-through, as the game draws it. Off, the default,
+    // the cells are white and black.
+    void pictureView_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("whole maze") << 0;
+        QTest::newRow("32 px, the pictures' own size") << 32;
+        QTest::newRow("64 px") << 64;
+    }
+    void pictureView()
+    {
+        QFETCH(int, zoom);
+        // Walls: a red block in rows 12 to 31, see-through in the top half of
+        // its left half. Floors: blue above, green below.
+        struct Halves : PictureLoader {
+            std::optional<QImage> load(const QString &path) override
+            {
+                QImage p(32, 32, QImage::Format_ARGB32);
+                const bool wall = path.contains(QStringLiteral("Walls"));
+                for (int y = 0; y < 32; ++y)
+                    for (int x = 0; x < 32; ++x)
+                        p.setPixel(x, y,
+                                   wall ? (y < 12 || (x < 16 && y < 22) ? 0u : qRgb(0xC0, 0x30, 0x20))
+                                        : (y < 16 ? qRgb(0x20, 0x40, 0xC0) : qRgb(0x20, 0xA0, 0x40)));
+                return p;
+            }
+        } halves;
+        setPictureLoader(&halves);
+        DFormAccess::loadWallPic(d);
+        DFormAccess::loadFloorPic(d);
+        RoughView *view = DFormAccess::VPB(d);
+        view->setZoom(zoom);
+        view->horizontalBar()->setValue(0); // the top-left cells in sight
+        view->verticalBar()->setValue(0);
+        const auto at = [&](int cx, int cy, double fx, double fy) {
+            const CellEdges ex = view->edgesX(), ey = view->edgesY();
+            const int x = ex.edge(cx) + int((ex.edge(cx + 1) - ex.edge(cx)) * fx);
+            const int y = ey.edge(cy) + int((ey.edge(cy + 1) - ey.edge(cy)) * fy);
+            return QColor(view->rendered().pixel(x, y));
+        };
+        const auto near = [](QColor a, QRgb b) {
+            return std::abs(a.red() - qRed(b)) <= 2 && std::abs(a.green() - qGreen(b)) <= 2
+                   && std::abs(a.blue() - qBlue(b)) <= 2;
+        };
+        const int row = 1;
+        QCOMPARE(at(0, row, 0.75, 0.25).rgb(), qRgb(255, 255, 255)); // off: the flat grid
+        QAction *pictures = DesignerFixture::menuAction("ShowPictures");
+        QVERIFY(!pictures->isChecked());
+        pictures->trigger();
+        QVERIFY(view->picturesShown());
+        // The wall ring's column 0, and floor beside it.
+        QVERIFY(near(at(0, row, 0.25, 0.25), qRgb(0x20, 0x40, 0xC0))); // the floor through the wall
+        QVERIFY(near(at(0, row, 0.75, 0.25), qRgb(0xC0, 0x30, 0x20))); // the block, filling the cell
+        QVERIFY(near(at(0, row, 0.25, 0.75), qRgb(0xC0, 0x30, 0x20)));
+        QVERIFY(near(at(0, row, 0.75, 0.75), qRgb(0xC0, 0x30, 0x20)));
+        QVERIFY(near(at(2, row, 0.75, 0.25), qRgb(0x20, 0x40, 0xC0))); // floor
+        QVERIFY(near(at(2, row, 0.25, 0.75), qRgb(0x20, 0xA0, 0x40)));
+        pictures->trigger();
+        QVERIFY(!view->picturesShown());
+        QCOMPARE(at(2, row, 0.75, 0.25).rgb(), qRgb(0, 0, 0));
+        setPictureLoader(f.pictures.get());
+    }
+
+    // A type button changes the pictured view at once, and so does its undo;
+    // the co-ordinates name the kind of the cell under the pointer (a level
+    // file's bones, ghosts and codes no kind has included), with the pictures
+    // only.
+    void picturedViewFollowsTheLevel_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("wall") << int(Cell::Wall) << "wall";
+        QTest::newRow("floor") << int(Cell::Floor) << "floor";
+        QTest::newRow("bone") << int(Cell::Bone) << "bone";
+        QTest::newRow("alert ghost") << int(Cell::AlertGhost + 2) << "alert ghost";
+        QTest::newRow("a code no kind has") << 200 << "unknown";
+    }
+    void picturedViewFollowsTheLevel()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, kind);
+        m.Maze.set(6, 4, Byte(code));
+        DFormAccess::showLevel(d);
+        RoughView *view = DFormAccess::VPB(d);
+        QTest::mouseMove(view, middle(6, 5).toPoint());
+        QTest::mouseMove(view, middle(6, 4).toPoint());
+        QCOMPARE(DFormAccess::CoOrdL(d)->text(), QStringLiteral("Co-Ords : 6,4"));
+        DesignerFixture::menuAction("ShowPictures")->trigger();
+        QCOMPARE(DFormAccess::CoOrdL(d)->text(), QStringLiteral("Co-Ords : 6,4 (%1)").arg(kind));
+        QTest::mouseMove(view, middle(0, 4).toPoint());
+        QCOMPARE(DFormAccess::CoOrdL(d)->text(), QStringLiteral("Co-Ords : 0,4 (wall)"));
+
+        const auto wallCell = [&] { return view->rendered().pixel(middle(0, 9).toPoint()); };
+        QCOMPARE(wallCell(), f.pictureFor(ResourcePaths::wall(0)).pixel(0, 0));
+        QTest::mouseClick(DFormAccess::cmdChangeWall(d), Qt::LeftButton);
+        QCOMPARE(wallCell(), f.pictureFor(ResourcePaths::wall(1)).pixel(0, 0));
+        DesignerFixture::menuAction("Undo")->trigger();
+        QCOMPARE(wallCell(), f.pictureFor(ResourcePaths::wall(0)).pixel(0, 0));
+        const QRgb floorCell = view->rendered().pixel(middle(8, 8).toPoint());
+        QCOMPARE(floorCell, f.pictureFor(ResourcePaths::floor(0)).pixel(0, 0));
+    }
+
     // The dialogs open centred on the designer, inside the screen it is on
     // (near a corner they stop at the screen's edge), and belong to it.
     void dialogsOpenCentredOnTheDesigner_data()
