@@ -6,9 +6,9 @@
 // and black, and with the level's pictures), one drag edit, one drag preview
 // update, one undo step and one use of each drawing tool, each of which must
 // stay inside half a 60 Hz frame (8 ms CPU) so editing feels immediate; a
-// release with its repaint within one frame (16 ms wall time, median of the
-// repetitions), either view; and the memory 1,000 undo steps take (under
-// 50 MB).
+// release with its repaint (and the level's facts worked out afresh) within
+// one frame (16 ms wall time, median of the repetitions), either view; the
+// facts alone; and the memory 1,000 undo steps take (under 50 MB).
 #include "designer/DFormAccess.h"
 #include "designer/Recovery.h"
 #include "designer/RoughView.h"
@@ -16,6 +16,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Pictures.h"
 #include "platform/UserSettings.h"
+#include "state/LevelFacts.h"
 #include "state/MurkMod.h"
 
 #include <QAction>
@@ -269,6 +270,24 @@ static void BM_SelectionEdits200(benchmark::State &state)
     DFormAccess::setTool(&d, EditTools::Tool::Toggle);
 }
 BENCHMARK(BM_SelectionEdits200)->Unit(benchmark::kMillisecond);
+
+// The level's facts (the panel beside the grid shows them after every
+// edit) on a carved 200-cell maze, which has dead ends everywhere; a whole
+// level value is taken from the state each time, as the designer does.
+static void BM_LevelFacts200(benchmark::State &state)
+{
+    DForm &d = designer200();
+    DFormAccess::CreateBorderedMaze(&d, 200, 0);
+    DFormAccess::generateMaze(&d, 11);
+    LevelFacts facts;
+    for (auto _ : state) {
+        facts = levelFacts(benchState().level());
+        benchmark::DoNotOptimize(facts.longestDeadEnd);
+    }
+    state.counters["dead_end"] = facts.longestDeadEnd;
+    state.counters["seen_pct"] = facts.seenPercent();
+}
+BENCHMARK(BM_LevelFacts200)->Unit(benchmark::kMillisecond);
 
 // 1,000 drags of every shape over the 200-cell maze, recorded as steps:
 // the history's bytes, against the 50 MB limit.

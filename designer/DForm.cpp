@@ -4,6 +4,7 @@
 #include "designer/DForm.h"
 
 #include "designer/LevelChecks.h"
+#include "designer/LevelFactsPanel.h"
 #include "designer/NewLevelForm.h"
 #include "designer/Recovery.h"
 #include "designer/RoughView.h"
@@ -11,6 +12,7 @@
 #include "platform/Pictures.h"
 #include "platform/ResourcePaths.h"
 #include "platform/Signals.h"
+#include "state/LevelFacts.h"
 #include "state/MurkMod.h"
 
 #include <QAction>
@@ -154,6 +156,9 @@ DForm::DForm(MurkMod &murk)
     m_box = new CursorBox(m_vpb);
     m_box->setObjectName(QStringLiteral("Box"));
 
+    m_facts = new LevelFactsPanel(client);
+    m_facts->hide();
+
     m_coOrdL = new QLabel(tr("Co-Ords : 0,0"), client);
     m_coOrdL->setObjectName(QStringLiteral("CoOrdL"));
     m_coOrdL->setGeometry(136, 256, 257, 21);
@@ -288,6 +293,8 @@ void DForm::buildMenus()
 // The controls keep their places; the view takes all the room right of them
 // and above the co-ordinates label, which runs along its bottom. At the laid
 // out size this is the view at 136, 0, 257 x 257 and the label at 136, 256.
+// The level's facts go below the two picture frames, in a client tall
+// enough for all of them.
 void DForm::layoutClient()
 {
     const QSize client = centralWidget()->size();
@@ -295,6 +302,16 @@ void DForm::layoutClient()
     const int viewHeight = std::max(257, client.height() - 24);
     m_vpb->setGeometry(136, 0, viewWidth, viewHeight);
     m_coOrdL->setGeometry(136, viewHeight - 1, viewWidth, 21);
+    placeFacts();
+}
+
+void DForm::placeFacts()
+{
+    const int height = m_facts->heightAt(FactsWidth);
+    const bool room = FactsTop + height <= centralWidget()->height();
+    if (room)
+        m_facts->setGeometry(8, FactsTop, FactsWidth, height);
+    m_facts->setVisible(room);
 }
 
 bool DForm::eventFilter(QObject *watched, QEvent *event)
@@ -435,6 +452,10 @@ void DForm::showLevel()
     DrawRoughMaze();
     showPictures();
     historyChanged();
+    // The facts follow every change; a size 200 maze takes well under a
+    // millisecond (bench_designer).
+    m_facts->showFacts(levelFacts(m_murk.level()));
+    placeFacts();
 }
 
 void DForm::levelReplaced(const QString &path)

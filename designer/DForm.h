@@ -19,6 +19,7 @@
 #include <optional>
 
 class CursorBox;
+class LevelFactsPanel;
 class PictureBox;
 class QAction;
 class QGroupBox;
@@ -85,6 +86,10 @@ public:
 
     static constexpr int ClientWidth = 397;
     static constexpr int ClientHeight = 281;
+    // The level's facts, below the floor frame (which ends at 273) when the
+    // window has room for them; as wide as the frames.
+    static constexpr int FactsTop = 280;
+    static constexpr int FactsWidth = 121;
     static const QString Caption;
 
 signals:
@@ -107,6 +112,9 @@ private:
     void buildMenus();
     void centreOnScreen();
     void layoutClient();
+    // The facts below the picture frames, as tall as they need; hidden in
+    // a client too short for them.
+    void placeFacts();
 
     // Rebuilds PB from Maze and MazeSize and shows it in the view.
     void DrawRoughMaze();
@@ -119,7 +127,7 @@ private:
     void CreateBorderedMaze(Byte Size, Byte WallType);
 
     // The one refresh after any change of the level: view, both pictures,
-    // caption and undo state. (The co-ordinates follow the pointer and the
+    // caption, undo state and the level's facts. (The co-ordinates follow the pointer and the
     // view's moves; a level replaced as a whole puts them back at 0,0.)
     void showLevel();
     // The level was replaced as a whole (new, load, restore): a fresh
@@ -283,6 +291,7 @@ private:
     RoughView *m_vpb = nullptr;
     CursorBox *m_box = nullptr;
     QLabel *m_coOrdL = nullptr;
+    LevelFactsPanel *m_facts = nullptr;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_editMenu = nullptr;
     QMenu *m_viewMenu = nullptr;

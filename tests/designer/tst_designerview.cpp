@@ -4,6 +4,7 @@
 #include "DesignerFixture.h"
 #include "app/AppWindows.h"
 
+#include "designer/LevelFactsPanel.h"
 #include "designer/NewLevelForm.h"
 #include "designer/SaveLevelForm.h"
 #include "game/Sprites.h"
@@ -341,6 +342,56 @@ private slots:
         QCOMPARE(wallCell(), f.pictureFor(ResourcePaths::wall(0)).pixel(0, 0));
         const QRgb floorCell = view->rendered().pixel(middle(8, 8).toPoint());
         QCOMPARE(floorCell, f.pictureFor(ResourcePaths::floor(0)).pixel(0, 0));
+    }
+
+    // The level's facts stand below the picture frames once the window is
+    // tall enough for them, and follow every change: an edit, its undo, a
+    // new level.
+    void factsFollowEveryEdit()
+    {
+        LevelFactsPanel *facts = DFormAccess::facts(d);
+        QVERIFY(!facts->isVisible()); // the laid-out size has no room for them
+        growTo(QSize(800, 600));
+        QVERIFY(facts->isVisible());
+        QCOMPARE(facts->geometry().topLeft(), QPoint(8, DForm::FactsTop));
+        QVERIFY(facts->geometry().bottom() < 600);
+        QVERIFY(!facts->geometry().intersects(DFormAccess::VPB(d)->geometry()));
+        const auto shown = [&] {
+            return QStringList{facts->bones()->text(), facts->ghosts()->text(), facts->seenFloor()->text(),
+                               facts->deadEnd()->text()};
+        };
+        const QString all = QStringLiteral("Ghosts can see 100\u00a0% of the floor");
+        QCOMPARE(shown(), (QStringList{"Bones: 6", "Ghosts: 4", all, "No dead end"}));
+
+        // Walls at 2,1 and 1,2 wall in the corner cell 1,1: 321 of 322 floor
+        // cells are seen, rounded down.
+        const auto toggle = [&](int x, int y) {
+            QTest::mouseClick(DFormAccess::VPB(d), Qt::LeftButton, {}, middle(x, y).toPoint());
+        };
+        toggle(2, 1);
+        toggle(1, 2);
+        QCOMPARE(facts->seenFloor()->text(), QStringLiteral("Ghosts can see 99\u00a0% of the floor"));
+        QCOMPARE(facts->deadEnd()->text(), QStringLiteral("No dead end"));
+        DesignerFixture::menuAction("Undo")->trigger();
+        DesignerFixture::menuAction("Undo")->trigger();
+        QCOMPARE(facts->seenFloor()->text(), all);
+        // A wall along row 2 from column 1 to 17 makes row 1 a corridor: from
+        // 1,1 along it and down to 18,2, above 18,3, which has three ways.
+        QTest::mousePress(DFormAccess::VPB(d), Qt::LeftButton, {}, middle(1, 2).toPoint());
+        QTest::mouseMove(DFormAccess::VPB(d), middle(17, 2).toPoint());
+        QTest::mouseRelease(DFormAccess::VPB(d), Qt::LeftButton, {}, middle(17, 2).toPoint());
+        QCOMPARE(facts->deadEnd()->text(), QStringLiteral("Longest dead end: 19 cells, ending at 1,1"));
+        DesignerFixture::menuAction("Undo")->trigger();
+        QCOMPARE(facts->deadEnd()->text(), QStringLiteral("No dead end"));
+        toggle(2, 1); // 1,1 then opens only onto 1,2, which has three ways
+        QCOMPARE(facts->deadEnd()->text(), QStringLiteral("Longest dead end: one cell, at 1,1"));
+
+        NewLevelForm *dialog = DesignerFixture::showNewLevel();
+        dialog->Text1()->setText(QStringLiteral("200"));
+        f.messages->answers.push_back(MsgResult::Discard);
+        QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+        QCOMPARE(int(m.MazeSize), 200);
+        QCOMPARE(shown(), (QStringList{"Bones: 66", "Ghosts: 34", all, "No dead end"}));
     }
 
     // The dialogs open centred on the designer, inside the screen it is on
