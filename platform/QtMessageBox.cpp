@@ -7,9 +7,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 // The window a box opens centred on: the active one; for a dialog that is no
@@ -36,12 +39,30 @@ QWidget *boxOwner()
     return nullptr;
 }
 
+// Room a window manager's title bar takes beside the title, in pixels: an
+// icon and three buttons (Qt allows 50, and titles such as "Cannot load
+// without a file name" were cut short).
+constexpr int TitleBarChrome = 110;
+
 // Qt centres a dialog on its parent before the box has worked out its own
 // size, which it does as it is shown; centred again then, before the window
 // is mapped, it opens where it should.
 class CentredBox : public QMessageBox {
 public:
     explicit CentredBox(QWidget *owner) : QMessageBox(owner) {}
+
+    // Wide enough for the title (bold on most desktops), up to half the
+    // screen: the box sizes itself by its layout, which then holds a strut.
+    void fitTitle()
+    {
+        QFont caption = font();
+        caption.setBold(true);
+        const int limit = screen() ? screen()->availableGeometry().width() / 2 : 640;
+        const int wanted = std::min(QFontMetrics(caption).horizontalAdvance(windowTitle()) + TitleBarChrome, limit);
+        if (auto *grid = qobject_cast<QGridLayout *>(layout()))
+            grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
+                          1, grid->columnCount());
+    }
 
 protected:
     void showEvent(QShowEvent *event) override
@@ -88,6 +109,7 @@ MsgResult showQtMessageBox(const MessageRequest &request)
         box.setDefaultButton(QMessageBox::Cancel);
         break;
     }
+    box.fitTitle();
     const int answer = box.exec();
     if (saveAnyway)
         return box.clickedButton() == saveAnyway ? MsgResult::Save : MsgResult::Cancel;

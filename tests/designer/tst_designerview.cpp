@@ -434,7 +434,8 @@ private slots:
 
     // The real message box of a designer dialog opens centred on the designer
     // (its owner), not on the dialog that asked; with no window active it
-    // still finds the designer.
+    // still finds the designer. A short text under a long title still leaves
+    // the title room beside a title bar's icon and buttons.
     void messageBoxesOpenOverTheDesigner_data()
     {
         QTest::addColumn<bool>("fromDialog");
@@ -458,6 +459,7 @@ private slots:
             QApplication::setActiveWindow(nullptr);
             QTRY_VERIFY(!QApplication::activeWindow());
         }
+        const QString title = QStringLiteral("Cannot load without a file name");
         QRect boxFrame;
         QWidget *boxParent = nullptr;
         QTimer::singleShot(0, qApp, [&] {
@@ -467,8 +469,11 @@ private slots:
             boxParent = box->parentWidget();
             static_cast<QDialog *>(box)->accept();
         });
-        showQtMessageBox({QStringLiteral("A note"), QStringLiteral("A title")});
+        showQtMessageBox({QStringLiteral("A note"), title});
         QCOMPARE(boxParent, static_cast<QWidget *>(d));
+        QFont bold = d->font();
+        bold.setBold(true);
+        QVERIFY(boxFrame.width() >= QFontMetrics(bold).horizontalAdvance(title) + 100);
         QVERIFY2(
             std::abs(boxFrame.center().x() - d->frameGeometry().center().x()) <= 1
                 && std::abs(boxFrame.center().y() - d->frameGeometry().center().y()) <= 1,
