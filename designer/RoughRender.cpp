@@ -287,5 +287,7 @@ QImage renderRoughView(const QImage &pb, const CellEdges &ex, const CellEdges &e
 QImage renderRoughView(const QImage &pb, int units, QSize logical, qreal dpr, CellPictures *pictures)
 {
     const CellEdges ex{units, logical.width()}, ey{units, logical.height()};
-    return renderRoughView(pb, ex, ey, logical, dpr, ex.cellPixels() >= GridMinCellPixels, pictures);
+    const bool pictured = pictures && !pictures->isNull();
+    return renderRoughView(pb, ex, ey, logical, dpr,
+                           ex.cellPixels() >= (pictured ? GridMinPicturedCellPixels : GridMinCellPixels), pictures);
 }

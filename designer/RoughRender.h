@@ -42,8 +42,10 @@ struct CellEdges {
 };
 
 // Grid lines are drawn only where cells are at least this many pixels wide;
-// below it they would cover the cells.
+// below it they would cover the cells. Cells drawn with their pictures need
+// more room before the lines stop hiding the pictures.
 constexpr double GridMinCellPixels = 4.0;
+constexpr double GridMinPicturedCellPixels = 12.0;
 
 // The level's wall and floor pictures as the cells of the flat view show
 // them, made once for each cell size in use. A cell that PB holds in the

@@ -41,7 +41,10 @@ public:
     }
     // The part of the view the maze is drawn in (the scroll bars excluded).
     QSize viewportSize() const { return m_viewport; }
-    bool gridShown() const { return m_ex.cellPixels() >= GridMinCellPixels; }
+    bool gridShown() const
+    {
+        return m_ex.cellPixels() >= (picturesShown() ? GridMinPicturedCellPixels : GridMinCellPixels);
+    }
 
     // Pixels per cell; 0 fits the maze to the view.
     int zoom() const { return m_zoom; }

@@ -84,6 +84,32 @@ private slots:
         QTest::newRow("4 px") << 4 << true;
         QTest::newRow("8 px") << 8 << true;
     }
+    // With the level's pictures the lines wait for cells of 12 pixels: on
+    // smaller ones they would hide the pictures.
+    void picturedGridOnlyFromTwelvePixels_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("grid");
+        QTest::newRow("10 px") << 10 << false;
+        QTest::newRow("12 px") << 12 << true;
+    }
+    void picturedGridOnlyFromTwelvePixels()
+    {
+        QFETCH(int, zoom);
+        QFETCH(bool, grid);
+        DFormAccess::CreateBorderedMaze(d, 40, 0);
+        growTo(QSize(700, 500));
+        RoughView *view = DFormAccess::VPB(d);
+        view->setZoom(zoom);
+        QVERIFY(view->gridShown());
+        DesignerFixture::menuAction("ShowPictures")->trigger();
+        QCOMPARE(view->gridShown(), grid);
+        const QPoint cellStart(view->edgesX().edge(20), view->edgesY().edge(20));
+        const QRgb floor = f.pictureFor(ResourcePaths::floor(0)).pixel(0, 0);
+        QCOMPARE(view->rendered().pixel(cellStart), grid ? qRgb(0, 255, 0) : floor);
+        QCOMPARE(view->rendered().pixel(cellStart + QPoint(1, 1)), floor);
+    }
+
     void gridOnlyFromFourPixels()
     {
         QFETCH(int, zoom);
