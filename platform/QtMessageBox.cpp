@@ -9,34 +9,42 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
 
 namespace {
-// The window a box opens centred on: the active one; for a dialog that is no
-// child of another window but was made transient for one (the designer's
-// dialogs), that window. With no active window on screen (the one that asked
-// has just closed, and the window system has not yet handed the keyboard
-// on), the main window on screen.
-QWidget *boxOwner()
+// The window a box is shown for: the active one. With none on screen (the
+// one that asked has just closed, and the window system has not yet handed
+// the keyboard on), the main window on screen.
+QWidget *askingWindow()
 {
     QWidget *active = QApplication::activeWindow();
-    if (active && active->isVisible()) {
-        const QWindow *handle = active->windowHandle();
-        const QWindow *owner = handle && !active->parentWidget() ? handle->transientParent() : nullptr;
-        if (!owner)
-            return active;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->windowHandle() == owner && w->isVisible())
-                return w;
+    if (active && active->isVisible())
         return active;
-    }
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->windowType() == Qt::Window)
             return w;
     return nullptr;
+}
+
+// The window a box opens centred on: the one asking; for a dialog that is no
+// child of another window but was made transient for one (the designer's
+// dialogs), that window. The box still belongs to the dialog, which gets the
+// keyboard back when it closes.
+QWidget *centreOf(QWidget *asking)
+{
+    if (!asking || asking->parentWidget())
+        return asking;
+    const QWindow *handle = asking->windowHandle();
+    const QWindow *owner = handle ? handle->transientParent() : nullptr;
+    if (owner)
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == owner && w->isVisible())
+                return w;
+    return asking;
 }
 
 // Room a window manager's title bar takes beside the title, in pixels: an
@@ -49,7 +57,7 @@ constexpr int TitleBarChrome = 110;
 // is mapped, it opens where it should.
 class CentredBox : public QMessageBox {
 public:
-    explicit CentredBox(QWidget *owner) : QMessageBox(owner) {}
+    CentredBox(QWidget *asking, QWidget *centre) : QMessageBox(asking), m_centre(centre) {}
 
     // Wide enough for the title (bold on most desktops), up to half the
     // screen: the box sizes itself by its layout, which then holds a strut.
@@ -68,15 +76,19 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
-        if (parentWidget())
-            centreWindowOn(this, parentWidget()->window());
+        if (m_centre)
+            centreWindowOn(this, m_centre);
     }
+
+private:
+    QPointer<QWidget> m_centre;
 };
 } // namespace
 
 MsgResult showQtMessageBox(const MessageRequest &request)
 {
-    CentredBox box(boxOwner());
+    QWidget *asking = askingWindow();
+    CentredBox box(asking, centreOf(asking));
     box.setWindowTitle(request.title);
     box.setText(request.text);
     switch (request.icon) {

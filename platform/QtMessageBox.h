@@ -5,6 +5,6 @@
 
 #include "platform/MessageBox.h"
 
-// Shows a request as a modal QMessageBox centred on the active window (for
-// a dialog made transient for another window, on that window).
+// Shows a request as a modal QMessageBox over the active window, centred on
+// it (on the window it belongs to, for a dialog made transient for one).
 MsgResult showQtMessageBox(const MessageRequest &request);

@@ -459,8 +459,9 @@ private slots:
     }
 
     // The real message box of a designer dialog opens centred on the designer
-    // (its owner), not on the dialog that asked; with no window active it
-    // still finds the designer. A short text under a long title still leaves
+    // (which the dialog belongs to), not on the dialog that asked, though it
+    // is the dialog's (which then has the keyboard back); with no window
+    // active it still finds the designer. A short text under a long title still leaves
     // the title room beside a title bar's icon and buttons.
     void messageBoxesOpenOverTheDesigner_data()
     {
@@ -496,7 +497,7 @@ private slots:
             static_cast<QDialog *>(box)->accept();
         });
         showQtMessageBox({QStringLiteral("A note"), title});
-        QCOMPARE(boxParent, static_cast<QWidget *>(d));
+        QCOMPARE(boxParent, fromDialog ? static_cast<QWidget *>(files.data()) : static_cast<QWidget *>(d));
         QFont bold = d->font();
         bold.setBold(true);
         QVERIFY(boxFrame.width() >= QFontMetrics(bold).horizontalAdvance(title) + 100);
