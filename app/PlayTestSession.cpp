@@ -8,6 +8,7 @@
 #include "game/GForm.h"
 #include "state/MurkMod.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <memory>
 
@@ -31,6 +32,9 @@ GForm *startPlayTest(DForm *designer)
     });
     if (!game)
         return nullptr; // the way back has run: the designer never left
+    // Nothing on the game's own screen leads back: Escape does, and says so.
+    //: Shown over the game's view as a play-test from the level designer starts.
+    game->closeOnEscape(QCoreApplication::translate("PlayTestSession", "Play-test   ·   Esc: back to the designer"));
     // The game window is up before the designer hides.
     designer->hideForPlayTest();
     AppWindows::wire(game);

@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The designer's costs on the largest maze it makes (200 cells), with the
-// window maximised on a 1920 x 1080 screen: a full redraw of the view, one
-// drag edit, one drag preview update, one undo step and one use of each
-// drawing tool, each of which must stay inside half a 60 Hz frame (8 ms CPU)
-// so editing feels immediate; a release with its repaint within one frame
-// (16 ms wall time, median of the repetitions); and the memory 1,000 undo
-// steps take (under 50 MB).
+// window maximised on a 1920 x 1080 screen: a full redraw of the view (white
+// and black, and with the level's pictures), one drag edit, one drag preview
+// update, one undo step and one use of each drawing tool, each of which must
+// stay inside half a 60 Hz frame (8 ms CPU) so editing feels immediate; a
+// release with its repaint (and the level's facts worked out afresh) within
+// one frame (16 ms wall time, median of the repetitions), either view; the
+// facts alone; and the memory 1,000 undo steps take (under 50 MB).
 #include "designer/DFormAccess.h"
 #include "designer/Recovery.h"
 #include "designer/RoughView.h"
@@ -15,8 +16,10 @@
 #include "platform/MessageBox.h"
 #include "platform/Pictures.h"
 #include "platform/UserSettings.h"
+#include "state/LevelFacts.h"
 #include "state/MurkMod.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -33,6 +36,22 @@ MurkMod &benchState()
 class NoPictures : public PictureLoader {
 public:
     std::optional<QImage> load(const QString &) override { return std::nullopt; }
+};
+// Pictures shaped like the game's, 32 x 32: a wall is a block in rows 12 to
+// 31 with a see-through corner, a floor has no two neighbours alike.
+class GamePictures : public PictureLoader {
+public:
+    std::optional<QImage> load(const QString &path) override
+    {
+        QImage p(32, 32, QImage::Format_ARGB32);
+        const bool wall = path.contains(QStringLiteral("Walls"));
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                p.setPixel(x, y,
+                           wall ? (y < 12 || x + y < 20 ? 0u : qRgb(0x80 + x, 0x90, y))
+                                : qRgb(x * 7, y * 7, (x * y) & 0xFF));
+        return p;
+    }
 };
 
 DForm &designer200()
@@ -78,6 +97,48 @@ static void BM_DrawRoughMaze200(benchmark::State &state)
     reportViewSize(state, d);
 }
 BENCHMARK(BM_DrawRoughMaze200)->Unit(benchmark::kMillisecond);
+
+// The view with the level's pictures (View > Show Level Pictures) on or off
+// for the benchmarks it is handed to; off again afterwards.
+class PicturedView {
+public:
+    PicturedView(DForm &d, bool on) : m_d(d), m_on(on)
+    {
+        if (!m_on)
+            return;
+        setPictureLoader(&m_pictures);
+        DFormAccess::loadWallPic(&d);
+        DFormAccess::loadFloorPic(&d);
+        d.findChild<QAction *>(QStringLiteral("ShowPictures"))->setChecked(true);
+    }
+    ~PicturedView()
+    {
+        if (!m_on)
+            return;
+        m_d.findChild<QAction *>(QStringLiteral("ShowPictures"))->setChecked(false);
+        static NoPictures none;
+        setPictureLoader(&none);
+    }
+
+private:
+    DForm &m_d;
+    bool m_on;
+    GamePictures m_pictures;
+};
+
+// A full redraw with the cells' pictures: on a 1,780 x 948 view a 200-cell
+// maze has cells of 4 and 5 pixels.
+static void BM_DrawRoughMaze200Pictured(benchmark::State &state)
+{
+    DForm &d = designer200();
+    const PicturedView pictured(d, true);
+    for (auto _ : state) {
+        DFormAccess::DrawRoughMaze(&d);
+        benchmark::DoNotOptimize(DFormAccess::VPB(&d)->rendered().constBits());
+    }
+    reportViewSize(state, d);
+}
+BENCHMARK(BM_DrawRoughMaze200Pictured)->Unit(benchmark::kMillisecond);
 
 // A diagonal drag across most of the maze: the largest outline, toggled each
 // time (so the maze alternates between two states). Includes the redraw and
@@ -137,6 +198,7 @@ BENCHMARK(BM_UndoStep200)->Unit(benchmark::kMillisecond);
 static void BM_ReleaseRepaintWall200(benchmark::State &state)
 {
     DForm &d = designer200();
+    const PicturedView pictured(d, state.range(0) != 0);
     DFormAccess::setTool(&d, EditTools::Tool::Toggle);
     QImage target(DFormAccess::VPB(&d)->size(), QImage::Format_RGB32);
     const QPointF from = centre(d, 5, 5), to = centre(d, 190, 180);
@@ -150,6 +212,9 @@ static void BM_ReleaseRepaintWall200(benchmark::State &state)
     reportViewSize(state, d);
 }
 BENCHMARK(BM_ReleaseRepaintWall200)
+    ->ArgName("pictured")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(7)
@@ -205,6 +270,24 @@ static void BM_SelectionEdits200(benchmark::State &state)
     DFormAccess::setTool(&d, EditTools::Tool::Toggle);
 }
 BENCHMARK(BM_SelectionEdits200)->Unit(benchmark::kMillisecond);
+
+// The level's facts (the panel beside the grid shows them after every
+// edit) on a carved 200-cell maze, which has dead ends everywhere; a whole
+// level value is taken from the state each time, as the designer does.
+static void BM_LevelFacts200(benchmark::State &state)
+{
+    DForm &d = designer200();
+    DFormAccess::CreateBorderedMaze(&d, 200, 0);
+    DFormAccess::generateMaze(&d, 11);
+    LevelFacts facts;
+    for (auto _ : state) {
+        facts = levelFacts(benchState().level());
+        benchmark::DoNotOptimize(facts.longestDeadEnd);
+    }
+    state.counters["dead_end"] = facts.longestDeadEnd;
+    state.counters["seen_pct"] = facts.seenPercent();
+}
+BENCHMARK(BM_LevelFacts200)->Unit(benchmark::kMillisecond);
 
 // 1,000 drags of every shape over the 200-cell maze, recorded as steps:
 // the history's bytes, against the 50 MB limit.

@@ -4,6 +4,7 @@
 #include "designer/DForm.h"
 
 #include "designer/LevelChecks.h"
+#include "designer/LevelFactsPanel.h"
 #include "designer/NewLevelForm.h"
 #include "designer/Recovery.h"
 #include "designer/RoughView.h"
@@ -11,6 +12,7 @@
 #include "platform/Pictures.h"
 #include "platform/ResourcePaths.h"
 #include "platform/Signals.h"
+#include "state/LevelFacts.h"
 #include "state/MurkMod.h"
 
 #include <QAction>
@@ -154,6 +156,9 @@ DForm::DForm(MurkMod &murk)
     m_box = new CursorBox(m_vpb);
     m_box->setObjectName(QStringLiteral("Box"));
 
+    m_facts = new LevelFactsPanel(client);
+    m_facts->hide();
+
     m_coOrdL = new QLabel(tr("Co-Ords : 0,0"), client);
     m_coOrdL->setObjectName(QStringLiteral("CoOrdL"));
     m_coOrdL->setGeometry(136, 256, 257, 21);
@@ -265,12 +270,31 @@ void DForm::buildMenus()
         m_showUnreachable = on;
         DrawRoughMaze();
     });
+    // The cells as the game's pictures, flat; the label then names the kind
+    // of the cell under the pointer too. The black and white grid stays the
+    // default.
+    QAction *pictures = m_viewMenu->addAction(tr("Show Level &Pictures"));
+    pictures->setObjectName(QStringLiteral("ShowPictures"));
+    pictures->setCheckable(true);
+    pictures->setChecked(m_showPictures);
+    pictures->setStatusTip(tr("Draw each cell with the level's wall or floor picture, and name the kind of the cell "
+                              "under the pointer"));
+    connect(pictures, &QAction::toggled, this, [this](bool on) {
+        m_showPictures = on;
+        showCellPictures();
+        if (m_lastMouse)
+            showCoOrds(*m_lastMouse);
+        else
+            m_coOrdL->setText(coOrdsText(m_cursorX, m_cursorY));
+    });
     historyChanged();
 }
 
 // The controls keep their places; the view takes all the room right of them
 // and above the co-ordinates label, which runs along its bottom. At the laid
 // out size this is the view at 136, 0, 257 x 257 and the label at 136, 256.
+// The level's facts go below the two picture frames, in a client tall
+// enough for all of them.
 void DForm::layoutClient()
 {
     const QSize client = centralWidget()->size();
@@ -278,6 +302,16 @@ void DForm::layoutClient()
     const int viewHeight = std::max(257, client.height() - 24);
     m_vpb->setGeometry(136, 0, viewWidth, viewHeight);
     m_coOrdL->setGeometry(136, viewHeight - 1, viewWidth, 21);
+    placeFacts();
+}
+
+void DForm::placeFacts()
+{
+    const int height = m_facts->heightAt(FactsWidth);
+    const bool room = FactsTop + height <= centralWidget()->height();
+    if (room)
+        m_facts->setGeometry(8, FactsTop, FactsWidth, height);
+    m_facts->setVisible(room);
 }
 
 bool DForm::eventFilter(QObject *watched, QEvent *event)
@@ -418,6 +452,10 @@ void DForm::showLevel()
     DrawRoughMaze();
     showPictures();
     historyChanged();
+    // The facts follow every change; a size 200 maze takes well under a
+    // millisecond (bench_designer).
+    m_facts->showFacts(levelFacts(m_murk.level()));
+    placeFacts();
 }
 
 void DForm::levelReplaced(const QString &path)
@@ -464,6 +502,7 @@ void DForm::loadWallPic()
     const Byte type = m_murk.LevelWallType;
     m_wallPic->setPicture(pictureOrEmpty(ResourcePaths::wall(type)), noPictureText(type));
     m_shownWall = type;
+    showCellPictures();
 }
 
 void DForm::loadFloorPic()
@@ -471,6 +510,17 @@ void DForm::loadFloorPic()
     const Byte type = m_murk.LevelFloorType;
     m_floorPic->setPicture(pictureOrEmpty(ResourcePaths::floor(type)), noPictureText(type));
     m_shownFloor = type;
+    showCellPictures();
+}
+
+// The view draws with the pictures the two boxes show, so a type button
+// changes the pictured view at once (the flat view shows cells only).
+void DForm::showCellPictures()
+{
+    if (m_showPictures)
+        m_vpb->setCellPictures(m_wallPic->picture(), m_floorPic->picture());
+    else
+        m_vpb->setCellPictures(QImage(), QImage());
 }
 
 void DForm::showPictures()

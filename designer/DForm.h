@@ -19,6 +19,7 @@
 #include <optional>
 
 class CursorBox;
+class LevelFactsPanel;
 class PictureBox;
 class QAction;
 class QGroupBox;
@@ -85,6 +86,10 @@ public:
 
     static constexpr int ClientWidth = 397;
     static constexpr int ClientHeight = 281;
+    // The level's facts, below the floor frame (which ends at 273) when the
+    // window has room for them; as wide as the frames.
+    static constexpr int FactsTop = 280;
+    static constexpr int FactsWidth = 121;
     static const QString Caption;
 
 signals:
@@ -107,6 +112,9 @@ private:
     void buildMenus();
     void centreOnScreen();
     void layoutClient();
+    // The facts below the picture frames, as tall as they need; hidden in
+    // a client too short for them.
+    void placeFacts();
 
     // Rebuilds PB from Maze and MazeSize and shows it in the view.
     void DrawRoughMaze();
@@ -119,7 +127,7 @@ private:
     void CreateBorderedMaze(Byte Size, Byte WallType);
 
     // The one refresh after any change of the level: view, both pictures,
-    // caption and undo state. (The co-ordinates follow the pointer and the
+    // caption, undo state and the level's facts. (The co-ordinates follow the pointer and the
     // view's moves; a level replaced as a whole puts them back at 0,0.)
     void showLevel();
     // The level was replaced as a whole (new, load, restore): a fresh
@@ -148,6 +156,11 @@ private:
     void cancelDrag();
     // The co-ordinates label for a view position.
     void showCoOrds(QPointF pos);
+    // "Co-Ords : x,y", and with the pictured view the kind of a cell of the
+    // maze there.
+    QString coOrdsText(long long x, long long y) const;
+    // The level's pictures into the view, or none for the flat grid.
+    void showCellPictures();
     // The Toggle tool's edit: every cell on the outline of the rectangle
     // from the press cell to the release cell flips between wall and floor,
     // worked out on PB (a drag is one rectangle, a click one cell). One undo
@@ -197,22 +210,23 @@ private:
     void generateMaze(unsigned seed);
     void generateMaze();
 
-    // The dialogs, shown beside the designer and wired to it.
+    // The dialogs, opened over the designer and wired to it.
     SaveLevelForm *showLevelFileDialog(SaveLevelForm::Mode mode);
     void showNewLevelDialog();
     void newLevelChosen(Byte size);
     void levelFileChosen(const QString &path, const QString &name);
     void levelSavedAs(const QString &path);
-    // Places a dialog beside the designer (right of it where the screen has
-    // room, else below, left, above; else in the screen's bottom-left corner),
-    // so it does not cover the maze.
-    void placeBeside(QWidget *dialog) const;
+    // Opens a dialog centred on the designer, inside the screen the designer
+    // is on, and makes it the designer's own (transient for it).
+    void centreOnDesigner(QWidget *dialog);
 
     // Files (DFormFiles.cpp): the current file, Save, recent files, recovery.
     void saveLevel();
     bool saveToCurrentFile();
-    // Loads with the dialog's messages (a success note only unless quiet).
-    bool loadFile(const QString &path, const QString &name, bool quiet = false);
+    // Loads a level file, shown at once; a failure says why (`name` is the
+    // level's name in the message). The note of a load that worked is the
+    // caller's.
+    bool loadFile(const QString &path, const QString &name);
     void setCurrentFile(const QString &path);
     QString currentName() const;
     void rememberRecent(const QString &path);
@@ -233,12 +247,16 @@ private:
     EditTools::Tool m_tool = EditTools::Tool::Toggle;
     QRect m_selection;
     EditTools::Clip m_clip;
+    // The clip's cells as the paste preview draws them (set as a paste starts).
+    QImage m_clipPicture;
     bool m_pasting = false;
     // Where a Shift + arrow stretch began.
     std::optional<QPoint> m_keyAnchor;
     QToolBar *m_toolBar = nullptr;
     // Floor cut off from the largest area is tinted in the view (View menu).
     bool m_showUnreachable = true;
+    // The cells drawn with the level's pictures (View menu); off: white and black.
+    bool m_showPictures = false;
     // The picture types WallPic and FloorPic show; -1: none yet.
     int m_shownWall = -1;
     int m_shownFloor = -1;
@@ -273,6 +291,7 @@ private:
     RoughView *m_vpb = nullptr;
     CursorBox *m_box = nullptr;
     QLabel *m_coOrdL = nullptr;
+    LevelFactsPanel *m_facts = nullptr;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_editMenu = nullptr;
     QMenu *m_viewMenu = nullptr;

@@ -12,6 +12,7 @@ struct DFormAccess {
     static RoughView *VPB(const DForm *d) { return d->m_vpb; }
     static CursorBox *Box(const DForm *d) { return d->m_box; }
     static QLabel *CoOrdL(const DForm *d) { return d->m_coOrdL; }
+    static LevelFactsPanel *facts(const DForm *d) { return d->m_facts; }
     static PictureBox *WallPic(const DForm *d) { return d->m_wallPic; }
     static PictureBox *FloorPic(const DForm *d) { return d->m_floorPic; }
     static QPushButton *cmdChangeWall(const DForm *d) { return d->m_cmdChangeWall; }

@@ -37,7 +37,7 @@ QStringList recentFiles()
 
 SaveLevelForm *DForm::showLevelFileDialog(SaveLevelForm::Mode mode)
 {
-    SaveLevelForm *dialog = SaveLevelForm::showMode(m_murk, mode, [this](QWidget *fresh) { placeBeside(fresh); });
+    SaveLevelForm *dialog = SaveLevelForm::showMode(m_murk, mode, [this](QWidget *fresh) { centreOnDesigner(fresh); });
     // Each connection once, however often the dialog is shown.
     connect(dialog, &SaveLevelForm::loadChosen, this, &DForm::levelFileChosen, Qt::UniqueConnection);
     connect(dialog, &SaveLevelForm::savedAs, this, &DForm::levelSavedAs, Qt::UniqueConnection);
@@ -50,7 +50,7 @@ SaveLevelForm *DForm::showLevelFileDialog(SaveLevelForm::Mode mode)
 
 void DForm::showNewLevelDialog()
 {
-    NewLevelForm *dialog = NewLevelForm::showSingle([this](QWidget *fresh) { placeBeside(fresh); });
+    NewLevelForm *dialog = NewLevelForm::showSingle([this](QWidget *fresh) { centreOnDesigner(fresh); });
     connect(dialog, &NewLevelForm::sizeChosen, this, &DForm::newLevelChosen, Qt::UniqueConnection);
 }
 
@@ -75,9 +75,12 @@ void DForm::levelFileChosen(const QString &path, const QString &name)
     whenSaved(tr("loading ") + name, [self = QPointer<DForm>(this), path, name] {
         if (!self)
             return;
-        self->loadFile(path, name);
-        // Loaded or not, the dialog has done its work.
+        const bool loaded = self->loadFile(path, name);
+        // Loaded or not, the dialog has done its work. It goes before the
+        // note, which then stands over the loaded maze and its caption.
         SaveLevelForm::closeIfOpen();
+        if (loaded)
+            MsgBox(tr("Loaded ") + name + tr(" OK"), name + tr(" Loaded OK"));
     });
 }
 
@@ -96,13 +99,13 @@ bool DForm::openLevelFile(const QString &path)
     const QString name = QFileInfo(path).completeBaseName();
     whenSaved(tr("opening ") + name, [self = QPointer<DForm>(this), path, name, loaded] {
         if (self)
-            *loaded = self->loadFile(path, name, true);
+            *loaded = self->loadFile(path, name);
     });
     return *loaded;
 }
 
 // A failed load leaves the level, its file and its history as they were.
-bool DForm::loadFile(const QString &path, const QString &name, bool quiet)
+bool DForm::loadFile(const QString &path, const QString &name)
 {
     LevelFileError why{};
     if (!m_murk.LoadLevelFile(path, &why)) {
@@ -111,8 +114,6 @@ bool DForm::loadFile(const QString &path, const QString &name, bool quiet)
         showLevel();
         return false;
     }
-    if (!quiet)
-        MsgBox(tr("Loaded ") + name + tr(" OK"), name + tr(" Loaded OK"));
     levelReplaced(QFileInfo(path).absoluteFilePath());
     rememberRecent(m_currentPath);
     return true;

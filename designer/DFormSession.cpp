@@ -11,13 +11,13 @@
 #include "designer/SaveLevelForm.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
+#include "platform/WindowPlacement.h"
 #include "state/MazeCarver.h"
 #include "state/MurkMod.h"
 
 #include <QAction>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 void DForm::undo()
 {
@@ -171,27 +171,13 @@ void DForm::endPlayTest()
     showLevel();
 }
 
-void DForm::placeBeside(QWidget *dialog) const
+void DForm::centreOnDesigner(QWidget *dialog)
 {
-    const QRect me = frameGeometry();
-    // A dialog not yet shown has no frame: take the designer's for it.
-    const QSize frame =
-        dialog->isVisible() ? dialog->frameGeometry().size() : dialog->size() + (me.size() - geometry().size());
-    const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect area = where ? where->availableGeometry() : QRect(0, 0, 1024, 768);
-    constexpr int gap = 8;
-    const QPoint candidates[] = {
-        {me.right() + 1 + gap, me.top()},
-        {me.left(), me.bottom() + 1 + gap},
-        {me.left() - gap - frame.width(), me.top()},
-        {me.left(), me.top() - gap - frame.height()},
-    };
-    for (const QPoint &at : candidates)
-        if (area.contains(QRect(at, frame))) {
-            dialog->move(at);
-            return;
-        }
-    // No room outside (a maximised designer): the bottom-right corner, where
-    // a maze fitted to a wide screen leaves black margin.
-    dialog->move(area.right() + 1 - frame.width(), area.bottom() + 1 - frame.height());
+    centreWindowOn(dialog, this);
+    // The dialog belongs to the designer: the window system keeps it above
+    // the designer (a click on the maze does not bury it), and its message
+    // boxes come over the designer (platform/QtMessageBox).
+    dialog->winId();
+    if (QWindow *own = windowHandle(); own && dialog->windowHandle())
+        dialog->windowHandle()->setTransientParent(own);
 }

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -27,6 +28,17 @@ namespace {
 Byte clipToByte(long long v)
 {
     return Byte(std::clamp<long long>(v, 0, 255));
+}
+
+// The clip's cells in the designer's colours, one pixel a cell, as PB holds
+// the maze's.
+QImage clipPicture(const EditTools::Clip &clip)
+{
+    QImage picture(clip.width, clip.height, QImage::Format_RGB32);
+    for (int x = 0; x < clip.width; ++x)
+        for (int y = 0; y < clip.height; ++y)
+            picture.setPixel(x, y, kindOf(clip.at(x, y)).designColour);
+    return picture;
 }
 
 bool onMaze(const MurkMod &m, long long x, long long y)
@@ -158,7 +170,10 @@ void DForm::VPB_MouseMove(QPointF pos)
         // release clips it.
         showDragPreview(QPoint(m_pressX, m_pressY), QPoint(clipToByte(x), clipToByte(y)));
     } else if (m_pasting) {
-        m_vpb->setPreview(onMaze(m_murk, x, y) ? QRect(int(x), int(y), m_clip.width, m_clip.height) : QRect(), true);
+        if (onMaze(m_murk, x, y))
+            m_vpb->setPastePreview(QPoint(int(x), int(y)), m_clipPicture);
+        else
+            m_vpb->setPreview(QRect());
     }
 }
 
@@ -180,7 +195,16 @@ void DForm::showCoOrds(QPointF pos)
     if (!m_buttonHeld && !onMaze(m_murk, x, y))
         m_coOrdL->setText(tr("Co-Ords : -"));
     else
-        m_coOrdL->setText(tr("Co-Ords : %1,%2").arg(x).arg(y));
+        m_coOrdL->setText(coOrdsText(x, y));
+}
+
+QString DForm::coOrdsText(long long x, long long y) const
+{
+    if (!m_showPictures || !onMaze(m_murk, x, y))
+        return tr("Co-Ords : %1,%2").arg(x).arg(y);
+    const CellKind &kind = kindOf(m_murk.Maze.valueOr(int(x), int(y), Cell::Floor));
+    //: %1,%2 are a cell's column and row, %3 the kind of cell it holds (wall, floor, bone ...).
+    return tr("Co-Ords : %1,%2 (%3)").arg(x).arg(y).arg(QCoreApplication::translate("CellKind", kind.name));
 }
 
 void DForm::cancelDrag()
@@ -288,9 +312,10 @@ void DForm::startPaste()
         return;
     cancelDrag();
     m_pasting = true;
+    m_clipPicture = clipPicture(m_clip);
     const QPoint at = m_lastMouse ? QPoint(int(cellAt(*m_lastMouse).first), int(cellAt(*m_lastMouse).second))
                                   : QPoint(m_cursorX, m_cursorY);
-    m_vpb->setPreview(QRect(at, QSize(m_clip.width, m_clip.height)), true);
+    m_vpb->setPastePreview(at, m_clipPicture);
 }
 
 void DForm::stopPaste()
@@ -349,9 +374,9 @@ bool DForm::viewKey(QKeyEvent *event)
         m_vpb->setPreview(QRect());
     }
     MoveCursor(Byte(at.x()), Byte(at.y()));
-    m_coOrdL->setText(tr("Co-Ords : %1,%2").arg(at.x()).arg(at.y()));
+    m_coOrdL->setText(coOrdsText(at.x(), at.y()));
     if (m_pasting)
-        m_vpb->setPreview(QRect(at, QSize(m_clip.width, m_clip.height)), true);
+        m_vpb->setPastePreview(at, m_clipPicture);
     else if (m_keyAnchor)
         showDragPreview(*m_keyAnchor, at);
     return true;

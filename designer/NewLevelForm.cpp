@@ -21,7 +21,7 @@ NewLevelForm *NewLevelForm::showSingle(const std::function<void(QWidget *)> &pla
     NewLevelForm *dialog = singleDialog(
         g_newLevel, [] { return new NewLevelForm(); }, false);
     if (fresh) {
-        // Beside the designer, not over the maze.
+        // Placed by whoever opens it (the designer centres it on itself).
         if (placeFresh)
             placeFresh(dialog);
         else

@@ -16,9 +16,6 @@
 #include <vector>
 
 namespace {
-constexpr QRgb Black = 0xFF000000u;
-constexpr QRgb Green = 0xFF00FF00u;
-
 // Device pixel of a logical edge; whole ratios map exactly, others round.
 int toDevice(int logical, qreal dpr)
 {
@@ -29,113 +26,7 @@ int toDevice(int logical, qreal dpr)
 // same square.
 constexpr int ZoomLevels[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 16, 20, 24, 32, 48, 64};
 constexpr int MaxZoom = 64;
-
-// Cell of every device pixel along one axis; -1 off the maze or beyond pb.
-std::vector<int> cellsAlong(const CellEdges &e, int devicePixels, int pbSide, qreal dpr)
-{
-    std::vector<int> cell(size_t(devicePixels), -1);
-    for (int i = 0; i < e.units && i < pbSide; ++i) {
-        const int from = std::clamp(toDevice(e.edge(i), dpr), 0, devicePixels);
-        const int to = std::clamp(toDevice(e.edge(i + 1), dpr), 0, devicePixels);
-        for (int p = from; p < to; ++p)
-            cell[size_t(p)] = i;
-    }
-    return cell;
-}
-
-// Device pixel of grid line i. A stretched maze has no pixel past its last
-// cell, so its closing line lies on that cell's last pixel; a zoomed maze has
-// one pixel more for it.
-int lineAt(const CellEdges &e, int i, qreal dpr, int thick)
-{
-    const int p = toDevice(e.edge(i), dpr);
-    return e.zoom > 0 ? p : std::min(p, toDevice(e.origin + e.pixels, dpr) - thick);
-}
 } // namespace
-
-void renderRoughViewInto(QImage &out, const QImage &pb, const CellEdges &ex, const CellEdges &ey, QSize logical,
-                         qreal dpr, bool grid)
-{
-    const int w = std::max(toDevice(logical.width(), dpr), 0);
-    const int h = std::max(toDevice(logical.height(), dpr), 0);
-    // The picture of the last redraw is painted over in place: a new 7 MB
-    // image per redraw of a full HD view costs more than the drawing.
-    if (out.size() != QSize(w, h) || out.format() != QImage::Format_RGB32)
-        out = QImage(w, h, QImage::Format_RGB32);
-    out.setDevicePixelRatio(dpr);
-    if (ex.units <= 0 || ey.units <= 0 || w == 0 || h == 0) {
-        out.fill(Black);
-        return;
-    }
-
-    const QImage src = pb.convertToFormat(QImage::Format_RGB32);
-    const std::vector<int> column = cellsAlong(ex, w, src.width(), dpr);
-    const std::vector<int> row = cellsAlong(ey, h, src.height(), dpr);
-    const size_t lineBytes = size_t(w) * sizeof(QRgb);
-    for (int y = 0; y < h; ++y) {
-        const int r = row[size_t(y)];
-        QRgb *line = reinterpret_cast<QRgb *>(out.scanLine(y));
-        if (r < 0) {
-            std::fill(line, line + w, Black);
-            continue;
-        }
-        if (y > 0 && row[size_t(y - 1)] == r) {
-            // Every pixel row of one cell row is the same: copy the one above.
-            std::memcpy(line, out.constScanLine(y - 1), lineBytes);
-            continue;
-        }
-        const QRgb *in = reinterpret_cast<const QRgb *>(src.constScanLine(r));
-        for (int x = 0; x < w; ++x) {
-            const int c = column[size_t(x)];
-            line[x] = c >= 0 ? in[c] : Black;
-        }
-    }
-    if (!grid)
-        return;
-
-    // Lines one device pixel thin at 1x, whole pixels thick on denser screens,
-    // over the maze only (a centred maze has black around it).
-    const int thick = std::max(1, int(std::floor(dpr)));
-    const int x0 = std::clamp(toDevice(ex.edge(0), dpr), 0, w);
-    const int x1 = std::clamp(lineAt(ex, ex.units, dpr, thick) + thick, 0, w);
-    const int y0 = std::clamp(toDevice(ey.edge(0), dpr), 0, h);
-    const int y1 = std::clamp(lineAt(ey, ey.units, dpr, thick) + thick, 0, h);
-    std::vector<int> lineXs;
-    for (int i = 0; i <= ex.units; ++i) {
-        const int x = lineAt(ex, i, dpr, thick);
-        if (x >= 0 && x + thick <= w)
-            lineXs.push_back(x);
-    }
-    uchar *bits = out.bits();
-    const qsizetype stride = out.bytesPerLine();
-    for (int y = y0; y < y1; ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(bits + y * stride);
-        for (int x : lineXs)
-            std::fill(line + x, line + x + thick, Green);
-    }
-    for (int i = 0; i <= ey.units; ++i) {
-        const int y = lineAt(ey, i, dpr, thick);
-        if (y < 0 || y + thick > h)
-            continue;
-        for (int t = y; t < y + thick; ++t) {
-            QRgb *line = reinterpret_cast<QRgb *>(bits + t * stride);
-            std::fill(line + x0, line + x1, Green);
-        }
-    }
-}
-
-QImage renderRoughView(const QImage &pb, const CellEdges &ex, const CellEdges &ey, QSize logical, qreal dpr, bool grid)
-{
-    QImage out;
-    renderRoughViewInto(out, pb, ex, ey, logical, dpr, grid);
-    return out;
-}
-
-QImage renderRoughView(const QImage &pb, int units, QSize logical, qreal dpr)
-{
-    const CellEdges ex{units, logical.width()}, ey{units, logical.height()};
-    return renderRoughView(pb, ex, ey, logical, dpr, ex.cellPixels() >= GridMinCellPixels);
-}
 
 RoughView::RoughView(QWidget *parent) : QWidget(parent)
 {
@@ -163,6 +54,13 @@ void RoughView::showMaze(const QImage &pb, int units)
     }
     m_stale = true;
     renderIfStale();
+    update();
+}
+
+void RoughView::setCellPictures(const QImage &wall, const QImage &floor)
+{
+    m_pictures.setPictures(wall, floor);
+    m_stale = true;
     update();
 }
 
@@ -274,11 +172,28 @@ void RoughView::zoomOut(QPointF anchor)
 
 void RoughView::setPreview(const QRect &cells, bool filled)
 {
-    if (cells == m_preview && filled == m_previewFilled)
+    if (cells == m_preview && filled == m_previewFilled && m_pasteClip.isNull())
         return;
     update(previewBounds(m_preview) | previewBounds(cells));
     m_preview = cells;
     m_previewFilled = filled;
+    m_pasteClip = QImage();
+}
+
+void RoughView::setPastePreview(QPoint at, const QImage &clip)
+{
+    if (clip.isNull()) {
+        setPreview(QRect());
+        return;
+    }
+    const QRect cells(at, clip.size());
+    if (cells == m_preview && !m_pasteClip.isNull() && clip == m_pasteClip)
+        return;
+    update(previewBounds(m_preview) | previewBounds(cells));
+    m_preview = cells;
+    m_previewFilled = true;
+    m_pasteClip = clip;
+    m_pasteRenderedFor = NeverRendered;
 }
 
 void RoughView::setSelection(const QRect &cells)
@@ -304,8 +219,37 @@ void RoughView::renderIfStale() const
     if (!m_stale && m_rendered.size() == QSize(toDevice(m_viewport.width(), dpr), toDevice(m_viewport.height(), dpr))
         && m_rendered.devicePixelRatio() == dpr)
         return;
-    renderRoughViewInto(m_rendered, m_pb, m_ex, m_ey, m_viewport, dpr, gridShown());
+    renderRoughViewInto(m_rendered, m_pb, m_ex, m_ey, m_viewport, dpr, gridShown(), &m_pictures);
     m_stale = false;
+    ++m_renders;
+}
+
+// PB with the clip laid on it, rendered as the view is, but only over the
+// cells the paste covers: a few milliseconds per cell the mouse crosses at
+// most, not per mouse move.
+void RoughView::renderPasteIfStale() const
+{
+    renderIfStale();
+    if (m_pasteRenderedFor == m_renders)
+        return;
+    QImage pasted = m_pb.convertToFormat(QImage::Format_RGB32);
+    QPainter onPb(&pasted);
+    onPb.setCompositionMode(QPainter::CompositionMode_Source);
+    onPb.drawImage(m_preview.topLeft(), m_pasteClip.convertToFormat(QImage::Format_RGB32));
+    onPb.end();
+    const qreal dpr = m_rendered.devicePixelRatio();
+    const QRectF part = cellPixels(m_preview);
+    const QRect device(QPoint(int(std::floor(part.left() * dpr)), int(std::floor(part.top() * dpr))),
+                       QPoint(int(std::ceil(part.right() * dpr)), int(std::ceil(part.bottom() * dpr))));
+    renderRoughViewInto(m_pasteRendered, pasted, m_ex, m_ey, m_viewport, dpr, gridShown(), &m_pictures,
+                        device.adjusted(-1, -1, 1, 1));
+    m_pasteRenderedFor = m_renders;
+}
+
+QRectF RoughView::cellPixels(const QRect &cells) const
+{
+    return QRectF(QPointF(m_ex.edge(cells.left()), m_ey.edge(cells.top())),
+                  QPointF(m_ex.edge(cells.right() + 1), m_ey.edge(cells.bottom() + 1)));
 }
 
 void RoughView::resizeEvent(QResizeEvent *)
@@ -324,9 +268,7 @@ void RoughView::paintEvent(QPaintEvent *)
     // as far as it lies on the maze.
     const QRect maze(QPoint(m_ex.edge(0), m_ey.edge(0)), QPoint(m_ex.edge(m_units) - 1, m_ey.edge(m_units) - 1));
     painter.setClipRect(maze & QRect(QPoint(0, 0), m_viewport));
-    const auto pixels = [this](int l, int t, int r, int b) {
-        return QRectF(QPointF(m_ex.edge(l), m_ey.edge(t)), QPointF(m_ex.edge(r + 1), m_ey.edge(b + 1)));
-    };
+    const auto pixels = [this](int l, int t, int r, int b) { return cellPixels(QRect(QPoint(l, t), QPoint(r, b))); };
     if (!m_selection.isNull()) {
         const QRect &s = m_selection;
         QPen dashes(QColor(0xFF, 0xE0, 0x40), 2, Qt::DashLine);
@@ -337,6 +279,19 @@ void RoughView::paintEvent(QPaintEvent *)
     if (m_preview.isNull())
         return;
     const QRect &c = m_preview;
+    if (!m_pasteClip.isNull()) {
+        renderPasteIfStale();
+        painter.save();
+        painter.setClipRect(pixels(c.left(), c.top(), c.right(), c.bottom()), Qt::IntersectClip);
+        painter.drawImage(QPoint(0, 0), m_pasteRendered);
+        painter.restore();
+        QPen pen(QColor(0xFF, 0, 0), 2);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(pixels(c.left(), c.top(), c.right(), c.bottom()));
+        return;
+    }
     QPainterPath ring;
     ring.setFillRule(Qt::OddEvenFill);
     ring.addRect(pixels(c.left(), c.top(), c.right(), c.bottom()));

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "designer/RoughRender.h"
+
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -10,55 +12,6 @@
 #include <functional>
 
 class QScrollBar;
-
-// Where the cell borders of the view lie along one axis. Cell i starts at
-// pixel edge(i) and takes the pixels p with floor(toUnits(p)) == i, which is
-// also how a mouse position becomes a cell, so a click always lands on the
-// cell drawn under it.
-//  - Stretched (zoom 0): `units` cells share `pixels` pixels from `origin`,
-//    edges on whole pixels, cells one pixel apart in width at most.
-//  - Zoomed: every cell is exactly `zoom` pixels, the first at `origin`.
-struct CellEdges {
-    int units = 0;
-    int pixels = 0;
-    int origin = 0;
-    int zoom = 0;
-    // First pixel of cell i (i from 0 to units).
-    int edge(int i) const
-    {
-        if (units <= 0)
-            return origin;
-        if (zoom > 0)
-            return origin + i * zoom;
-        return origin + int((static_cast<long long>(i) * pixels + units - 1) / units);
-    }
-    // A position in cell units.
-    double toUnits(double p) const
-    {
-        if (zoom > 0)
-            return (p - origin) / zoom;
-        return pixels > 0 ? (p - origin) * units / pixels : 0.0;
-    }
-    // Pixels a cell takes, on average.
-    double cellPixels() const { return zoom > 0 ? zoom : units > 0 ? double(pixels) / units : 0.0; }
-};
-
-// Grid lines are drawn only where cells are at least this many pixels wide;
-// below it they would cover the cells.
-constexpr double GridMinCellPixels = 4.0;
-
-// Paints the designer's flat picture of the maze into an image of `logical`
-// x dpr device pixels: pixel (x, y) of `pb` fills cell (x, y) without
-// smoothing, everything else stays black, and with `grid` green lines run
-// along every cell border, the outer edges included (a stretched maze draws
-// its right and bottom ones on its last pixel).
-QImage renderRoughView(const QImage &pb, const CellEdges &ex, const CellEdges &ey, QSize logical, qreal dpr, bool grid);
-// The same into `out`, reusing its pixels when its size fits.
-void renderRoughViewInto(QImage &out, const QImage &pb, const CellEdges &ex, const CellEdges &ey, QSize logical,
-                         qreal dpr, bool grid);
-// The maze stretched over the whole of `logical`, grid lines where cells are
-// wide enough.
-QImage renderRoughView(const QImage &pb, int units, QSize logical, qreal dpr);
 
 // The view VPB. With zoom 0 it fits the whole maze into the largest square
 // it holds, centred; at zoom n every cell is n x n pixels, the maze centred
@@ -72,6 +25,10 @@ public:
     explicit RoughView(QWidget *parent = nullptr);
 
     void showMaze(const QImage &pb, int units);
+    // Draws the cells with the level's wall and floor pictures (CellPictures)
+    // instead of their flat colours; two null pictures go back to the colours.
+    void setCellPictures(const QImage &wall, const QImage &floor);
+    bool picturesShown() const { return !m_pictures.isNull(); }
     int units() const { return m_units; }
     CellEdges edgesX() const { return m_ex; }
     CellEdges edgesY() const { return m_ey; }
@@ -84,7 +41,10 @@ public:
     }
     // The part of the view the maze is drawn in (the scroll bars excluded).
     QSize viewportSize() const { return m_viewport; }
-    bool gridShown() const { return m_ex.cellPixels() >= GridMinCellPixels; }
+    bool gridShown() const
+    {
+        return m_ex.cellPixels() >= (picturesShown() ? GridMinPicturedCellPixels : GridMinCellPixels);
+    }
 
     // Pixels per cell; 0 fits the maze to the view.
     int zoom() const { return m_zoom; }
@@ -104,9 +64,15 @@ public:
     // The cells from the press cell to the cell under the mouse, both corners
     // included, whose outline a release would toggle; outlined over the view
     // as far as it lies on the maze. A null rectangle hides it.
-    // Filled: every cell of it is marked (a filled rectangle, a paste).
+    // Filled: every cell of it is marked (a filled rectangle).
     void setPreview(const QRect &cells, bool filled = false);
     QRect preview() const { return m_preview; }
+    // A paste waiting for its place: the clip's cells drawn where they would
+    // go, as they would look there, inside a red outline (as far as they lie
+    // on the maze). Pixel (x, y) of `clip` is the colour of the clip's cell
+    // (x, y), as on PB. preview() is the rectangle it covers; a null clip or
+    // setPreview() takes it away.
+    void setPastePreview(QPoint at, const QImage &clip);
     // The selected cells, outlined with a dashed line; a null rectangle hides it.
     void setSelection(const QRect &cells);
     QRect selection() const { return m_selection; }
@@ -133,7 +99,10 @@ protected:
 private:
     void relayout();
     void renderIfStale() const;
+    void renderPasteIfStale() const;
     QRect previewBounds(const QRect &cells) const;
+    // The view pixels of a rectangle of cells.
+    QRectF cellPixels(const QRect &cells) const;
 
     QImage m_pb;
     int m_units = 0;
@@ -146,8 +115,18 @@ private:
     QRect m_preview;
     bool m_previewFilled = false;
     QRect m_selection;
+    mutable CellPictures m_pictures;
     mutable QImage m_rendered;
     mutable bool m_stale = true;
+    // Each render of the view counts up, so the paste's picture knows when
+    // it is behind the view (zoom, scroll, a new maze).
+    mutable quint64 m_renders = 0;
+    QImage m_pasteClip;
+    // The view as it would be with the paste laid down, painted only where
+    // the paste lies; made for the view's render m_pasteRenderedFor.
+    static constexpr quint64 NeverRendered = ~quint64(0);
+    mutable QImage m_pasteRendered;
+    mutable quint64 m_pasteRenderedFor = NeverRendered;
 };
 
 // The cursor Box: a one-cell red outline over the view, transparent inside

@@ -106,9 +106,11 @@ void SaveLevelForm::setMode(Mode mode)
     m_fileNameT->setVisible(mode == Save);
     m_cmdSave->setText(actions[mode]);
     // The list starts without the focus, so no row looks picked before one is.
-    if (mode == Save)
+    // A name already in the box is selected whole: typing replaces it.
+    if (mode == Save) {
         m_fileNameT->setFocus();
-    else
+        m_fileNameT->selectAll();
+    } else
         m_cmdSave->setFocus();
 }
 
@@ -137,8 +139,10 @@ void SaveLevelForm::clearName()
 
 void SaveLevelForm::suggestName(const QString &name)
 {
-    if (m_fileNameT->text().isEmpty() && !name.isEmpty())
+    if (m_fileNameT->text().isEmpty() && !name.isEmpty()) {
         m_fileNameT->setText(name);
+        m_fileNameT->selectAll();
+    }
 }
 
 QString SaveLevelForm::selectedFile() const
@@ -228,7 +232,7 @@ void SaveLevelForm::saveLevel()
     if (LevelFile::changedOnDisk(path)) {
         if (!overwriteChangedLevel(name))
             return;
-    } else if (fileStore().exists(path)
+    } else if (replacesListedLevel(path)
                && MsgBox(tr("A level named %1 already exists. Replace it?").arg(name), tr("Replace Level?"),
                          MsgIcon::Question, MsgButtons::OkCancel)
                       != MsgResult::Ok) {
@@ -257,6 +261,14 @@ void SaveLevelForm::saveLevel()
     close();
 }
 
+// Only a level the list shows is worth the question: a readable file (the
+// list takes in every one). A folder or a file that cannot be read standing
+// at the name is no level to lose; the save fails there and says why.
+bool SaveLevelForm::replacesListedLevel(const QString &path)
+{
+    return fileStore().stamp(path).has_value();
+}
+
 // Another program (another copy of this one, say) wrote the file since this
 // one loaded or saved it: saving would silently drop that program's work.
 bool SaveLevelForm::overwriteChangedLevel(const QString &name)
@@ -270,7 +282,7 @@ void SaveLevelForm::loadLevel()
 {
     const QString file = selectedFile();
     if (file.isEmpty()) {
-        MsgBox(tr("Please select a file first"), tr("Cannot save without a file name"), MsgIcon::Exclamation);
+        MsgBox(tr("Please select a file first"), tr("Cannot load without a file name"), MsgIcon::Exclamation);
         return;
     }
     emit loadChosen(LevelFolders::pathOf(file), m_fileNameT->text());

@@ -45,7 +45,8 @@ public:
     // or cancelled save and by a switch to another mode.
     void setAfterSave(std::function<void()> action) { m_afterSave = std::move(action); }
     void clearName();
-    // Puts a name into the box when it is empty (the current file's name).
+    // Puts a name into the box when it is empty (the current file's name),
+    // selected whole, so that typing a new name replaces it.
     void suggestName(const QString &name);
     // Reads the level folder afresh, keeping the selection if it is still there.
     void refreshList();
@@ -73,6 +74,7 @@ private:
     void loadLevel();
     void deleteLevel();
     void File1_Click();
+    static bool replacesListedLevel(const QString &path);
     QString selectedFile() const;
 
     MurkMod *m_murk;

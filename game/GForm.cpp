@@ -693,10 +693,21 @@ bool GForm::mapKey(const QKeyEvent *event)
     return true; // nothing plays under the map
 }
 
+void GForm::closeOnEscape(const QString &note)
+{
+    m_escapeCloses = true;
+    showShortNote(note, ReplayNoteMs);
+}
+
 void GForm::keyPressEvent(QKeyEvent *event)
 {
     if (howToPlayKey(event) || windowKey(event) || mapKey(event) || replayKey(event) || welcomeKey(event))
         return;
+    if (m_escapeCloses && event->key() == Qt::Key_Escape) {
+        if (!event->isAutoRepeat())
+            close();
+        return;
+    }
     // X11 sends a held key as release and press pairs with one timestamp; Qt
     // flags them as repeats only when it sees the press queued behind the
     // release, and on a busy server some come through unflagged.

@@ -41,6 +41,9 @@ public:
     // closes, just before the window goes. nullptr (and `ended` has run) when
     // the level has no room to play.
     static GForm *playSharedLevel(MurkMod &murk, std::function<void()> ended);
+    // From now on Escape closes the window, once neither the map nor a replay
+    // takes it, and `note` says so over the view: a play-test's way back.
+    void closeOnEscape(const QString &note);
 
     ~GForm() override;
 
@@ -260,6 +263,7 @@ private:
     bool m_gamepadOn = true;
     QTimer m_focusLossT;
     std::function<void()> m_ended; // a play-test's way back
+    bool m_escapeCloses = false;
     PicturesAfter m_picturesAfter = PicturesAfter::None;
     ReplayDriver *m_replay = nullptr; // a child of the window
     OverviewMap *m_map = nullptr;

@@ -5,5 +5,6 @@
 
 #include "platform/MessageBox.h"
 
-// Shows a request as a modal QMessageBox over the active window.
+// Shows a request as a modal QMessageBox over the active window, centred on
+// it (on the window it belongs to, for a dialog made transient for one).
 MsgResult showQtMessageBox(const MessageRequest &request);

@@ -11,6 +11,7 @@
 #include "state/Numbers.h"
 
 #include <QRgb>
+#include <QtGlobal>
 #include <array>
 
 // Cell codes of the grid.
@@ -69,7 +70,7 @@ constexpr const GhostMood *moodOfCode(Byte code)
 struct CellKind {
     Byte firstCode;
     Byte codes;        // how many codes from firstCode: 4 for a ghost, one per facing
-    const char *name;  // for tests and reports
+    const char *name;  // as the designer names it (translated in the context "CellKind")
     bool blocksSight;  // a ghost's look stops here
     bool partOfLevel;  // kept by a level start; every other code becomes floor first
     QRgb designColour; // in the designer's flat grid
@@ -83,18 +84,22 @@ inline constexpr QRgb DesignFloorColour = qRgb(0, 0, 0);
 // through and drawn as floor, and a level start turns them into floor.
 inline constexpr QRgb MapFloorColour = qRgb(0x26, 0x22, 0x2E);
 inline constexpr QRgb MapWallColour = qRgb(0x8C, 0x86, 0x9A);
-inline constexpr CellKind UnknownKind{0, 0, "unknown", false, false, DesignFloorColour, MapFloorColour};
+inline constexpr CellKind UnknownKind{
+    0, 0, QT_TRANSLATE_NOOP("CellKind", "unknown"), false, false, DesignFloorColour, MapFloorColour};
 
 inline constexpr std::array<CellKind, 8> CellKinds{{
-    {Cell::Floor, 1, "floor", false, true, DesignFloorColour, MapFloorColour},
-    {Cell::Wall, 1, "wall", true, true, DesignWallColour, MapWallColour},
-    {Cell::Player, 1, "player", false, false, DesignFloorColour, qRgb(0xFF, 0x8C, 0x1E)},
-    {Cell::NormalGhost, 4, "normal ghost", false, false, DesignFloorColour, GhostMoods[GhostState::Normal].mapColour},
-    {Cell::AngryGhost, 4, "angry ghost", false, false, DesignFloorColour, GhostMoods[GhostState::Angry].mapColour},
-    {Cell::ConfusedGhost, 4, "confused ghost", false, false, DesignFloorColour,
+    {Cell::Floor, 1, QT_TRANSLATE_NOOP("CellKind", "floor"), false, true, DesignFloorColour, MapFloorColour},
+    {Cell::Wall, 1, QT_TRANSLATE_NOOP("CellKind", "wall"), true, true, DesignWallColour, MapWallColour},
+    {Cell::Player, 1, QT_TRANSLATE_NOOP("CellKind", "player"), false, false, DesignFloorColour, qRgb(0xFF, 0x8C, 0x1E)},
+    {Cell::NormalGhost, 4, QT_TRANSLATE_NOOP("CellKind", "normal ghost"), false, false, DesignFloorColour,
+     GhostMoods[GhostState::Normal].mapColour},
+    {Cell::AngryGhost, 4, QT_TRANSLATE_NOOP("CellKind", "angry ghost"), false, false, DesignFloorColour,
+     GhostMoods[GhostState::Angry].mapColour},
+    {Cell::ConfusedGhost, 4, QT_TRANSLATE_NOOP("CellKind", "confused ghost"), false, false, DesignFloorColour,
      GhostMoods[GhostState::Confused].mapColour},
-    {Cell::AlertGhost, 4, "alert ghost", false, false, DesignFloorColour, GhostMoods[GhostState::Alert].mapColour},
-    {Cell::Bone, 1, "bone", false, false, DesignFloorColour, qRgb(0xF4, 0xEC, 0xD2)},
+    {Cell::AlertGhost, 4, QT_TRANSLATE_NOOP("CellKind", "alert ghost"), false, false, DesignFloorColour,
+     GhostMoods[GhostState::Alert].mapColour},
+    {Cell::Bone, 1, QT_TRANSLATE_NOOP("CellKind", "bone"), false, false, DesignFloorColour, qRgb(0xF4, 0xEC, 0xD2)},
 }};
 
 constexpr const CellKind &kindOf(Byte code)

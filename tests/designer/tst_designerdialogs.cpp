@@ -331,13 +331,80 @@ private slots:
         QVERIFY(!guard || !guard->isVisible());
     }
 
+    // Save As opens with the name in the box selected whole, whether it is
+    // the current file's or one typed before: what the author types replaces
+    // it rather than joining it.
+    void saveAsReplacesTheName_data()
+    {
+        QTest::addColumn<bool>("typedBefore");
+        QTest::newRow("the current file's name") << false;
+        QTest::newRow("a name typed before, the dialog still open") << true;
+    }
+    void saveAsReplacesTheName()
+    {
+        QFETCH(bool, typedBefore);
+        SaveLevelForm *dialog = openFiles(SaveLevelForm::Save);
+        if (typedBefore) {
+            QTest::keyClicks(dialog->FileNameT(), QStringLiteral("draft"));
+        } else {
+            dialog->FileNameT()->setText(QStringLiteral("x"));
+            QTest::mouseClick(dialog->cmdSave(), Qt::LeftButton);
+            QCOMPARE(DFormAccess::currentPath(d), QFileInfo(level(QStringLiteral("x.mzl"))).absoluteFilePath());
+            dialog = openFiles(SaveLevelForm::Save);
+        }
+        QCOMPARE(dialog->FileNameT()->text(), typedBefore ? QStringLiteral("draft") : QStringLiteral("x"));
+        DesignerFixture::menuAction("SaveMazeAs")->trigger();
+        QCOMPARE(SaveLevelForm::current(), dialog);
+        QTest::keyClicks(dialog->FileNameT(), QStringLiteral("blocked"));
+        QCOMPARE(dialog->FileNameT()->text(), QStringLiteral("blocked"));
+        QTest::mouseClick(dialog->cmdSave(), Qt::LeftButton);
+        QVERIFY(QFile::exists(level(QStringLiteral("blocked.mzl"))));
+        QVERIFY(!QFile::exists(level(QStringLiteral("xblocked.mzl"))));
+        QVERIFY(!QFile::exists(level(QStringLiteral("draftblocked.mzl"))));
+    }
+
+    // The note that a level loaded stands over that level: by the time it is
+    // asked for, the dialog is gone and the view, its pictures and the
+    // caption show the loaded level.
+    void loadedLevelIsShownBeforeItsNote()
+    {
+        writeLevel(QStringLiteral("big.mzl"), 30, 3, 4);
+        SaveLevelForm *dialog = openFiles(SaveLevelForm::Load);
+        QPointer<SaveLevelForm> guard = dialog;
+        select(dialog, QStringLiteral("big.mzl"));
+        struct AtTheNote {
+            QString title, caption;
+            int units = 0;
+            bool dialogShown = true, wallShown = false;
+            QImage wallPic;
+        };
+        std::vector<AtTheNote> seen;
+        const MessageHandler recorder = setMessageHandler([&](const MessageRequest &r) {
+            const RoughView *view = DFormAccess::VPB(d);
+            const QPoint cell = DesignerFixture::cellMiddle(d, 2, 3);
+            seen.push_back({r.title, d->windowTitle(), view->units(), guard && guard->isVisible(),
+                            view->rendered().pixel(cell) == QColor(Qt::white).rgb(),
+                            DFormAccess::WallPic(d)->picture()});
+            return MsgResult::Ok;
+        });
+        QTest::mouseClick(dialog->cmdSave(), Qt::LeftButton);
+        setMessageHandler(recorder);
+        QCOMPARE(int(seen.size()), 1);
+        QCOMPARE(seen[0].title, QStringLiteral("big Loaded OK"));
+        QCOMPARE(seen[0].caption, QStringLiteral("big - ") + DForm::Caption);
+        QCOMPARE(seen[0].units, 30);
+        QVERIFY(seen[0].wallShown);
+        QCOMPARE(seen[0].wallPic, f.pictureFor(ResourcePaths::wall(3)));
+        QVERIFY(!seen[0].dialogShown);
+    }
+
     void loadProblems()
     {
         writeLevel(QStringLiteral("gone.mzl"), 30, 3, 4);
         SaveLevelForm *dialog = openFiles(SaveLevelForm::Load);
         QPointer<SaveLevelForm> guard = dialog;
         QTest::mouseClick(dialog->cmdSave(), Qt::LeftButton);
-        checkMessage(0, QStringLiteral("Please select a file first"), QStringLiteral("Cannot save without a file name"),
+        checkMessage(0, QStringLiteral("Please select a file first"), QStringLiteral("Cannot load without a file name"),
                      MsgIcon::Exclamation);
         QVERIFY(guard && guard->isVisible());
 
@@ -430,6 +497,27 @@ private slots:
             QCOMPARE(fileBytes(level(QStringLiteral("maze1.mzl"))), old);
             QVERIFY(guard && guard->isVisible());
         }
+    }
+
+    // A folder at the name is no level the list shows: nothing to replace,
+    // so no question; the save fails on the real disk and says so, and the
+    // folder stays as it was.
+    void saveOntoAFolderDoesNotAskToReplace()
+    {
+        QVERIFY(QDir().mkpath(level(QStringLiteral("blocked.mzl/inside"))));
+        SaveLevelForm *dialog = openFiles(SaveLevelForm::Save);
+        QPointer<SaveLevelForm> guard = dialog;
+        QVERIFY(dialog->File1()->findItems(QStringLiteral("blocked.mzl"), Qt::MatchExactly).isEmpty());
+        dialog->FileNameT()->setText(QStringLiteral("blocked"));
+        QTest::mouseClick(dialog->cmdSave(), Qt::LeftButton);
+        QCOMPARE(int(f.messages->shown.size()), 1);
+        QCOMPARE(f.messages->shown[0].title, QStringLiteral("Error - level not saved!!!"));
+        QVERIFY2(f.messages->shown[0].text.startsWith(
+                     QStringLiteral("There was an error when attempting to save blocked\n")),
+                 qPrintable(f.messages->shown[0].text));
+        QVERIFY(QFileInfo(level(QStringLiteral("blocked.mzl"))).isDir());
+        QVERIFY(QFileInfo(level(QStringLiteral("blocked.mzl/inside"))).isDir());
+        QVERIFY(guard && guard->isVisible());
     }
 
     // At Save the maze is checked; a warning lets the author save anyway.

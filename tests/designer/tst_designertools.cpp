@@ -3,6 +3,7 @@
 
 #include "DesignerFixture.h"
 #include "app/AppWindows.h"
+#include "platform/ResourcePaths.h"
 
 #include <QLabel>
 #include <QToolBar>
@@ -163,6 +164,50 @@ private slots:
         QTest::keyClick(d, Qt::Key_V, Qt::ControlModifier);
         QTest::mouseClick(DFormAccess::VPB(d), Qt::LeftButton, {}, middle(2, 15));
         QCOMPARE(rows(QRect(2, 15, 5, 1)), QStringList{"#####"});
+    }
+
+    // A paste under the mouse shows the cells it will place, as the view will
+    // show them once it is laid down; the maze around it stays as it is.
+    void pastePreviewShowsTheCells_data()
+    {
+        QTest::addColumn<bool>("pictured");
+        QTest::newRow("white and black") << false;
+        QTest::newRow("the level's pictures") << true;
+    }
+    void pastePreviewShowsTheCells()
+    {
+        QFETCH(bool, pictured);
+        if (pictured)
+            action("ShowPictures")->trigger();
+        const char *pattern[2] = {"#.#", ".#."};
+        for (int x = 0; x < 3; ++x)
+            for (int y = 0; y < 2; ++y)
+                m.Maze.set(2 + x, 2 + y, pattern[y][x] == '#' ? Cell::Wall : Cell::Floor);
+        DFormAccess::showLevel(d);
+        QTest::keyClick(d, Qt::Key_S);
+        drag({2, 2}, {4, 3});
+        QTest::keyClick(d, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(d, Qt::Key_V, Qt::ControlModifier);
+        RoughView *view = DFormAccess::VPB(d);
+        QTest::mouseMove(view, middle(14, 6));
+        QCOMPARE(view->preview(), QRect(14, 6, 3, 2));
+        QTest::mouseMove(view, middle(10, 10));
+        QCOMPARE(view->preview(), QRect(10, 10, 3, 2));
+        const QImage before = view->rendered();
+        const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QTest::mouseClick(view, Qt::LeftButton, {}, middle(10, 10));
+        const QImage after = view->rendered();
+        for (int x = 0; x < 20; ++x)
+            for (int y = 0; y < 20; ++y) {
+                const QPoint p = middle(x, y);
+                const bool pasted = QRect(10, 10, 3, 2).contains(x, y);
+                QVERIFY2(shown.pixel(p) == (pasted ? after : before).pixel(p),
+                         qPrintable(QStringLiteral("cell %1,%2").arg(x).arg(y)));
+            }
+        const QImage wall = pictured ? f.pictureFor(ResourcePaths::wall(0)) : QImage();
+        const QImage floor = pictured ? f.pictureFor(ResourcePaths::floor(0)) : QImage();
+        QCOMPARE(after.pixel(middle(10, 10)), pictured ? wall.pixel(0, 0) : qRgb(255, 255, 255));
+        QCOMPARE(after.pixel(middle(11, 10)), pictured ? floor.pixel(0, 0) : qRgb(0, 0, 0));
     }
 
     // Tab reaches the view; the arrows move the cell cursor (drawn, and named

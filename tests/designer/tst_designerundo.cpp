@@ -8,8 +8,10 @@
 #include "designer/NewLevelForm.h"
 #include "designer/SaveLevelForm.h"
 #include "game/GForm.h"
+#include "game/OverviewMap.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -338,6 +340,39 @@ private slots:
         QCOMPARE(lastClosed.count(), 0);
         action("Redo")->trigger();
         QCOMPARE(int(m.LevelFloorType), 1);
+    }
+
+    // Escape leaves a play-test, and a note over the game's view says so from
+    // its start; the map shown with Tab takes the first Escape for itself.
+    void escapeLeavesThePlayTest_data()
+    {
+        QTest::addColumn<bool>("mapFirst");
+        QTest::newRow("at once") << false;
+        QTest::newRow("with the map shown") << true;
+    }
+    void escapeLeavesThePlayTest()
+    {
+        QFETCH(bool, mapFirst);
+        drag(2, 2, 10, 9);
+        const MazeGrid maze = m.Maze;
+        QTest::keyClick(d, Qt::Key_F5);
+        QPointer<GForm> game = GForm::current();
+        QVERIFY(game && game->isVisible());
+        QVERIFY(game->shortNote()->isVisible());
+        QCOMPARE(game->shortNote()->text(), QStringLiteral("Play-test   ·   Esc: back to the designer"));
+        if (mapFirst) {
+            QTest::keyClick(game, Qt::Key_Tab);
+            QVERIFY(game->overviewMap()->isVisible());
+            QTest::keyClick(game, Qt::Key_Escape);
+            QVERIFY(!game->overviewMap()->isVisible());
+            QVERIFY(game && game->isVisible());
+            QVERIFY(d->playTesting());
+        }
+        QTest::keyClick(game, Qt::Key_Escape);
+        QTRY_VERIFY(!game);
+        QVERIFY(d->isVisible());
+        QVERIFY(!d->playTesting());
+        QVERIFY(m.Maze == maze);
     }
 
     // Generate Maze fills the size with one connected maze, as one step.

@@ -4,15 +4,19 @@
 #include "DesignerFixture.h"
 #include "app/AppWindows.h"
 
+#include "designer/LevelFactsPanel.h"
 #include "designer/NewLevelForm.h"
 #include "designer/SaveLevelForm.h"
 #include "game/Sprites.h"
+#include "platform/QtMessageBox.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
+#include <QWindow>
 
 // The designer's view when the window grows and zooms: where cells lie, what
 // the mouse finds, the grid, the drag preview; and where the dialogs open.
@@ -80,6 +84,32 @@ private slots:
         QTest::newRow("4 px") << 4 << true;
         QTest::newRow("8 px") << 8 << true;
     }
+    // With the level's pictures the lines wait for cells of 12 pixels: on
+    // smaller ones they would hide the pictures.
+    void picturedGridOnlyFromTwelvePixels_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("grid");
+        QTest::newRow("10 px") << 10 << false;
+        QTest::newRow("12 px") << 12 << true;
+    }
+    void picturedGridOnlyFromTwelvePixels()
+    {
+        QFETCH(int, zoom);
+        QFETCH(bool, grid);
+        DFormAccess::CreateBorderedMaze(d, 40, 0);
+        growTo(QSize(700, 500));
+        RoughView *view = DFormAccess::VPB(d);
+        view->setZoom(zoom);
+        QVERIFY(view->gridShown());
+        DesignerFixture::menuAction("ShowPictures")->trigger();
+        QCOMPARE(view->gridShown(), grid);
+        const QPoint cellStart(view->edgesX().edge(20), view->edgesY().edge(20));
+        const QRgb floor = f.pictureFor(ResourcePaths::floor(0)).pixel(0, 0);
+        QCOMPARE(view->rendered().pixel(cellStart), grid ? qRgb(0, 255, 0) : floor);
+        QCOMPARE(view->rendered().pixel(cellStart + QPoint(1, 1)), floor);
+    }
+
     void gridOnlyFromFourPixels()
     {
         QFETCH(int, zoom);
@@ -235,19 +265,246 @@ private slots:
             }
     }
 
-    // The dialogs open beside the designer where the screen has room.
-    void dialogsOpenBesideTheDesigner()
+    // View > Show Level Pictures draws every cell with the level's own
+    // pictures, flat, stretched or zoomed: the wall's block (a wall picture
+    // stands in the lower part of its square) filling the cell, over the
+    // floor where it is see-through, as the game draws it. Off, the default,
+    // the cells are white and black.
+    void pictureView_data()
     {
-        d->move(0, 0);
-        QTRY_COMPARE(d->pos(), QPoint(0, 0));
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("whole maze") << 0;
+        QTest::newRow("32 px, the pictures' own size") << 32;
+        QTest::newRow("64 px") << 64;
+    }
+    void pictureView()
+    {
+        QFETCH(int, zoom);
+        // Walls: a red block in rows 12 to 31, see-through in the top half of
+        // its left half. Floors: blue above, green below.
+        struct Halves : PictureLoader {
+            std::optional<QImage> load(const QString &path) override
+            {
+                QImage p(32, 32, QImage::Format_ARGB32);
+                const bool wall = path.contains(QStringLiteral("Walls"));
+                for (int y = 0; y < 32; ++y)
+                    for (int x = 0; x < 32; ++x)
+                        p.setPixel(x, y,
+                                   wall ? (y < 12 || (x < 16 && y < 22) ? 0u : qRgb(0xC0, 0x30, 0x20))
+                                        : (y < 16 ? qRgb(0x20, 0x40, 0xC0) : qRgb(0x20, 0xA0, 0x40)));
+                return p;
+            }
+        } halves;
+        setPictureLoader(&halves);
+        DFormAccess::loadWallPic(d);
+        DFormAccess::loadFloorPic(d);
+        RoughView *view = DFormAccess::VPB(d);
+        view->setZoom(zoom);
+        view->horizontalBar()->setValue(0); // the top-left cells in sight
+        view->verticalBar()->setValue(0);
+        const auto at = [&](int cx, int cy, double fx, double fy) {
+            const CellEdges ex = view->edgesX(), ey = view->edgesY();
+            const int x = ex.edge(cx) + int((ex.edge(cx + 1) - ex.edge(cx)) * fx);
+            const int y = ey.edge(cy) + int((ey.edge(cy + 1) - ey.edge(cy)) * fy);
+            return QColor(view->rendered().pixel(x, y));
+        };
+        const auto near = [](QColor a, QRgb b) {
+            return std::abs(a.red() - qRed(b)) <= 2 && std::abs(a.green() - qGreen(b)) <= 2
+                   && std::abs(a.blue() - qBlue(b)) <= 2;
+        };
+        const int row = 1;
+        QCOMPARE(at(0, row, 0.75, 0.25).rgb(), qRgb(255, 255, 255)); // off: the flat grid
+        QAction *pictures = DesignerFixture::menuAction("ShowPictures");
+        QVERIFY(!pictures->isChecked());
+        pictures->trigger();
+        QVERIFY(view->picturesShown());
+        // The wall ring's column 0, and floor beside it.
+        QVERIFY(near(at(0, row, 0.25, 0.25), qRgb(0x20, 0x40, 0xC0))); // the floor through the wall
+        QVERIFY(near(at(0, row, 0.75, 0.25), qRgb(0xC0, 0x30, 0x20))); // the block, filling the cell
+        QVERIFY(near(at(0, row, 0.25, 0.75), qRgb(0xC0, 0x30, 0x20)));
+        QVERIFY(near(at(0, row, 0.75, 0.75), qRgb(0xC0, 0x30, 0x20)));
+        QVERIFY(near(at(2, row, 0.75, 0.25), qRgb(0x20, 0x40, 0xC0))); // floor
+        QVERIFY(near(at(2, row, 0.25, 0.75), qRgb(0x20, 0xA0, 0x40)));
+        pictures->trigger();
+        QVERIFY(!view->picturesShown());
+        QCOMPARE(at(2, row, 0.75, 0.25).rgb(), qRgb(0, 0, 0));
+        setPictureLoader(f.pictures.get());
+    }
+
+    // A type button changes the pictured view at once, and so does its undo;
+    // the co-ordinates name the kind of the cell under the pointer (a level
+    // file's bones, ghosts and codes no kind has included), with the pictures
+    // only.
+    void picturedViewFollowsTheLevel_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("wall") << int(Cell::Wall) << "wall";
+        QTest::newRow("floor") << int(Cell::Floor) << "floor";
+        QTest::newRow("bone") << int(Cell::Bone) << "bone";
+        QTest::newRow("alert ghost") << int(Cell::AlertGhost + 2) << "alert ghost";
+        QTest::newRow("a code no kind has") << 200 << "unknown";
+    }
+    void picturedViewFollowsTheLevel()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, kind);
+        m.Maze.set(6, 4, Byte(code));
+        DFormAccess::showLevel(d);
+        RoughView *view = DFormAccess::VPB(d);
+        QTest::mouseMove(view, middle(6, 5).toPoint());
+        QTest::mouseMove(view, middle(6, 4).toPoint());
+        QCOMPARE(DFormAccess::CoOrdL(d)->text(), QStringLiteral("Co-Ords : 6,4"));
+        DesignerFixture::menuAction("ShowPictures")->trigger();
+        QCOMPARE(DFormAccess::CoOrdL(d)->text(), QStringLiteral("Co-Ords : 6,4 (%1)").arg(kind));
+        QTest::mouseMove(view, middle(0, 4).toPoint());
+        QCOMPARE(DFormAccess::CoOrdL(d)->text(), QStringLiteral("Co-Ords : 0,4 (wall)"));
+
+        const auto wallCell = [&] { return view->rendered().pixel(middle(0, 9).toPoint()); };
+        QCOMPARE(wallCell(), f.pictureFor(ResourcePaths::wall(0)).pixel(0, 0));
+        QTest::mouseClick(DFormAccess::cmdChangeWall(d), Qt::LeftButton);
+        QCOMPARE(wallCell(), f.pictureFor(ResourcePaths::wall(1)).pixel(0, 0));
+        DesignerFixture::menuAction("Undo")->trigger();
+        QCOMPARE(wallCell(), f.pictureFor(ResourcePaths::wall(0)).pixel(0, 0));
+        const QRgb floorCell = view->rendered().pixel(middle(8, 8).toPoint());
+        QCOMPARE(floorCell, f.pictureFor(ResourcePaths::floor(0)).pixel(0, 0));
+    }
+
+    // The level's facts stand below the picture frames once the window is
+    // tall enough for them, and follow every change: an edit, its undo, a
+    // new level.
+    void factsFollowEveryEdit()
+    {
+        LevelFactsPanel *facts = DFormAccess::facts(d);
+        QVERIFY(!facts->isVisible()); // the laid-out size has no room for them
+        growTo(QSize(800, 600));
+        QVERIFY(facts->isVisible());
+        QCOMPARE(facts->geometry().topLeft(), QPoint(8, DForm::FactsTop));
+        QVERIFY(facts->geometry().bottom() < 600);
+        QVERIFY(!facts->geometry().intersects(DFormAccess::VPB(d)->geometry()));
+        const auto shown = [&] {
+            return QStringList{facts->bones()->text(), facts->ghosts()->text(), facts->seenFloor()->text(),
+                               facts->deadEnd()->text()};
+        };
+        const QString all = QStringLiteral("Ghosts can see 100\u00a0% of the floor");
+        QCOMPARE(shown(), (QStringList{"Bones: 6", "Ghosts: 4", all, "No dead end"}));
+
+        // Walls at 2,1 and 1,2 wall in the corner cell 1,1: 321 of 322 floor
+        // cells are seen, rounded down.
+        const auto toggle = [&](int x, int y) {
+            QTest::mouseClick(DFormAccess::VPB(d), Qt::LeftButton, {}, middle(x, y).toPoint());
+        };
+        toggle(2, 1);
+        toggle(1, 2);
+        QCOMPARE(facts->seenFloor()->text(), QStringLiteral("Ghosts can see 99\u00a0% of the floor"));
+        QCOMPARE(facts->deadEnd()->text(), QStringLiteral("No dead end"));
+        DesignerFixture::menuAction("Undo")->trigger();
+        DesignerFixture::menuAction("Undo")->trigger();
+        QCOMPARE(facts->seenFloor()->text(), all);
+        // A wall along row 2 from column 1 to 17 makes row 1 a corridor: from
+        // 1,1 along it and down to 18,2, above 18,3, which has three ways.
+        QTest::mousePress(DFormAccess::VPB(d), Qt::LeftButton, {}, middle(1, 2).toPoint());
+        QTest::mouseMove(DFormAccess::VPB(d), middle(17, 2).toPoint());
+        QTest::mouseRelease(DFormAccess::VPB(d), Qt::LeftButton, {}, middle(17, 2).toPoint());
+        QCOMPARE(facts->deadEnd()->text(), QStringLiteral("Longest dead end: 19 cells, ending at 1,1"));
+        DesignerFixture::menuAction("Undo")->trigger();
+        QCOMPARE(facts->deadEnd()->text(), QStringLiteral("No dead end"));
+        toggle(2, 1); // 1,1 then opens only onto 1,2, which has three ways
+        QCOMPARE(facts->deadEnd()->text(), QStringLiteral("Longest dead end: one cell, at 1,1"));
+
+        NewLevelForm *dialog = DesignerFixture::showNewLevel();
+        dialog->Text1()->setText(QStringLiteral("200"));
+        f.messages->answers.push_back(MsgResult::Discard);
+        QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+        QCOMPARE(int(m.MazeSize), 200);
+        QCOMPARE(shown(), (QStringList{"Bones: 66", "Ghosts: 34", all, "No dead end"}));
+    }
+
+    // The dialogs open centred on the designer, inside the screen it is on
+    // (near a corner they stop at the screen's edge), and belong to it.
+    void dialogsOpenCentredOnTheDesigner_data()
+    {
+        QTest::addColumn<bool>("nearCorner");
+        QTest::newRow("mid-screen") << false;
+        QTest::newRow("reaching past the bottom-right corner") << true;
+    }
+    void dialogsOpenCentredOnTheDesigner()
+    {
+        QFETCH(bool, nearCorner);
+        const QRect area = d->screen()->availableGeometry();
+        // Near the corner only the designer's top-left quarter is on screen.
+        const QPoint at = nearCorner ? area.bottomRight() - QPoint(d->width() / 2, d->height() / 3) : QPoint(150, 100);
+        d->move(at);
+        QTRY_COMPARE(d->pos(), at);
+        const auto check = [&](QWidget *dialog) {
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QRect expected(QPoint(), dialog->frameGeometry().size());
+            expected.moveCenter(d->frameGeometry().center());
+            expected.moveLeft(std::min(expected.left(), area.right() + 1 - expected.width()));
+            expected.moveTop(std::min(expected.top(), area.bottom() + 1 - expected.height()));
+            QCOMPARE(dialog->frameGeometry(), expected);
+            QVERIFY(area.contains(dialog->frameGeometry()));
+            QCOMPARE(dialog->windowHandle()->transientParent(), d->windowHandle());
+        };
         QPointer<NewLevelForm> newLevel = DesignerFixture::showNewLevel();
-        QVERIFY(QTest::qWaitForWindowExposed(newLevel));
-        QVERIFY(!newLevel->frameGeometry().intersects(d->frameGeometry()));
-        QVERIFY(newLevel->frameGeometry().left() > d->frameGeometry().right());
+        check(newLevel);
         newLevel->close();
+        for (const auto mode : {SaveLevelForm::Save, SaveLevelForm::Load}) {
+            QPointer<SaveLevelForm> files = DesignerFixture::showFiles(mode);
+            check(files);
+            files->close();
+            QTRY_VERIFY(!files);
+        }
+        QCOMPARE(!area.contains(d->frameGeometry()), nearCorner);
+    }
+
+    // The real message box of a designer dialog opens centred on the designer
+    // (which the dialog belongs to), not on the dialog that asked, though it
+    // is the dialog's (which then has the keyboard back); with no window
+    // active it still finds the designer. A short text under a long title still leaves
+    // the title room beside a title bar's icon and buttons.
+    void messageBoxesOpenOverTheDesigner_data()
+    {
+        QTest::addColumn<bool>("fromDialog");
+        QTest::newRow("asked by a moved dialog") << true;
+        QTest::newRow("no window active") << false;
+    }
+    void messageBoxesOpenOverTheDesigner()
+    {
+        QFETCH(bool, fromDialog);
+        d->move(60, 40);
+        QTRY_COMPARE(d->pos(), QPoint(60, 40));
         QPointer<SaveLevelForm> files = DesignerFixture::showFiles(SaveLevelForm::Load);
         QVERIFY(QTest::qWaitForWindowExposed(files));
-        QVERIFY(!files->frameGeometry().intersects(d->frameGeometry()));
+        if (fromDialog) {
+            files->move(files->pos() + QPoint(90, 70));
+            files->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(files));
+        } else {
+            files->close();
+            QTRY_VERIFY(!files);
+            QApplication::setActiveWindow(nullptr);
+            QTRY_VERIFY(!QApplication::activeWindow());
+        }
+        const QString title = QStringLiteral("Cannot load without a file name");
+        QRect boxFrame;
+        QWidget *boxParent = nullptr;
+        QTimer::singleShot(0, qApp, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            boxFrame = box->frameGeometry();
+            boxParent = box->parentWidget();
+            static_cast<QDialog *>(box)->accept();
+        });
+        showQtMessageBox({QStringLiteral("A note"), title});
+        QCOMPARE(boxParent, fromDialog ? static_cast<QWidget *>(files.data()) : static_cast<QWidget *>(d));
+        QFont bold = d->font();
+        bold.setBold(true);
+        QVERIFY(boxFrame.width() >= QFontMetrics(bold).horizontalAdvance(title) + 100);
+        QVERIFY2(
+            std::abs(boxFrame.center().x() - d->frameGeometry().center().x()) <= 1
+                && std::abs(boxFrame.center().y() - d->frameGeometry().center().y()) <= 1,
+            qPrintable(QStringLiteral("box centred at %1,%2").arg(boxFrame.center().x()).arg(boxFrame.center().y())));
     }
 
     // The small things: the co-ordinates start over with a new level, a type
