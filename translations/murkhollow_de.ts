@@ -21,6 +21,45 @@
     </message>
 </context>
 <context>
+    <name>CellKind</name>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>floor</source>
+        <translation>Boden</translation>
+    </message>
+    <message>
+        <source>wall</source>
+        <translation>Wand</translation>
+    </message>
+    <message>
+        <source>player</source>
+        <translation>Spielfigur</translation>
+    </message>
+    <message>
+        <source>normal ghost</source>
+        <translation>ruhiger Geist</translation>
+    </message>
+    <message>
+        <source>angry ghost</source>
+        <translation>wütender Geist</translation>
+    </message>
+    <message>
+        <source>confused ghost</source>
+        <translation>verwirrter Geist</translation>
+    </message>
+    <message>
+        <source>alert ghost</source>
+        <translation>wachsamer Geist</translation>
+    </message>
+    <message>
+        <source>bone</source>
+        <translation>Knochen</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>
@@ -413,6 +452,19 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
             <numerusform>Der Level-Editor wurde außerdem beendet, ohne die Arbeit an %1 zu speichern, einem Level von %Ln mal %Ln Feld aus %2. Die Kopie wurde am %3 angelegt. Es ist immer nur ein Level geöffnet: Diese Arbeit behalten, damit sie beim nächsten Start des Level-Editors wieder angeboten wird? (Abbrechen verwirft sie.)</numerusform>
             <numerusform>Der Level-Editor wurde außerdem beendet, ohne die Arbeit an %1 zu speichern, einem Level von %Ln mal %Ln Feldern aus %2. Die Kopie wurde am %3 angelegt. Es ist immer nur ein Level geöffnet: Diese Arbeit behalten, damit sie beim nächsten Start des Level-Editors wieder angeboten wird? (Abbrechen verwirft sie.)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Show Level &amp;Pictures</source>
+        <translation>Level-&amp;Bilder zeigen</translation>
+    </message>
+    <message>
+        <source>Draw each cell with the level&apos;s wall or floor picture, and name the kind of the cell under the pointer</source>
+        <translation>Jedes Feld mit dem Wand- oder Bodenbild des Levels zeichnen und die Art des Felds unter dem Mauszeiger nennen</translation>
+    </message>
+    <message>
+        <source>Co-Ords : %1,%2 (%3)</source>
+        <extracomment>%1,%2 are a cell&apos;s column and row, %3 the kind of cell it holds (wall, floor, bone ...).</extracomment>
+        <translation>Koord.: %1,%2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -893,6 +945,63 @@ Zeit %1</translation>
     </message>
 </context>
 <context>
+    <name>LevelFactsPanel</name>
+    <message>
+        <source>Level Facts</source>
+        <translation>Level-Fakten</translation>
+    </message>
+    <message>
+        <source>A floor cell counts as seen when a ghost on another floor cell in its row or column, at most six cells away with no wall between, could look its way. Only a floor cell walled in on all four sides is hidden from every ghost.</source>
+        <translation>Ein Bodenfeld gilt als gesehen, wenn ein Geist auf einem anderen Bodenfeld in seiner Zeile oder Spalte, höchstens sechs Felder entfernt und ohne Wand dazwischen, in seine Richtung blicken könnte. Nur ein Bodenfeld, das auf allen vier Seiten ummauert ist, bleibt jedem Geist verborgen.</translation>
+    </message>
+    <message>
+        <source>A dead end runs from a cell with one way out, along the corridor behind it, to the first cell with three or more ways. A ghost there leaves the player no way past.</source>
+        <translation>Eine Sackgasse reicht von einem Feld mit nur einem Ausgang den Gang entlang bis zum ersten Feld mit drei oder mehr Wegen. Ein Geist darin lässt dich nicht vorbei.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bones: %n</source>
+        <extracomment>How many bones a level start places in this level.</extracomment>
+        <translation>
+            <numerusform>Knochen: %n</numerusform>
+            <numerusform>Knochen: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ghosts: %n</source>
+        <extracomment>How many ghosts a level start places in this level.</extracomment>
+        <translation>
+            <numerusform>Geister: %n</numerusform>
+            <numerusform>Geister: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No floor for a ghost to see</source>
+        <translation>Kein Boden, den ein Geist sehen könnte</translation>
+    </message>
+    <message>
+        <source>Ghosts can see %1&#xa0;% of the floor</source>
+        <extracomment>%1 is a whole number of per cent; the space before % does not break.</extracomment>
+        <translation>Geister sehen %1&#xa0;% des Bodens</translation>
+    </message>
+    <message>
+        <source>No dead end</source>
+        <translation>Keine Sackgasse</translation>
+    </message>
+    <message>
+        <source>Longest dead end: one cell, at %1,%2</source>
+        <extracomment>%1,%2 are the column and row of the dead end&apos;s closed end.</extracomment>
+        <translation>Längste Sackgasse: ein Feld, bei %1,%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest dead end: %n cells, ending at %1,%2</source>
+        <extracomment>%n is the dead end&apos;s length in cells; %1,%2 the column and row of its closed end.</extracomment>
+        <translation>
+            <numerusform>Längste Sackgasse: %n Feld, endet bei %1,%2</numerusform>
+            <numerusform>Längste Sackgasse: %n Felder, endet bei %1,%2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LevelFile</name>
     <message>
         <source>There is no such file.</source>
@@ -1021,6 +1130,14 @@ Zeit %1</translation>
     <message>
         <source>Muff Up!</source>
         <translation>Vermasselt!</translation>
+    </message>
+</context>
+<context>
+    <name>PlayTestSession</name>
+    <message>
+        <source>Play-test   ·   Esc: back to the designer</source>
+        <extracomment>Shown over the game&apos;s view as a play-test from the level designer starts.</extracomment>
+        <translation>Probespiel   ·   Esc: zurück zum Level-Editor</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1373,10 @@ Zeit %1</translation>
     <message>
         <source>Delete Level?</source>
         <translation>Level löschen?</translation>
+    </message>
+    <message>
+        <source>Cannot load without a file name</source>
+        <translation>Laden ohne Dateinamen nicht möglich</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,45 @@
     </message>
 </context>
 <context>
+    <name>CellKind</name>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>floor</source>
+        <translation>sol</translation>
+    </message>
+    <message>
+        <source>wall</source>
+        <translation>mur</translation>
+    </message>
+    <message>
+        <source>player</source>
+        <translation>joueur</translation>
+    </message>
+    <message>
+        <source>normal ghost</source>
+        <translation>fantôme calme</translation>
+    </message>
+    <message>
+        <source>angry ghost</source>
+        <translation>fantôme en colère</translation>
+    </message>
+    <message>
+        <source>confused ghost</source>
+        <translation>fantôme désorienté</translation>
+    </message>
+    <message>
+        <source>alert ghost</source>
+        <translation>fantôme aux aguets</translation>
+    </message>
+    <message>
+        <source>bone</source>
+        <translation>os</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>
@@ -413,6 +452,19 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
             <numerusform>L&apos;éditeur de niveaux s&apos;est aussi fermé sans enregistrer le travail sur %1, un niveau de %Ln sur %Ln case venant de %2. La copie date du %3. Un seul niveau est ouvert à la fois&#xa0;: garder ce travail pour qu&apos;il soit proposé au prochain démarrage de l&apos;éditeur&#xa0;? (Annuler le supprime.)</numerusform>
             <numerusform>L&apos;éditeur de niveaux s&apos;est aussi fermé sans enregistrer le travail sur %1, un niveau de %Ln sur %Ln cases venant de %2. La copie date du %3. Un seul niveau est ouvert à la fois&#xa0;: garder ce travail pour qu&apos;il soit proposé au prochain démarrage de l&apos;éditeur&#xa0;? (Annuler le supprime.)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Show Level &amp;Pictures</source>
+        <translation>Afficher les &amp;images du niveau</translation>
+    </message>
+    <message>
+        <source>Draw each cell with the level&apos;s wall or floor picture, and name the kind of the cell under the pointer</source>
+        <translation>Dessiner chaque case avec l’image de mur ou de sol du niveau, et nommer le type de la case sous le pointeur</translation>
+    </message>
+    <message>
+        <source>Co-Ords : %1,%2 (%3)</source>
+        <extracomment>%1,%2 are a cell&apos;s column and row, %3 the kind of cell it holds (wall, floor, bone ...).</extracomment>
+        <translation>Coord.&#xa0;: %1,%2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -893,6 +945,63 @@ Temps %1</translation>
     </message>
 </context>
 <context>
+    <name>LevelFactsPanel</name>
+    <message>
+        <source>Level Facts</source>
+        <translation>Données du niveau</translation>
+    </message>
+    <message>
+        <source>A floor cell counts as seen when a ghost on another floor cell in its row or column, at most six cells away with no wall between, could look its way. Only a floor cell walled in on all four sides is hidden from every ghost.</source>
+        <translation>Une case de sol compte comme vue lorsqu’un fantôme sur une autre case de sol de sa ligne ou de sa colonne, à six cases au plus et sans mur entre les deux, pourrait regarder vers elle. Seule une case de sol murée sur ses quatre côtés échappe à tous les fantômes.</translation>
+    </message>
+    <message>
+        <source>A dead end runs from a cell with one way out, along the corridor behind it, to the first cell with three or more ways. A ghost there leaves the player no way past.</source>
+        <translation>Un cul-de-sac va d’une case à une seule issue, le long du couloir qui la suit, jusqu’à la première case à trois issues ou plus. Un fantôme qui s’y trouve ne laisse aucun passage au joueur.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bones: %n</source>
+        <extracomment>How many bones a level start places in this level.</extracomment>
+        <translation>
+            <numerusform>Os&#xa0;: %n</numerusform>
+            <numerusform>Os&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ghosts: %n</source>
+        <extracomment>How many ghosts a level start places in this level.</extracomment>
+        <translation>
+            <numerusform>Fantôme&#xa0;: %n</numerusform>
+            <numerusform>Fantômes&#xa0;: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No floor for a ghost to see</source>
+        <translation>Aucun sol à voir pour un fantôme</translation>
+    </message>
+    <message>
+        <source>Ghosts can see %1&#xa0;% of the floor</source>
+        <extracomment>%1 is a whole number of per cent; the space before % does not break.</extracomment>
+        <translation>Les fantômes voient %1&#xa0;% du sol</translation>
+    </message>
+    <message>
+        <source>No dead end</source>
+        <translation>Aucun cul-de-sac</translation>
+    </message>
+    <message>
+        <source>Longest dead end: one cell, at %1,%2</source>
+        <extracomment>%1,%2 are the column and row of the dead end&apos;s closed end.</extracomment>
+        <translation>Plus long cul-de-sac&#xa0;: une case, en %1,%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Longest dead end: %n cells, ending at %1,%2</source>
+        <extracomment>%n is the dead end&apos;s length in cells; %1,%2 the column and row of its closed end.</extracomment>
+        <translation>
+            <numerusform>Plus long cul-de-sac&#xa0;: %n case, se termine en %1,%2</numerusform>
+            <numerusform>Plus long cul-de-sac&#xa0;: %n cases, se termine en %1,%2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LevelFile</name>
     <message>
         <source>There is no such file.</source>
@@ -1021,6 +1130,14 @@ Temps %1</translation>
     <message>
         <source>Muff Up!</source>
         <translation>Raté&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>PlayTestSession</name>
+    <message>
+        <source>Play-test   ·   Esc: back to the designer</source>
+        <extracomment>Shown over the game&apos;s view as a play-test from the level designer starts.</extracomment>
+        <translation>Partie d’essai   ·   Échap&#xa0;: retour à l’éditeur</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1373,10 @@ Temps %1</translation>
     <message>
         <source>Delete Level?</source>
         <translation>Supprimer le niveau&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Cannot load without a file name</source>
+        <translation>Impossible de charger sans nom de fichier</translation>
     </message>
 </context>
 <context>
