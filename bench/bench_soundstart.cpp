@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // How late a sound starts when the player has closed its device after a
-// quiet spell, against one played on the open device: the time from the
-// call that plays a step sound to the moment SDL's audio thread takes its
-// first samples from the queue, through the real library and whatever
-// driver SDL picks (SDL_AUDIODRIVER chooses one; the dummy driver where
-// there is no device). Prints the median, the 90th percentile and the
-// worst of each, and the time the play call itself takes.
+// quiet spell, against one played on the open device, through the real
+// library and whatever driver SDL picks (SDL_AUDIODRIVER chooses one; the
+// dummy driver where there is no device). A step sound is played and timed
+// from the call until SDL's audio thread has taken all of it from the queue;
+// less the sound's own length, that is how late it started (to within one
+// device buffer, 23 ms, as the last one may be taken whole or in part).
+// Prints the median, the 90th percentile and the worst of each, and the time
+// the play call itself takes (opening the device included).
 //
 //   ./build/bench_soundstart [rounds]
 //   SDL_AUDIODRIVER=pulseaudio ./build/bench_soundstart 100
@@ -38,8 +40,8 @@ private:
 };
 
 struct Start {
-    double callMs = 0;  // in the play call (opening the device included)
-    double firstMs = 0; // until the audio thread took the first samples
+    double callMs = 0; // in the play call (opening the device included)
+    double lateMs = 0; // until the audio thread took the last samples, less the sound's length
 };
 
 double quantile(std::vector<double> values, double fraction)
@@ -53,14 +55,14 @@ double quantile(std::vector<double> values, double fraction)
 
 void report(const char *what, const std::vector<Start> &starts)
 {
-    std::vector<double> call, first;
+    std::vector<double> call, late;
     for (const Start &s : starts) {
         call.push_back(s.callMs);
-        first.push_back(s.firstMs);
+        late.push_back(s.lateMs);
     }
-    std::printf("%-24s first samples taken after %6.1f ms median, %6.1f ms 90%%, %6.1f ms worst;"
+    std::printf("%-22s late by %6.1f ms median, %6.1f ms 90%%, %6.1f ms worst;"
                 " the call %5.1f ms median, %5.1f ms worst\n",
-                what, quantile(first, 0.5), quantile(first, 0.9), *std::max_element(first.begin(), first.end()),
+                what, quantile(late, 0.5), quantile(late, 0.9), *std::max_element(late.begin(), late.end()),
                 quantile(call, 0.5), *std::max_element(call.begin(), call.end()));
 }
 } // namespace
@@ -86,11 +88,10 @@ int main(int argc, char **argv)
         player.play(step, SoundAsync);
         Start s;
         s.callMs = double(timer.nsecsElapsed()) / 1e6;
-        // Taken when the queue holds less than the whole sound (one buffer
-        // of the device is 23 ms); given up after a second.
-        while (double(player.queuedMs()) > lengthMs - 10 && timer.elapsed() < 1000)
+        // Given up after three seconds.
+        while (player.queuedMs() > 0 && timer.elapsed() < 3000)
             QThread::usleep(200);
-        s.firstMs = double(timer.nsecsElapsed()) / 1e6;
+        s.lateMs = double(timer.nsecsElapsed()) / 1e6 - lengthMs;
         return s;
     };
 
@@ -99,15 +100,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_soundstart: no sound device could be opened (try SDL_AUDIODRIVER=dummy)\n");
         return 2;
     }
-    std::printf("%d rounds of %s (%.0f ms); the first play of the program, library and all: %.1f ms\n", rounds,
-                qPrintable(step.section(QLatin1Char('/'), -1)), lengthMs, firstEver.firstMs);
+    std::printf("%d rounds of %s (%.0f ms); the first play of the program, library and all: late by %.1f ms\n", rounds,
+                qPrintable(step.section(QLatin1Char('/'), -1)), lengthMs, firstEver.lateMs);
 
     std::vector<Start> open, reopened;
     for (int i = 0; i < rounds; ++i) {
         QThread::msleep(100); // the last one has played out
         open.push_back(playAndWait());
-        while (player.queuedMs() > 0)
-            QThread::msleep(5);
         clock.skip(SdlSoundPlayer::CloseAfterSilenceMs + 500);
         player.closeIfSilent();
         if (player.deviceOpen()) {

@@ -181,7 +181,11 @@ GForm::GForm(MurkMod &murk)
     m_map->hide();
     m_shortNoteTimer.setSingleShot(true);
     m_shortNoteTimer.setInterval(ShortNoteMs);
-    connect(&m_shortNoteTimer, &QTimer::timeout, m_shortNote, &QWidget::hide);
+    connect(&m_shortNoteTimer, &QTimer::timeout, this, [this] {
+        m_shortNote->hide();
+        if (!m_soundNote.isEmpty())
+            showShortNote(std::exchange(m_soundNote, QString()), SoundNoteMs);
+    });
     client->installEventFilter(this);
 
     m_moveT.setInterval(250);
@@ -400,6 +404,7 @@ void GForm::toggleMute()
 {
     const bool muted = !soundMuted();
     setMuted(muted);
+    m_soundNote.clear(); // M's own note says it
     if (muted) {
         showShortNote(tr("Sound off (M)"));
         return;
@@ -422,16 +427,19 @@ void GForm::toggleMute()
 
 void GForm::tellSoundOutput(SoundOutput output)
 {
+    QString note;
     switch (output) {
-    case SoundOutput::NoLibrary:
-        showShortNote(tr("No sound: the SDL2 library is missing, so the game plays silently"), SoundNoteMs);
-        break;
-    case SoundOutput::NoDevice: showShortNote(tr("No sound device found: the game plays silently"), SoundNoteMs); break;
-    case SoundOutput::DeviceLost:
-        showShortNote(tr("The sound device was lost: the game plays on silently"), SoundNoteMs);
-        break;
-    default: break;
+    case SoundOutput::NoLibrary: note = tr("No sound: the SDL2 library is missing, so the game plays silently"); break;
+    case SoundOutput::NoDevice: note = tr("No sound device found: the game plays silently"); break;
+    case SoundOutput::DeviceLost: note = tr("The sound device was lost: the game plays on silently"); break;
+    default: return;
     }
+    // The first sound is most often a level's start, whose name stands in
+    // the note's place for a while: the news follows it.
+    if (m_shortNote->isVisible() || !m_startingName.isEmpty())
+        m_soundNote = note;
+    else
+        showShortNote(note, SoundNoteMs);
 }
 
 void GForm::pauseIfInactive()

@@ -107,6 +107,8 @@ public:
     QLabel *statusLine() const { return m_status; }
     // A short note over the view (the sound switched on or off).
     QLabel *shortNote() const { return m_shortNote; }
+    // Takes the short note away when it runs out (tests run it out early).
+    QTimer &shortNoteTimer() { return m_shortNoteTimer; }
     // The whole maze fitted to the view (Tab while a level is in play or a
     // replay runs, which pauses it; Tab or Escape goes back).
     OverviewMap *overviewMap() const { return m_map; }
@@ -251,6 +253,7 @@ private:
     QLabel *m_status = nullptr;
     QLabel *m_shortNote = nullptr;
     QTimer m_shortNoteTimer;
+    QString m_soundNote; // that nothing can be heard, shown once the note before it has gone
     QString m_levelFile;
     QString m_startingName;                                  // the name of the level whose start is under way
     bool m_completed = false;                                // a level was completed and none started since

@@ -4,6 +4,7 @@
 #include "app/AppWindows.h"
 #include "dialogs/AboutForm.h"
 #include "dialogs/HelpForm.h"
+#include "game/BestTimes.h"
 #include "game/GForm.h"
 #include "game/GameLayout.h"
 #include "game/StretchView.h"
@@ -15,6 +16,7 @@
 #include "platform/testing/RecordingPictures.h"
 #include "platform/testing/RecordingSound.h"
 #include "platform/testing/ScriptedClock.h"
+#include "state/LevelFile.h"
 #include "state/MurkMod.h"
 
 #include <QApplication>
@@ -576,8 +578,9 @@ private slots:
     }
 
     // When nothing can be heard, the window says so once, as the first sound
-    // finds out, and M says so in place of "Sound on (M)". Switched on again,
-    // M looks for a device anew, and one plugged in meanwhile plays.
+    // finds out (after the name of the level whose start sound that was), and
+    // M says so in place of "Sound on (M)". Switched on again, M looks for a
+    // device anew, and one plugged in meanwhile plays.
     void silenceIsToldOnce_data()
     {
         QTest::addColumn<QString>("cause");
@@ -617,10 +620,15 @@ private slots:
             device.openFails = true;
         }
         m.CreateLevel(12, 0);
-        QVERIFY(game->startLevel()); // its start sound finds out
+        const QByteArray bytes = *LevelFile::encode(m.level());
+        QVERIFY(game->startLevel(levelKeyOf(QStringLiteral("07 Quiet Cave.mzl"), bytes))); // its start sound finds out
         QVERIFY(game->shortNote()->isVisible());
-        QCOMPARE(game->shortNote()->text(), note);
-        game->shortNote()->hide();
+        QCOMPARE(game->shortNote()->text(), QStringLiteral("07 Quiet Cave"));
+        game->shortNoteTimer().start(0); // the name's time is up
+        QTRY_COMPARE(game->shortNote()->text(), note);
+        QVERIFY(game->shortNote()->isVisible());
+        game->shortNoteTimer().start(0);
+        QTRY_VERIFY(!game->shortNote()->isVisible());
         QTest::keyClick(game, Qt::Key_Left); // a footstep: nothing new
         QTest::keyClick(game, Qt::Key_Left);
         QVERIFY(!game->shortNote()->isVisible());
