@@ -15,7 +15,7 @@ class Ways {
 public:
     explicit Ways(const Level &level) : m_size(level.maze.exists() ? int(level.size) : 0)
     {
-        m_floor.assign(size_t(m_size) * size_t(m_size), false);
+        m_floor.assign(size_t(m_size) * size_t(m_size), 0);
         for (int x = 0; x < m_size; ++x)
             for (int y = 0; y < m_size; ++y)
                 m_floor[index(x, y)] = level.maze.valueOr(x, y, Cell::Wall) != Cell::Wall;
@@ -33,7 +33,7 @@ public:
 private:
     size_t index(int x, int y) const { return size_t(x) * size_t(m_size) + size_t(y); }
     int m_size;
-    std::vector<bool> m_floor;
+    std::vector<unsigned char> m_floor; // 1 for floor: bytes, which read quicker than packed bits
 };
 
 // The dead end that starts at (x, y), a cell with one way out, in cells.
