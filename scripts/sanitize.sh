@@ -10,6 +10,8 @@
 #
 #   scripts/sanitize.sh               # FUZZ_SECONDS=60 by default
 #   FUZZ_SECONDS=300 scripts/sanitize.sh
+#   scripts/sanitize.sh --build-only  # the build alone (CI builds it beside
+#                                     # the package check, then runs this)
 #
 # Also the run file fuzzer (recorded runs: the decoder, and each run it
 # accepts played in a session) for FUZZ_RUN_SECONDS, 30 by default, after
@@ -33,6 +35,7 @@ cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DMURK_BUILD_TESTS=ON -DMURK_BUILD_BENCH=OFF -DMURK_BUILD_FUZZ=ON >/dev/null
 cmake --build "$build" -j"$(nproc)"
+[ "${1:-}" = "--build-only" ] && exit 0
 
 # Reports go to files as well as failing the process, so a report is seen even
 # where a test's own output is not (a child process).
