@@ -92,7 +92,10 @@ private slots:
         QVERIFY(area.width() + 31 > qMin(map->width(), map->height()));
         const QImage shown = map->grab().toImage();
         const int per = area.width() / 31;
-        QCOMPARE(shown.pixel(area.x() + 15 * per + per / 2, area.y() + 10 * per + per / 2) & 0xffffff,
+        // A corner wall far from the player, whose ring covers a cell or two
+        // around him (he stands wherever chance put him).
+        const int corner = m.Player.X + m.Player.Y < 29 ? 29 : 0;
+        QCOMPARE(shown.pixel(area.x() + corner * per + per / 2, area.y() + corner * per + per / 2) & 0xffffff,
                  kindOf(Cell::Wall).mapColour & 0xffffff);
 
         // Nothing plays under the map: no footstep, no turn.
