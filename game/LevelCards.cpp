@@ -8,9 +8,11 @@
 #include "platform/Pictures.h"
 #include "platform/ResourcePaths.h"
 #include "state/Kinds.h"
+#include "state/LevelPacks.h"
 #include "state/MurkMod.h"
 
 #include <QHash>
+#include <QSet>
 #include <cstdlib>
 
 namespace LevelCards {
@@ -79,18 +81,40 @@ LevelCard readCard(const QString &fileName, const QString &path, Colours &colour
 
 QList<LevelCard> read()
 {
-    const QStringList names = LevelFolders::list();
+    const LevelPacks packs = LevelPacks::read();
+    // Every listed level once: the packs together hold the whole listing.
+    QStringList names;
+    QSet<QString> seen;
+    for (const ListedPack &pack : packs.packs())
+        for (const LevelPackEntry &entry : pack.levels)
+            if (!seen.contains(entry.fileName)) {
+                seen.insert(entry.fileName);
+                names << entry.fileName;
+            }
     const QStringList paths = LevelFolders::pathsOf(names);
     const QHash<QString, qint64> best = BestTimes::bestOfFiles(paths);
     Colours colours;
-    QList<LevelCard> cards;
-    cards.reserve(names.size());
+    QHash<QString, LevelCard> byName;
     for (qsizetype i = 0; i < names.size(); ++i) {
         LevelCard card = readCard(names[i], paths[i], colours);
         const auto found = best.constFind(paths[i]);
         if (found != best.cend())
             card.bestMs = *found;
-        cards << std::move(card);
+        byName.insert(names[i], std::move(card));
+    }
+    QList<LevelCard> cards;
+    cards.reserve(names.size());
+    int shown = 0;
+    for (const ListedPack &pack : packs.packs()) {
+        if (pack.levels.empty())
+            continue;
+        for (const LevelPackEntry &entry : pack.levels) {
+            LevelCard card = byName.value(entry.fileName);
+            card.pack = shown;
+            card.packTitle = pack.title;
+            cards << std::move(card);
+        }
+        ++shown;
     }
     return cards;
 }

@@ -23,6 +23,10 @@ struct LevelCard {
     Byte size = 0;           // MazeSize of a readable level
     bool roomToPlay = false; // its floor holds its bones, ghosts and the player
     std::optional<qint64> bestMs;
+    // The level pack the card is shown in: its place among the packs that
+    // have cards (from 0) and its title.
+    int pack = 0;
+    QString packTitle;
     // The maze from above, one pixel per cell, walls and floor in the colours
     // of the level's own pictures; null for an unreadable file.
     QImage map;
@@ -32,9 +36,12 @@ struct LevelCard {
 
 namespace LevelCards {
 
-// Every level of the level list, in its order, each file read afresh; the
-// best times come from one reading of the settings (BestTimes::bestOfFiles,
-// which also drops stale entries on the first listing of a run).
+// Every level of the level list, pack by pack in the packs' order
+// (LevelPacks::packs, "My levels" last), each pack's levels in its playing
+// order; a level in several packs has a card in each. Each file is read
+// afresh, once; the best times come from one reading of the settings
+// (BestTimes::bestOfFiles, which also drops stale entries on the first
+// listing of a run).
 QList<LevelCard> read();
 
 // The card of one listed level file, without its best time; its map takes

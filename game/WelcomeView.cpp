@@ -115,28 +115,46 @@ void WelcomeView::setCurrentIndex(int index)
         update(before | cardRect(m_current));
 }
 
+int WelcomeView::rowOf(int index) const
+{
+    return index >= 0 && size_t(index) < m_rowOfCard.size() ? m_rowOfCard[size_t(index)] : -1;
+}
+
+int WelcomeView::cardInRow(int row) const
+{
+    const Row &to = m_rows[size_t(row)];
+    const int column = m_current - m_rows[size_t(rowOf(m_current))].first;
+    return to.first + qMin(column, to.count - 1);
+}
+
 bool WelcomeView::keyPressed(int qtKey)
 {
     const int count = int(m_cards.size());
-    const int page = m_columns * m_rowsInView;
+    const int row = rowOf(m_current);
+    const int lastRow = int(m_rows.size()) - 1;
     switch (qtKey) {
     case Qt::Key_Left: setCurrentIndex(m_current - 1); break;
     case Qt::Key_Right: setCurrentIndex(m_current + 1); break;
+    // Up and down go to the row above or below, past a pack's heading, in
+    // the same column; into a shorter row, its last card.
     case Qt::Key_Up:
-        if (m_current - m_columns >= 0)
-            setCurrentIndex(m_current - m_columns);
+        if (row > 0)
+            setCurrentIndex(cardInRow(row - 1));
         break;
     case Qt::Key_Down:
-        // Into a last row that is not full: its last card.
-        if (m_current + m_columns < count)
-            setCurrentIndex(m_current + m_columns);
-        else if ((count - 1) / m_columns > m_current / m_columns)
-            setCurrentIndex(count - 1);
+        if (row >= 0 && row < lastRow)
+            setCurrentIndex(cardInRow(row + 1));
         break;
     case Qt::Key_Home: setCurrentIndex(0); break;
     case Qt::Key_End: setCurrentIndex(count - 1); break;
-    case Qt::Key_PageUp: setCurrentIndex(m_current - page); break;
-    case Qt::Key_PageDown: setCurrentIndex(m_current + page); break;
+    case Qt::Key_PageUp:
+        if (row >= 0)
+            setCurrentIndex(row - m_rowsInView >= 0 ? cardInRow(row - m_rowsInView) : 0);
+        break;
+    case Qt::Key_PageDown:
+        if (row >= 0)
+            setCurrentIndex(row + m_rowsInView <= lastRow ? cardInRow(row + m_rowsInView) : count - 1);
+        break;
     case Qt::Key_Return:
     case Qt::Key_Enter: pick(m_current); break;
     default: return false;
@@ -155,23 +173,50 @@ void WelcomeView::pick(int index)
 
 QRect WelcomeView::cardRect(int index) const
 {
-    if (index < 0 || index >= m_cards.size())
+    const int row = rowOf(index);
+    const int top = rowTop(row);
+    if (top < 0)
         return {};
-    const int row = index / m_columns - m_firstRow;
-    if (row < 0 || row >= m_rowsInView)
-        return {};
-    const int column = index % m_columns;
-    return QRect(m_grid.left() + column * (m_card.width() + m_gap), m_grid.top() + row * (m_card.height() + m_gap),
-                 m_card.width(), m_card.height());
+    const int column = index - m_rows[size_t(row)].first;
+    return QRect(m_grid.left() + column * (m_card.width() + m_gap),
+                 m_grid.top() + top + (headedInView(row) ? m_band : 0), m_card.width(), m_card.height());
+}
+
+bool WelcomeView::headedInView(int row) const
+{
+    return row == m_firstRow || (row >= 0 && size_t(row) < m_rows.size() && m_rows[size_t(row)].startsPack);
+}
+
+int WelcomeView::rowTop(int row) const
+{
+    if (row < m_firstRow || row >= m_firstRow + m_rowsInView || row < 0 || size_t(row) >= m_rows.size())
+        return -1;
+    int top = 0;
+    for (int r = m_firstRow; r < row; ++r)
+        top += (headedInView(r) ? m_band : 0) + m_card.height() + m_gap;
+    return top;
+}
+
+void WelcomeView::splitIntoRows()
+{
+    m_rows.clear();
+    m_rowOfCard.assign(size_t(m_cards.size()), 0);
+    for (int i = 0; i < m_cards.size(); ++i) {
+        const bool newPack = i == 0 || m_cards[i].pack != m_cards[i - 1].pack;
+        if (newPack || m_rows.back().count >= m_columns)
+            m_rows.push_back({i, 0, newPack});
+        ++m_rows.back().count;
+        m_rowOfCard[size_t(i)] = int(m_rows.size()) - 1;
+    }
 }
 
 int WelcomeView::cardAt(const QPoint &pos) const
 {
-    const int first = m_firstRow * m_columns;
-    const int last = qMin(int(m_cards.size()), first + m_rowsInView * m_columns);
-    for (int i = first; i < last; ++i)
-        if (cardRect(i).contains(pos))
-            return i;
+    const int lastRow = qMin(int(m_rows.size()), m_firstRow + m_rowsInView);
+    for (int row = m_firstRow; row < lastRow; ++row)
+        for (int i = m_rows[size_t(row)].first; i < m_rows[size_t(row)].first + m_rows[size_t(row)].count; ++i)
+            if (cardRect(i).contains(pos))
+                return i;
     return -1;
 }
 
@@ -186,6 +231,7 @@ void WelcomeView::layOutCards()
     const QRect area = r.adjusted(u, u + headingHeight, -u, -u - footerHeight);
     const QFontMetrics title(titleFont());
     const QFontMetrics detail(detailFont());
+    m_band = QFontMetrics(headingFont()).height() + m_gap / 2;
     // Two lines for the name, one for the size, one for the best time.
     const int textHeight = 2 * title.height() + 2 * detail.height();
     const int aroundMap = pad + pad / 2 + textHeight + pad; // a card's height without its map
@@ -193,16 +239,33 @@ void WelcomeView::layOutCards()
     // elided; its map may be narrower.
     int longestDetail = 0;
     for (const QString &text :
-         {notCompletedText(), tooSmallText(), cannotBeReadText(), sizeText(LevelFile::LargestSize)})
+         {notCompletedText(), tooSmallText(), cannotBeReadText(), sizeText(LevelFile::LargestSize),
+          tr("%1 %2", "a tick, then the best time")
+              .arg(tr("✓", "beside the best time of a level that is done"),
+                   tr("Best %1").arg(formatPlayTime(599'999)))})
         longestDetail = qMax(longestDetail, detail.horizontalAdvance(text));
     const int textWidth = longestDetail + 2;
     const int smallestMap = qMax(48, r.height() * SmallestMapPerMille / 1000);
     const int count = int(m_cards.size());
+    // Each pack's cards start a row of their own.
+    std::vector<int> packSizes;
+    for (int i = 0; i < count; ++i) {
+        if (i == 0 || m_cards[i].pack != m_cards[i - 1].pack)
+            packSizes.push_back(0);
+        ++packSizes.back();
+    }
+    const auto rowsFor = [&](int columns) {
+        int rows = 0;
+        for (int size : packSizes)
+            rows += (size + columns - 1) / columns;
+        return rows;
+    };
     const int barWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 
     // The grid of columns and rows that shows every card with the largest
     // maps; when no grid shows them all, the one that shows the most with
-    // maps no smaller than smallestMap, and the rows scroll.
+    // maps no smaller than smallestMap, and the rows scroll. Every row may
+    // stand under a pack's heading.
     struct Grid {
         int columns = 1, rows = 1, map = 16;
     };
@@ -210,13 +273,13 @@ void WelcomeView::layOutCards()
         Grid chosen;
         bool found = false, allFit = false;
         for (int rows = 1; rows <= 12; ++rows) {
-            const int byHeight = (area.height() + m_gap) / rows - m_gap - aroundMap;
+            const int byHeight = (area.height() + m_gap) / rows - m_gap - aroundMap - m_band;
             for (int columns = 1; columns <= 16; ++columns) {
                 const int byWidth = (width + m_gap) / columns - m_gap - 2 * pad;
                 const int map = qMin(byWidth, byHeight);
                 if ((map < smallestMap || byWidth < textWidth) && (found || rows > 1 || columns > 1))
                     continue;
-                const bool fits = columns * rows >= count;
+                const bool fits = rowsFor(columns) <= rows;
                 const int shown = qMin(count, columns * rows);
                 bool better = !found;
                 if (found && fits != allFit)
@@ -236,18 +299,31 @@ void WelcomeView::layOutCards()
         return chosen;
     };
     Grid grid = best(area.width());
-    const bool scrolls = grid.columns * grid.rows < count;
+    const bool scrolls = rowsFor(grid.columns) > grid.rows;
     if (scrolls)
         grid = best(area.width() - barWidth - m_gap);
     m_columns = grid.columns;
     m_rowsInView = grid.rows;
     m_thumb = grid.map;
     m_card = QSize(qMax(m_thumb, textWidth) + 2 * pad, m_thumb + aroundMap);
-    const int rows = count > 0 ? (count + m_columns - 1) / m_columns : 0;
+    splitIntoRows();
+    const int rows = int(m_rows.size());
 
-    const int usedColumns = qMax(1, qMin(m_columns, count));
-    const int usedRows = qMax(1, qMin(m_rowsInView, rows));
-    const QSize size(usedColumns * (m_card.width() + m_gap) - m_gap, usedRows * (m_card.height() + m_gap) - m_gap);
+    int widest = 1;
+    for (const Row &row : m_rows)
+        widest = qMax(widest, row.count);
+    const int usedColumns = qMax(1, qMin(m_columns, widest));
+    // All the rows and their headings, or as many rows as fit each under a
+    // heading, while they scroll.
+    int height = 0;
+    if (scrolls) {
+        height = m_rowsInView * (m_band + m_card.height() + m_gap) - m_gap;
+    } else {
+        for (const Row &row : m_rows)
+            height += (row.startsPack ? m_band : 0) + m_card.height() + m_gap;
+        height = qMax(height - m_gap, m_card.height());
+    }
+    const QSize size(usedColumns * (m_card.width() + m_gap) - m_gap, height);
     // The heading, the cards and the line of keys stand together in the
     // middle of the view.
     const int block = headingHeight + size.height() + footerHeight;
@@ -277,6 +353,11 @@ QFont WelcomeView::detailFont() const
     return sized(font(), m_unit * 8 / 10);
 }
 
+QFont WelcomeView::headingFont() const
+{
+    return sized(font(), m_unit, true);
+}
+
 void WelcomeView::scrollToRow(int row)
 {
     m_scroll->setValue(qBound(m_scroll->minimum(), row, m_scroll->maximum()));
@@ -286,7 +367,7 @@ void WelcomeView::ensureCurrentInView()
 {
     if (m_current < 0)
         return;
-    const int row = m_current / m_columns;
+    const int row = rowOf(m_current);
     if (row < m_firstRow)
         scrollToRow(row);
     else if (row >= m_firstRow + m_rowsInView)
@@ -396,10 +477,22 @@ void WelcomeView::paintEvent(QPaintEvent *)
     painter.drawText(footer, Qt::AlignHCenter | Qt::AlignTop,
                      tr("Arrow keys and Enter, or a click: play a maze   ·   F1: how to play"));
 
-    const int first = m_firstRow * m_columns;
-    const int last = qMin(int(m_cards.size()), first + m_rowsInView * m_columns);
-    for (int i = first; i < last; ++i)
-        paintCard(painter, i, cardRect(i));
+    const QFont packFont = headingFont();
+    const QFontMetrics headingMetrics(packFont);
+    painter.setFont(packFont);
+    painter.setPen(Headline);
+    const int lastRow = qMin(int(m_rows.size()), m_firstRow + m_rowsInView);
+    for (int row = m_firstRow; row < lastRow; ++row) {
+        const Row &cards = m_rows[size_t(row)];
+        if (!headedInView(row))
+            continue;
+        const QRect line(m_grid.left(), m_grid.top() + rowTop(row), m_grid.width(), m_band - m_gap / 2);
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                         headingMetrics.elidedText(headingOf(m_cards[cards.first].pack), Qt::ElideRight, line.width()));
+    }
+    for (int row = m_firstRow; row < lastRow; ++row)
+        for (int i = m_rows[size_t(row)].first; i < m_rows[size_t(row)].first + m_rows[size_t(row)].count; ++i)
+            paintCard(painter, i, cardRect(i));
 }
 
 void WelcomeView::paintCard(QPainter &painter, int index, const QRect &rect)
@@ -510,7 +603,42 @@ void WelcomeView::paintCard(QPainter &painter, int index, const QRect &rect)
         return;
     }
     line(detail, Detail, text.at(1));
-    line(detail, !card.roomToPlay ? Trouble : card.bestMs ? BestColour : Dim, text.at(2));
+    const QString mark = cardMark(index);
+    line(detail,
+         !card.roomToPlay ? Trouble
+         : card.bestMs    ? BestColour
+                          : Dim,
+         mark.isEmpty() ? text.at(2) : tr("%1 %2", "a tick, then the best time").arg(mark, text.at(2)));
+}
+
+QString WelcomeView::cardMark(int index) const
+{
+    if (index < 0 || index >= m_cards.size() || !m_cards[index].bestMs)
+        return {};
+    return tr("✓", "beside the best time of a level that is done");
+}
+
+QString WelcomeView::headingOf(int pack) const
+{
+    int levels = 0, done = 0;
+    QString title;
+    for (const LevelCard &card : m_cards)
+        if (card.pack == pack) {
+            title = card.packTitle;
+            ++levels;
+            done += card.bestMs ? 1 : 0;
+        }
+    //: A pack's heading: %1 is its title, %n how many of its %2 levels have a best time.
+    return tr("%1 · %n of %2 done", nullptr, done).arg(title, QString::number(levels));
+}
+
+QStringList WelcomeView::headings() const
+{
+    QStringList out;
+    for (const Row &row : m_rows)
+        if (row.startsPack)
+            out << headingOf(m_cards[row.first].pack);
+    return out;
 }
 
 QStringList WelcomeView::cardText(int index) const

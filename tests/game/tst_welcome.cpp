@@ -242,6 +242,71 @@ private slots:
         QVERIFY(pictures.loaded.contains(ResourcePaths::floor(3)));
     }
 
+    // With pack files beside the levels the cards stand pack by pack, in the
+    // packs' order and each pack's own, "My levels" last with the levels no
+    // pack names; each pack under a heading with how many of its levels are
+    // done, and a done level's card ticked. The keys run across the headings
+    // and a pack's cards start a row of their own.
+    void cardsStandPackByPack()
+    {
+        writeBytes(level(QStringLiteral("1-first.mzp")), QByteArray("title: First Steps\n"
+                                                                    "level: b wide.mzl\n"
+                                                                    "level: gone.mzl\n"
+                                                                    "level: a small.mzl\n"));
+        writeBytes(level(QStringLiteral("2-more.mzp")), QByteArray("level: d cramped.mzl\n"));
+        QVERIFY(BestTimes::record(levelKeyOfFile(level(QStringLiteral("b wide.mzl"))), 65'300).saved);
+        GForm *game = openGame();
+        game->showNormal();
+        game->resize(800, 600);
+        QCoreApplication::processEvents();
+        WelcomeView *welcome = game->welcome();
+
+        QStringList order;
+        QList<int> packs;
+        QStringList marks;
+        for (int i = 0; i < welcome->cards().size(); ++i) {
+            order << welcome->cards()[i].fileName;
+            packs << welcome->cards()[i].pack;
+            marks << welcome->cardMark(i);
+        }
+        QCOMPARE(order, (QStringList{"b wide.mzl", "a small.mzl", "d cramped.mzl", "c broken.mzl", "e empty.mzl"}));
+        QCOMPARE(packs, (QList<int>{0, 0, 1, 2, 2}));
+        QCOMPARE(welcome->headings(),
+                 (QStringList{QStringLiteral("First Steps · 1 of 2 done"), QStringLiteral("2-more · 0 of 1 done"),
+                              QStringLiteral("My levels · 0 of 2 done")}));
+        QCOMPARE(marks, (QStringList{QStringLiteral("✓"), {}, {}, {}, {}}));
+        QCOMPARE(welcome->cardText(0).at(2), QStringLiteral("Best 1:05.3"));
+
+        // A pack's first card starts a new row, under its pack's heading.
+        QVERIFY(welcome->columns() >= 2);
+        QCOMPARE(welcome->cardRect(1).top(), welcome->cardRect(0).top());
+        QVERIFY(welcome->cardRect(2).top() > welcome->cardRect(1).bottom());
+        QCOMPARE(welcome->cardRect(2).left(), welcome->cardRect(0).left());
+
+        QCOMPARE(welcome->currentIndex(), 0);
+        QTest::keyClick(game, Qt::Key_Right);
+        QTest::keyClick(game, Qt::Key_Right); // past the heading, into the next pack
+        QCOMPARE(welcome->currentIndex(), 2);
+        QTest::keyClick(game, Qt::Key_Up);
+        QCOMPARE(welcome->currentIndex(), 0);
+        QTest::keyClick(game, Qt::Key_Right);
+        QTest::keyClick(game, Qt::Key_Down); // into a shorter row: its last card
+        QCOMPARE(welcome->currentIndex(), 2);
+        QTest::keyClick(game, Qt::Key_Down);
+        QCOMPARE(welcome->currentIndex(), 3);
+        QVERIFY(!welcome->cardRect(3).isEmpty()); // scrolled into view
+        QTest::keyClick(game, Qt::Key_Left);
+        QCOMPARE(welcome->currentIndex(), 2);
+        QVERIFY(!game->play().levelInPlay());
+
+        QTest::keyClick(game, Qt::Key_Home);
+        ClockSeededRandom chance(8);
+        UseRandom useRandom(chance);
+        QTest::mouseClick(welcome, Qt::LeftButton, {}, welcome->cardRect(1).center());
+        QVERIFY(game->play().levelInPlay());
+        QCOMPARE(game->levelFile(), LevelFolders::pathOf(QStringLiteral("a small.mzl")));
+    }
+
     // The arrow keys (or W, A, S, D) move the current card; Enter starts its
     // level as the chooser's Load does: the listed file, its start sound, and
     // the level file N and R go on from.
