@@ -1586,6 +1586,24 @@ Nicht lesbar: %2</translation>
         <source>Cannot be read</source>
         <translation>Nicht lesbar</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a tick, then the best time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>✓</source>
+        <comment>beside the best time of a level that is done</comment>
+        <translation>✓</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n of %2 done</source>
+        <extracomment>A pack&apos;s heading: %1 is its title, %n how many of its %2 levels have a best time.</extracomment>
+        <translation>
+            <numerusform>%1 · %n von %2 geschafft</numerusform>
+            <numerusform>%1 · %n von %2 geschafft</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>main</name>
