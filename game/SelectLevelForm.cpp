@@ -24,8 +24,9 @@ QPointer<SelectLevelForm> g_chooser;
 
 constexpr int BestTimeRole = SelectLevelForm::BestTimeRole;
 
-// The documented layout, in pixels at 96 dpi: the size the chooser keeps
-// while its texts fit, and grows from where they do not.
+// The chooser's layout in pixels at 96 dpi, which players know from every
+// earlier version: kept to the pixel while its texts fit in it, and the
+// starting point it grows from where they do not.
 constexpr QSize DialogSize(252, 267);
 constexpr QRect ListPlace(8, 8, 137, 214);
 constexpr int ButtonLeftGap = 7; // from the list's right edge
@@ -299,8 +300,8 @@ void SelectLevelForm::fitToContents()
     m_rows->setTimeColumn(timeWidth);
 
     // The list: as wide as its widest row needs, with room for the scroll
-    // bar when the rows are more than it shows, and never narrower than its
-    // documented width. The name column gets a pixel more than the widest
+    // bar when the rows are more than it shows, and never narrower than
+    // ListPlace. The name column gets a pixel more than the widest
     // name's advance, which is rounded to whole pixels: a name a fraction
     // wider than its rounded advance would be elided.
     const int frame = 2 * m_file1->frameWidth();
@@ -311,7 +312,7 @@ void SelectLevelForm::fitToContents()
     const QRect list(ListPlace.topLeft(), QSize(qMax(ListPlace.width(), row + frame + bar), ListPlace.height()));
 
     // The buttons: as wide as their longest caption needs (German and
-    // French ones are longer), in their documented places beside the list.
+    // French ones are longer), at their usual heights beside the list.
     QSize button = ButtonSize;
     for (const QPushButton *b : {m_cmdCancel, m_cmdLoad, m_cmdWatch})
         button = button.expandedTo(b->sizeHint());

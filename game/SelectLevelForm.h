@@ -61,8 +61,8 @@ private:
     void attach(GForm *game);
     void updateWatch();
     // Sizes the list, the buttons and the line below to what they hold: the
-    // documented layout while everything fits in it, wider or taller where a
-    // name, a time or a caption needs more.
+    // chooser's own 252 x 267 layout while everything fits in it, wider or
+    // taller where a name, a time or a caption needs more.
     void fitToContents();
 
     QPointer<GForm> m_game;

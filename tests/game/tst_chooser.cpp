@@ -3,8 +3,8 @@
 
 // The level chooser's layout: each level's name whole and without ".mzl",
 // its best time in a column of its own that the name never runs into, in
-// English and in languages whose words are longer; the documented size while
-// everything fits, and a wider chooser (to a limit) where it does not.
+// English and in languages whose words are longer; the chooser's own 252 x
+// 267 while everything fits, and a wider chooser (to a limit) where it does not.
 
 #include "LongerWords.h"
 #include "TestSupport.h"
@@ -110,9 +110,9 @@ private slots:
         setAppDir(QString());
     }
 
-    // Short names with their times fit the documented layout: the chooser
-    // keeps it to the pixel.
-    void keepsItsDocumentedSizeWhileEverythingFits()
+    // Short names with their times fit the chooser's 252 x 267 layout, and it
+    // keeps that layout to the pixel.
+    void keepsItsSizeWhileEverythingFits()
     {
         useLevels({QStringLiteral("moat.mzl"), QStringLiteral("tiny.mzl")}, 2);
         SelectLevelForm *chooser = SelectLevelForm::showFor(nullptr);
@@ -196,7 +196,8 @@ private slots:
         parts << label;
         for (qsizetype a = 0; a < parts.size(); ++a) {
             // The line below may reach a few pixels past the right edge, as
-            // its documented place does; its text wraps inside the chooser.
+            // its place at 8, 232 (249 wide) always did; its text wraps inside
+            // the chooser.
             const QRect place = parts[a]->geometry();
             QVERIFY2(place.top() >= 0 && place.left() >= 0 && place.bottom() < chooser->height(),
                      qPrintable(parts[a]->objectName()));

@@ -94,8 +94,9 @@ private slots:
         QVERIFY(!pars.waitFor(keyNamed(QStringLiteral("never.mzl"), QStringLiteral("4444"))).known);
     }
 
-    // The result: the documented lines word for word, then the par on a line
-    // of its own, marked only for a time below it.
+    // The result: the English lines players know ("Level complete", "Your
+    // time", " · best", " · a new best!") word for word, then the par on a
+    // line of its own, marked only for a time below it.
     void completionNoteWithPar_data()
     {
         QTest::addColumn<qint64>("tookMs");

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The run file codec: its bytes laid out as the README documents them, a
+// The run file codec: version 1's bytes field by field, a
 // round trip, and every kind of damage refused with its reason.
 
 #include "state/Run.h"
@@ -37,7 +37,7 @@ class TestRunFile : public QObject {
     Q_OBJECT
 
 private slots:
-    void layoutAsDocumented()
+    void bytesOfVersion1()
     {
         Run run = sampleRun();
         run.moments.front().atMs = 200; // a two-byte gap: 200 = 0xc8 -> c8 01
