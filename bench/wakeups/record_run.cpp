@@ -15,6 +15,7 @@
 // ghost can see or move, so a level played there with no key pressed is the
 // game timer's ticks and nothing else, catches never.
 
+#include "NearestBone.h"
 #include "game/BestTimes.h"
 #include "game/PlaySession.h"
 #include "game/Replays.h"
@@ -26,8 +27,10 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <cstdio>
-#include <deque>
 #include <vector>
+
+using playtest::keyOfDir;
+using playtest::towardsNearestBone;
 
 namespace {
 class Silence : public SoundPlayer {
@@ -47,43 +50,6 @@ private:
     bool m_timer = false;
 };
 
-int keyOfDir(int dir)
-{
-    switch (dir) {
-    case Dir::Up: return Key::Up;
-    case Dir::Right: return Key::Right;
-    case Dir::Down: return Key::Down;
-    default: return Key::Left;
-    }
-}
-
-// The first step towards the nearest bone over floor and bones (ghosts
-// block); a turn towards it counts as a step, as the key does. -1 when no
-// bone can be reached now.
-int towardsNearestBone(const MurkMod &m)
-{
-    const int side = m.Maze.side();
-    std::vector<int> firstStep(size_t(side * side), -1);
-    std::deque<std::pair<int, int>> queue;
-    firstStep[size_t(m.Player.X * side + m.Player.Y)] = 4;
-    queue.emplace_back(m.Player.X, m.Player.Y);
-    while (!queue.empty()) {
-        const auto [x, y] = queue.front();
-        queue.pop_front();
-        for (int d = 0; d < 4; ++d) {
-            const int nx = x + Dir::dx(d), ny = y + Dir::dy(d);
-            const Byte code = m.Maze.valueOr(nx, ny, Cell::Wall);
-            if ((code != Cell::Floor && code != Cell::Bone) || firstStep[size_t(nx * side + ny)] >= 0)
-                continue;
-            const int first = firstStep[size_t(x * side + y)] == 4 ? d : firstStep[size_t(x * side + y)];
-            if (code == Cell::Bone)
-                return first;
-            firstStep[size_t(nx * side + ny)] = first;
-            queue.emplace_back(nx, ny);
-        }
-    }
-    return -1;
-}
 } // namespace
 
 bool writeWalledIn(const QString &path)

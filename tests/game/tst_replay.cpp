@@ -7,6 +7,7 @@
 // through the real game window (V after a completed level), and the runs it
 // refuses to play.
 
+#include "NearestBone.h"
 #include "PlayFixture.h"
 
 #include "game/BestTimes.h"
@@ -85,41 +86,12 @@ QString snapshot(const MurkMod &m)
     return s + QLatin1Char(' ') + QString::fromLatin1(cells.toHex());
 }
 
-int keyOfDir(int dir)
-{
-    switch (dir) {
-    case Dir::Up: return Key::Up;
-    case Dir::Right: return Key::Right;
-    case Dir::Down: return Key::Down;
-    default: return Key::Left;
-    }
-}
-
-// The first step towards the nearest bone (over floor and bones; ghosts
-// block), or any step when none can be reached.
+// The first step towards the nearest bone, or any step when none can be
+// reached.
 int botDir(const MurkMod &m, std::mt19937 &script)
 {
-    const int side = m.Maze.side();
-    std::vector<int> firstStep(size_t(side * side), -1);
-    std::deque<std::pair<int, int>> queue;
-    firstStep[size_t(m.Player.X * side + m.Player.Y)] = 4;
-    queue.emplace_back(m.Player.X, m.Player.Y);
-    while (!queue.empty()) {
-        const auto [x, y] = queue.front();
-        queue.pop_front();
-        for (int d = 0; d < 4; ++d) {
-            const int nx = x + Dir::dx(d), ny = y + Dir::dy(d);
-            const Byte code = m.Maze.valueOr(nx, ny, Cell::Wall);
-            if ((code != Cell::Floor && code != Cell::Bone) || firstStep[size_t(nx * side + ny)] >= 0)
-                continue;
-            const int first = firstStep[size_t(x * side + y)] == 4 ? d : firstStep[size_t(x * side + y)];
-            if (code == Cell::Bone)
-                return first;
-            firstStep[size_t(nx * side + ny)] = first;
-            queue.emplace_back(nx, ny);
-        }
-    }
-    return int(script() % 4);
+    const int dir = towardsNearestBone(m);
+    return dir >= 0 ? dir : int(script() % 4);
 }
 
 // A played game as the tests compare it.
