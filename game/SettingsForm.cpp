@@ -75,12 +75,16 @@ QLabel *wrappedNote(QWidget *parent, const char *name)
 }
 } // namespace
 
-const std::array<SettingsForm::Language, 3> SettingsForm::Languages = {{
+const std::array<SettingsForm::Language, 7> SettingsForm::Languages = {{
     // Each language by its own name, in every language, so that a player who
     // cannot read the one the program speaks still finds theirs.
     {"en", "English"},
     {"de", "Deutsch"},
     {"fr", "Français"},
+    {"es", "Español"},
+    {"it", "Italiano"},
+    {"nl", "Nederlands"},
+    {"pt_BR", "Português (Brasil)"},
 }};
 
 QString SettingsForm::soundNoteText(SoundOutput output, int volume)

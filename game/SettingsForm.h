@@ -38,7 +38,7 @@ public:
         const char *code;
         const char *name;
     };
-    static const std::array<Language, 3> Languages;
+    static const std::array<Language, 7> Languages;
 
     // What the dialog says beside the sound controls when nothing can be
     // heard; empty when sounds can be (or it is not known yet).

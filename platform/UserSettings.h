@@ -36,8 +36,8 @@ inline const Key<bool> PauseOnFocusLoss{"play/pauseOnFocusLoss", true};
 // looked for while this is off).
 inline const Key<bool> Gamepad{"play/gamepad", true};
 // The program's language: empty for the system's (LANG), else the code of a
-// language it has translations for: "en", "de", "fr". Read once, at start-up,
-// before anything is printed or shown.
+// language it has translations for: "en", "de", "fr", "es", "it", "nl",
+// "pt_BR". Read once, at start-up, before anything is printed or shown.
 inline const Key<QString> Language{"view/language", {}};
 // The keys of the game's actions: one or two key names each, as QKeySequence
 // writes a single key without modifiers (PortableText: "Up", "W", ","). Read

@@ -22,6 +22,7 @@
 #include <QImageWriter>
 #include <QTextStream>
 #include <cstdio>
+#include <utility>
 
 using namespace art;
 
@@ -139,9 +140,15 @@ bool writeTree(const QString &root, const QString &levelSources)
     ok = put(root, QStringLiteral("Pictures/Interface/Paused.bmp"),
              encode(pics::pausedBanner(QStringLiteral("PAUSED")), "bmp"))
          && ok;
-    for (const char *language : {"de", "fr"})
+    // At most six letters fit the banner. Brazilian Portuguese is "pt-BR", as
+    // QLocale::uiLanguages() names it, so that Portugal's, which has no
+    // translation, keeps the English banner with the English texts.
+    const std::pair<const char *, const char *> banners[] = {{"de", "PAUSE"}, {"fr", "PAUSE"},
+                                                             {"es", "PAUSA"}, {"it", "PAUSA"},
+                                                             {"nl", "PAUZE"}, {"pt-BR", "PAUSA"}};
+    for (const auto &[language, word] : banners)
         ok = put(root, QStringLiteral("Pictures/Interface/Paused.%1.bmp").arg(QLatin1String(language)),
-                 encode(pics::pausedBanner(QStringLiteral("PAUSE")), "bmp"))
+                 encode(pics::pausedBanner(QLatin1String(word)), "bmp"))
              && ok;
     for (const QString &name : sounds::names())
         ok = put(root, QStringLiteral("Sounds/%1.wav").arg(name), sounds::wav(name)) && ok;

@@ -92,6 +92,14 @@ private slots:
                                          << "Paused.de.bmp";
         QTest::newRow("Canadian French") << "fr_CA"
                                          << "Paused.fr.bmp";
+        QTest::newRow("Mexican Spanish") << "es_MX"
+                                         << "Paused.es.bmp";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                              << "Paused.pt-BR.bmp";
+        QTest::newRow("Portuguese, which is Brazil's") << "pt"
+                                                       << "Paused.pt-BR.bmp";
+        QTest::newRow("Portugal's Portuguese: no translation") << "pt_PT"
+                                                               << "Paused.bmp";
         QTest::newRow("English") << "en_GB"
                                  << "Paused.bmp";
         QTest::newRow("no banner of its own") << "ja_JP"
@@ -106,7 +114,7 @@ private slots:
         QTemporaryDir root;
         const QString pictures = root.filePath(QStringLiteral("Resources/Pictures/Interface"));
         QVERIFY(QDir().mkpath(pictures));
-        for (const char *name : {"Paused.bmp", "Paused.de.bmp", "Paused.fr.bmp"})
+        for (const char *name : {"Paused.bmp", "Paused.de.bmp", "Paused.fr.bmp", "Paused.es.bmp", "Paused.pt-BR.bmp"})
             QVERIFY(touch(pictures + QLatin1Char('/') + QLatin1String(name)));
         setAppDir(root.path());
         const QLocale before;

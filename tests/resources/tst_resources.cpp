@@ -153,8 +153,8 @@ void TestResources::everyPathIsLaidOut_data()
         << numbered(QStringLiteral("Pictures/Floors/%1.ico"), 31) << standingSprites();
     for (const char *n : {"Game", "About", "Help", "Designer"})
         all << QStringLiteral("Pictures/Interface/%1.ico").arg(QLatin1String(n));
-    all << QStringLiteral("Pictures/Interface/Paused.bmp") << QStringLiteral("Pictures/Interface/Paused.de.bmp")
-        << QStringLiteral("Pictures/Interface/Paused.fr.bmp");
+    for (const char *n : {"", ".de", ".fr", ".es", ".it", ".nl", ".pt-BR"})
+        all << QStringLiteral("Pictures/Interface/Paused%1.bmp").arg(QLatin1String(n));
     for (const QString &s : soundNames())
         all << QStringLiteral("Sounds/%1.wav").arg(s);
     for (const QString &p : all)
@@ -239,7 +239,8 @@ void TestResources::pausedBannerLoads()
 {
     const auto english = LoadPicture(treePath(QStringLiteral("Pictures/Interface/Paused.bmp")));
     QVERIFY(english.has_value());
-    for (const char *name : {"Paused.bmp", "Paused.de.bmp", "Paused.fr.bmp"}) {
+    for (const char *name : {"Paused.bmp", "Paused.de.bmp", "Paused.fr.bmp", "Paused.es.bmp", "Paused.it.bmp",
+                             "Paused.nl.bmp", "Paused.pt-BR.bmp"}) {
         const QString path = treePath(QStringLiteral("Pictures/Interface/") + QLatin1String(name));
         const auto img = LoadPicture(path);
         QVERIFY2(img.has_value(), name);
