@@ -5,58 +5,58 @@
     <name>AboutForm</name>
     <message>
         <source>About Murkhollow 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Murkhollow 2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Murkhollow 2&lt;/b&gt;&lt;br&gt;Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Murkhollow 2&lt;/b&gt;&lt;br&gt;Versión %1</translation>
     </message>
     <message>
         <source>Made by the Murkhollow team </source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho por el equipo de Murkhollow </translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
 </context>
 <context>
     <name>CellKind</name>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>desconocido</translation>
     </message>
     <message>
         <source>floor</source>
-        <translation type="unfinished"></translation>
+        <translation>suelo</translation>
     </message>
     <message>
         <source>wall</source>
-        <translation type="unfinished"></translation>
+        <translation>muro</translation>
     </message>
     <message>
         <source>player</source>
-        <translation type="unfinished"></translation>
+        <translation>jugador</translation>
     </message>
     <message>
         <source>normal ghost</source>
-        <translation type="unfinished"></translation>
+        <translation>fantasma tranquilo</translation>
     </message>
     <message>
         <source>angry ghost</source>
-        <translation type="unfinished"></translation>
+        <translation>fantasma furioso</translation>
     </message>
     <message>
         <source>confused ghost</source>
-        <translation type="unfinished"></translation>
+        <translation>fantasma confundido</translation>
     </message>
     <message>
         <source>alert ghost</source>
-        <translation type="unfinished"></translation>
+        <translation>fantasma alerta</translation>
     </message>
     <message>
         <source>bone</source>
-        <translation type="unfinished"></translation>
+        <translation>hueso</translation>
     </message>
 </context>
 <context>
@@ -68,7 +68,12 @@ Exit status:
   1  it could not start: no graphical desktop was found
   2  the command line was wrong
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Estado de salida:
+  0  el programa terminó con normalidad (o mostró su ayuda o su versión)
+  1  no pudo arrancar: no se encontró ningún escritorio gráfico
+  2  la línea de órdenes era incorrecta
+</translation>
     </message>
     <message>
         <source>
@@ -79,375 +84,387 @@ Qt&apos;s own options (the same for every Qt program):
   -qwindowgeometry &lt;geometry&gt; the first window&apos;s size and place, as 800x600+0+0
   -qwindowtitle &lt;title&gt;       the first window&apos;s caption
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Opciones propias de Qt (las mismas en todo programa Qt):
+  -platform &lt;name&gt;            el complemento del sistema de ventanas, como xcb, wayland u offscreen
+  -style &lt;name&gt;               el estilo de los controles, como Fusion
+  -reverse                    dispone las ventanas de derecha a izquierda
+  -qwindowgeometry &lt;geometry&gt; el tamaño y el lugar de la primera ventana, como 800x600+0+0
+  -qwindowtitle &lt;title&gt;       el título de la primera ventana
+</translation>
     </message>
     <message>
         <source>Murkhollow 2: a maze game with its own level designer. Collect every bone and keep out of the ghosts&apos; sight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Murkhollow 2: un juego de laberintos con su propio editor de niveles. Recoge todos los huesos y no dejes que los fantasmas te vean.</translation>
     </message>
     <message>
         <source>Open the level in the level designer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el nivel en el editor de niveles.</translation>
     </message>
     <message>
         <source>A level file (.mzl) to play at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo de nivel (.mzl) para jugarlo enseguida.</translation>
     </message>
     <message>
         <source>
 Try &apos;%1 --help&apos; for more.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Prueba «%1 --help» para saber más.
+</translation>
     </message>
     <message>
         <source>Usage: %1 [options] [level]</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1 [opciones] [nivel]</translation>
     </message>
     <message>
         <source>License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Licencia GPL-3.0-or-later: GNU GPL versión 3 o posterior &lt;https://gnu.org/licenses/gpl.html&gt;.
+Esto es software libre: puedes modificarlo y redistribuirlo libremente.
+No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
+</translation>
     </message>
     <message>
         <source>Only one level file can be opened at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se puede abrir un archivo de nivel a la vez.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a file on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un archivo de este ordenador.</translation>
     </message>
 </context>
 <context>
     <name>DForm</name>
     <message>
         <source>type %1 has no picture</source>
-        <translation type="unfinished"></translation>
+        <translation>el tipo %1 no tiene imagen</translation>
     </message>
     <message>
         <source>Twigfolk 2 Maze Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Twigfolk 2 Maze Designer</translation>
     </message>
     <message>
         <source>Wall Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de muro</translation>
     </message>
     <message>
         <source>Change Wall Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el tipo de muro</translation>
     </message>
     <message>
         <source>Floor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de suelo</translation>
     </message>
     <message>
         <source>Change Floor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el tipo de suelo</translation>
     </message>
     <message>
         <source>Co-Ords : 0,0</source>
-        <translation type="unfinished"></translation>
+        <translation>Coord.: 0,0</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;New Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo nivel</translation>
     </message>
     <message>
         <source>&amp;Save Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar nivel</translation>
     </message>
     <message>
         <source>Save Level &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar nivel c&amp;omo…</translation>
     </message>
     <message>
         <source>&amp;Load Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cargar nivel</translation>
     </message>
     <message>
         <source>&amp;Delete Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar nivel</translation>
     </message>
     <message>
         <source>&amp;Recent Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveles &amp;recientes</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>&amp;Generate Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Generar laberinto</translation>
     </message>
     <message>
         <source>&amp;Play this maze</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jugar este laberinto</translation>
     </message>
     <message>
         <source>Cancel the drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar el arrastre</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acercar</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ale&amp;jar</translation>
     </message>
     <message>
         <source>&amp;Whole Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Laberinto &amp;entero</translation>
     </message>
     <message>
         <source>Show &amp;Unreachable Floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el suelo &amp;inalcanzable</translation>
     </message>
     <message>
         <source>Show Level &amp;Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las imágenes del &amp;nivel</translation>
     </message>
     <message>
         <source>Draw each cell with the level&apos;s wall or floor picture, and name the kind of the cell under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar cada casilla con la imagen de muro o de suelo del nivel y decir qué hay en la casilla bajo el puntero</translation>
     </message>
     <message>
         <source>closing the designer</source>
-        <translation type="unfinished"></translation>
+        <translation>cerrar el editor de niveles</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>This maze has changes that are not saved. Save them before %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este laberinto tiene cambios sin guardar. ¿Guardarlos antes de %1?</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambios sin guardar</translation>
     </message>
     <message>
         <source>This maze has too little floor for its bones, ghosts and player, so it cannot be played. Clear some walls first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este laberinto tiene demasiado poco suelo para sus huesos, sus fantasmas y el jugador, así que no se puede jugar. Quita antes algunos muros.</translation>
     </message>
     <message>
         <source>Maze too small to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Laberinto demasiado pequeño para jugar</translation>
     </message>
     <message>
         <source>Play it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Jugarlo de todos modos?</translation>
     </message>
     <message>
         <source>Check the maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa el laberinto</translation>
     </message>
     <message>
         <source>making a new level</source>
-        <translation type="unfinished"></translation>
+        <translation>crear un nivel nuevo</translation>
     </message>
     <message numerus="yes">
         <source>Levels larger than %n cells can be edited and play-tested here, but not saved: the level file cannot hold them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Los niveles de más de %n casilla se pueden editar y probar aquí, pero no guardar: el archivo de nivel no puede contenerlos.</numerusform>
+            <numerusform>Los niveles de más de %n casillas se pueden editar y probar aquí, pero no guardar: el archivo de nivel no puede contenerlos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Level too large to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel demasiado grande para guardarlo</translation>
     </message>
     <message>
         <source>loading </source>
-        <translation type="unfinished"></translation>
+        <translation>cargar </translation>
     </message>
     <message>
         <source>Loaded </source>
-        <translation type="unfinished"></translation>
+        <translation>Cargado: </translation>
     </message>
     <message>
         <source> OK</source>
-        <translation type="unfinished"></translation>
+        <translation> OK</translation>
     </message>
     <message>
         <source> Loaded OK</source>
-        <translation type="unfinished"></translation>
+        <translation> cargado correctamente</translation>
     </message>
     <message>
         <source>opening </source>
-        <translation type="unfinished"></translation>
+        <translation>abrir </translation>
     </message>
     <message>
         <source>There was an error when attempting to load </source>
-        <translation type="unfinished"></translation>
+        <translation>Hubo un error al intentar cargar </translation>
     </message>
     <message>
         <source>Error - level not loaded!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: ¡¡¡no se cargó el nivel!!!</translation>
     </message>
     <message>
         <source>There was an error when attempting to save </source>
-        <translation type="unfinished"></translation>
+        <translation>Hubo un error al intentar guardar </translation>
     </message>
     <message>
         <source>Error - level not saved!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: ¡¡¡no se guardó el nivel!!!</translation>
     </message>
     <message>
         <source>&amp;%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message numerus="yes">
         <source>The designer ended without saving the work on a new level of %Ln by %Ln cells. The copy was made on %1. Restore it? (Cancel discards it.)</source>
         <extracomment>%Ln is the level&apos;s size in cells (it is %Ln by %Ln), %1 a date and time.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El editor de niveles se cerró sin guardar el trabajo en un nivel nuevo de %Ln por %Ln casilla. La copia se hizo el %1. ¿Recuperarlo? (Cancelar lo descarta).</numerusform>
+            <numerusform>El editor de niveles se cerró sin guardar el trabajo en un nivel nuevo de %Ln por %Ln casillas. La copia se hizo el %1. ¿Recuperarlo? (Cancelar lo descarta).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The designer also ended without saving the work on a new level of %Ln by %Ln cells. The copy was made on %1. Only one level is open at a time: keep this work, to be offered again when the designer next starts? (Cancel discards it.)</source>
         <extracomment>Asked after another level was restored. %Ln is the level&apos;s size in cells, %1 a date and time.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El editor de niveles también se cerró sin guardar el trabajo en un nivel nuevo de %Ln por %Ln casilla. La copia se hizo el %1. Solo puede haber un nivel abierto a la vez: ¿conservar este trabajo para que se te ofrezca de nuevo la próxima vez que se abra el editor de niveles? (Cancelar lo descarta).</numerusform>
+            <numerusform>El editor de niveles también se cerró sin guardar el trabajo en un nivel nuevo de %Ln por %Ln casillas. La copia se hizo el %1. Solo puede haber un nivel abierto a la vez: ¿conservar este trabajo para que se te ofrezca de nuevo la próxima vez que se abra el editor de niveles? (Cancelar lo descarta).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The designer ended without saving the work on %1, a level of %Ln by %Ln cells from %2. The copy was made on %3. Restore it? (Cancel discards it.)</source>
         <extracomment>%1 is the level&apos;s name, %Ln its size in cells, %2 its file, %3 a date and time.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El editor de niveles se cerró sin guardar el trabajo en %1, un nivel de %Ln por %Ln casilla de %2. La copia se hizo el %3. ¿Recuperarlo? (Cancelar lo descarta).</numerusform>
+            <numerusform>El editor de niveles se cerró sin guardar el trabajo en %1, un nivel de %Ln por %Ln casillas de %2. La copia se hizo el %3. ¿Recuperarlo? (Cancelar lo descarta).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The designer also ended without saving the work on %1, a level of %Ln by %Ln cells from %2. The copy was made on %3. Only one level is open at a time: keep this work, to be offered again when the designer next starts? (Cancel discards it.)</source>
         <extracomment>Asked after another level was restored. %1 is the level&apos;s name, %Ln its size in cells, %2 its file, %3 a date and time.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El editor de niveles también se cerró sin guardar el trabajo en %1, un nivel de %Ln por %Ln casilla de %2. La copia se hizo el %3. Solo puede haber un nivel abierto a la vez: ¿conservar este trabajo para que se te ofrezca de nuevo la próxima vez que se abra el editor de niveles? (Cancelar lo descarta).</numerusform>
+            <numerusform>El editor de niveles también se cerró sin guardar el trabajo en %1, un nivel de %Ln por %Ln casillas de %2. La copia se hizo el %3. Solo puede haber un nivel abierto a la vez: ¿conservar este trabajo para que se te ofrezca de nuevo la próxima vez que se abra el editor de niveles? (Cancelar lo descarta).</numerusform>
         </translation>
     </message>
     <message>
         <source>Keep unsaved work?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Conservar el trabajo sin guardar?</translation>
     </message>
     <message>
         <source>Restore unsaved work?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Recuperar el trabajo sin guardar?</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
     <message>
         <source>Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar</translation>
     </message>
     <message>
         <source>Turn walls into floor and floor into walls (T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir los muros en suelo y el suelo en muros (T)</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Muro</translation>
     </message>
     <message>
         <source>Draw walls; the right button draws floor (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar muros; el botón derecho dibuja suelo (W)</translation>
     </message>
     <message>
         <source>Floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelo</translation>
     </message>
     <message>
         <source>Draw floor; the right button draws walls (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar suelo; el botón derecho dibuja muros (F)</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque</translation>
     </message>
     <message>
         <source>Fill a rectangle with walls; the right button with floor (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Llenar un rectángulo de muros; el botón derecho, de suelo (R)</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Relleno</translation>
     </message>
     <message>
         <source>Fill the connected area under the cell with walls; the right button with floor (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Llenar de muros la zona conectada bajo la casilla; el botón derecho, de suelo (B)</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>Select a rectangle to cut, copy, delete or flip (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar un rectángulo para cortarlo, copiarlo, borrarlo o voltearlo (S)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>P&amp;aste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <source>Flip &amp;Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear &amp;horizontalmente</translation>
     </message>
     <message>
         <source>Flip &amp;Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltear &amp;verticalmente</translation>
     </message>
     <message>
         <source>Co-Ords : -</source>
-        <translation type="unfinished"></translation>
+        <translation>Coord.: -</translation>
     </message>
     <message>
         <source>Co-Ords : %1,%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Coord.: %1,%2</translation>
     </message>
     <message>
         <source>Co-Ords : %1,%2 (%3)</source>
         <extracomment>%1,%2 are a cell&apos;s column and row, %3 the kind of cell it holds (wall, floor, bone ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coord.: %1,%2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -455,108 +472,110 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Every level of %1 is done.</source>
         <extracomment>The first line of the summary after the last level of a pack: %1 the pack&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Has superado todos los niveles de %1.</translation>
     </message>
     <message>
         <source>%1: best %2</source>
         <extracomment>A level of the pack summary: its name and the player&apos;s best time; the level has no par.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: mejor tiempo %2</translation>
     </message>
     <message>
         <source>%1: best %2, par %3</source>
         <extracomment>A level of the pack summary: its name, the player&apos;s best time and the level&apos;s par.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: mejor tiempo %2, tiempo objetivo %3</translation>
     </message>
     <message numerus="yes">
         <source>Murkhollow 2 - %n bones left to collect</source>
         <extracomment>The window&apos;s caption while a level is played. The English keeps no singular (&quot;1 bones&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Murkhollow 2 - queda %n hueso por recoger</numerusform>
+            <numerusform>Murkhollow 2 - quedan %n huesos por recoger</numerusform>
         </translation>
     </message>
     <message>
         <source>Replay: level complete
 Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetición: nivel superado
+Tiempo: %1</translation>
     </message>
     <message>
         <source>Level complete
 Your time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel superado
+Tu tiempo: %1</translation>
     </message>
     <message>
         <source> · best %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · mejor tiempo: %1</translation>
     </message>
     <message>
         <source> · a new best!</source>
-        <translation type="unfinished"></translation>
+        <translation> · ¡nuevo mejor tiempo!</translation>
     </message>
     <message>
         <source>Par %1 · beaten!</source>
         <extracomment>On the result, below the time: the level&apos;s target time, which this run took less than.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo objetivo %1 · ¡batido!</translation>
     </message>
     <message>
         <source>Par %1</source>
         <extracomment>On the result, below the time: the level&apos;s target time (ParTime), not beaten this time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo objetivo %1</translation>
     </message>
     <message>
         <source>Murkhollow 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Murkhollow 2</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Start Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Empezar partida</translation>
     </message>
     <message>
         <source>&amp;Records…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Récords…</translation>
     </message>
     <message>
         <source>&amp;Level Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ditor de niveles</translation>
     </message>
     <message>
         <source>Se&amp;ttings…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajustes…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instrucciones</translation>
     </message>
     <message>
         <source>&amp;How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cómo jugar</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca &amp;de</translation>
     </message>
     <message>
         <source>File ▸ Start Game to choose a maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo ▸ Empezar partida para elegir un laberinto</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more</source>
         <comment>missing pictures</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… y %n más</numerusform>
+            <numerusform>… y %n más</numerusform>
         </translation>
     </message>
     <message>
@@ -566,117 +585,123 @@ Your time %1</source>
 %2
 
 The game goes on without them; reinstalling the game brings them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan algunas imágenes del juego en la carpeta de recursos, o no se pueden leer
+%1
+
+%2
+
+El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translation>
     </message>
     <message>
         <source>Murkhollow 2 - missing pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Murkhollow 2 - faltan imágenes</translation>
     </message>
     <message>
         <source>%1   ·   %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   ·   %2</translation>
     </message>
     <message>
         <source>Sound off (M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido desactivado (M)</translation>
     </message>
     <message>
         <source>No sound: SDL2 is missing (M)</source>
         <extracomment>Shown for a moment when M switches sound on; SDL2 is the sound library, M the key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sin sonido: falta SDL2 (M)</translation>
     </message>
     <message>
         <source>No sound device (M)</source>
         <extracomment>Shown for a moment when M switches sound on but no sound card or server can be used; M is the key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No hay dispositivo de sonido (M)</translation>
     </message>
     <message>
         <source>Sound on (M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido activado (M)</translation>
     </message>
     <message>
         <source>No sound: the SDL2 library is missing, so the game plays silently</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin sonido: falta la biblioteca SDL2, así que el juego sigue en silencio</translation>
     </message>
     <message>
         <source>No sound device found: the game plays silently</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún dispositivo de sonido: el juego sigue en silencio</translation>
     </message>
     <message>
         <source>The sound device was lost: the game plays on silently</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perdió el dispositivo de sonido: el juego sigue en silencio</translation>
     </message>
     <message>
         <source>Replay paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetición en pausa</translation>
     </message>
     <message>
         <source>Replay %1x</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetición %1x</translation>
     </message>
     <message>
         <source>%1   ·   P: pause   ·   T: one tick   ·   1, 2, 4: speed   ·   Esc: stop</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   ·   P: pausa   ·   T: un tic   ·   1, 2, 4: velocidad   ·   Esc: parar</translation>
     </message>
     <message>
         <source>This run cannot be watched.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Este recorrido no se puede ver.
+%1</translation>
     </message>
     <message>
         <source>Run not watched</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorrido no visto</translation>
     </message>
     <message>
         <source>The level has too little room for its bones, ghosts and player.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel tiene demasiado poco espacio para sus huesos, sus fantasmas y el jugador.</translation>
     </message>
     <message>
         <source>The run did not play back as it was recorded, so it was stopped. The game&apos;s rules may have changed since it was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>El recorrido no se reprodujo tal como se grabó, así que se detuvo. Puede que las reglas del juego hayan cambiado desde que se grabó.</translation>
     </message>
     <message>
         <source>Replay stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetición detenida</translation>
     </message>
     <message>
         <source>N or Enter: the next level   ·   R: this level again   ·   V: watch your best run</source>
-        <translation type="unfinished"></translation>
+        <translation>N o Intro: el siguiente nivel   ·   R: este nivel otra vez   ·   V: ver tu mejor recorrido</translation>
     </message>
     <message>
         <source>N or Enter: the next level   ·   R: this level again</source>
-        <translation type="unfinished"></translation>
+        <translation>N o Intro: el siguiente nivel   ·   R: este nivel otra vez</translation>
     </message>
     <message>
         <source>Esc or a click: all the mazes</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc o un clic: todos los laberintos</translation>
     </message>
     <message>
         <source>The whole maze   ·   Tab or Esc: back   ·   P: play on</source>
-        <translation type="unfinished"></translation>
+        <translation>El laberinto entero   ·   Tab o Esc: volver   ·   P: seguir jugando</translation>
     </message>
     <message>
         <source>Pack complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete superado</translation>
     </message>
 </context>
 <context>
     <name>HelpForm</name>
     <message>
         <source>How to play The Murkhollow</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo jugar a Murkhollow</translation>
     </message>
     <message>
         <source>The aim: The aim of the game is to collect all the bones in the level without any ghost touching you.</source>
-        <translation type="unfinished"></translation>
+        <translation>El objetivo: recoge todos los huesos del nivel sin que te toque ningún fantasma.</translation>
     </message>
     <message>
         <source>Controls : Use the arrow keys to move around. Press P to pause and unpause the action</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles: muévete con las teclas de flecha. Pulsa P para pausar el juego y reanudarlo</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
 </context>
 <context>
@@ -684,130 +709,130 @@ The game goes on without them; reinstalling the game brings them back.</source>
     <message>
         <source>How to play</source>
         <comment>the title of the page</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cómo jugar</translation>
     </message>
     <message>
         <source>The goal</source>
         <comment>How to play: a heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>El objetivo</translation>
     </message>
     <message>
         <source>Collect every bone in the maze. The last bone completes the level, and your time is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recoge todos los huesos del laberinto. Con el último hueso superas el nivel y se guarda tu tiempo.</translation>
     </message>
     <message>
         <source>Walking</source>
         <comment>How to play: a heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Caminar</translation>
     </message>
     <message>
         <source>The ghosts</source>
         <comment>How to play: a heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Los fantasmas</translation>
     </message>
     <message>
         <source>A ghost sees straight ahead, six cells at most. Only walls block its sight: bones and other ghosts do not. Its colour tells its mood:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fantasma ve en línea recta hacia delante, seis casillas como mucho. Solo los muros le tapan la vista; los huesos y los otros fantasmas, no. Su color indica su humor:</translation>
     </message>
     <message>
         <source>Normal: just placed, it drifts your way now and then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tranquilo: recién aparecido, de vez en cuando se acerca a ti.</translation>
     </message>
     <message>
         <source>Alert: it has seen you and comes straight on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alerta: te ha visto y va directo hacia ti.</translation>
     </message>
     <message>
         <source>Angry: it hunts you down the corridors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Furioso: te persigue por los pasillos.</translation>
     </message>
     <message>
         <source>Confused: it ran into a wall, and comes your way less often.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confundido: ha chocado con un muro y se acerca a ti menos a menudo.</translation>
     </message>
     <message>
         <source>Caught</source>
         <comment>How to play: the heading of what a ghost&apos;s catch does</comment>
-        <translation type="unfinished"></translation>
+        <translation>Atrapado</translation>
     </message>
     <message>
         <source>A catch does not end the game: the level is laid out afresh, with every bone back in the maze, and play goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Que te atrapen no acaba la partida: el nivel se prepara de nuevo, con todos los huesos otra vez en el laberinto, y el juego sigue.</translation>
     </message>
     <message>
         <source>Keys</source>
         <comment>How to play: the heading of the list of keys</comment>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>the whole maze at a glance, and back</source>
-        <translation type="unfinished"></translation>
+        <translation>el laberinto entero de un vistazo, y volver</translation>
     </message>
     <message>
         <source>N or Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>N o Intro</translation>
     </message>
     <message>
         <source>after a level: the next level</source>
-        <translation type="unfinished"></translation>
+        <translation>tras un nivel: el siguiente nivel</translation>
     </message>
     <message>
         <source>after a level: the same level again</source>
-        <translation type="unfinished"></translation>
+        <translation>tras un nivel: el mismo nivel otra vez</translation>
     </message>
     <message>
         <source>after a level: watch your best run</source>
-        <translation type="unfinished"></translation>
+        <translation>tras un nivel: ver tu mejor recorrido</translation>
     </message>
     <message>
         <source>after a level: all the mazes</source>
-        <translation type="unfinished"></translation>
+        <translation>tras un nivel: todos los laberintos</translation>
     </message>
     <message>
         <source>sound off and on</source>
-        <translation type="unfinished"></translation>
+        <translation>desactivar y activar el sonido</translation>
     </message>
     <message>
         <source>full screen or a window</source>
-        <translation type="unfinished"></translation>
+        <translation>pantalla completa o ventana</translation>
     </message>
     <message>
         <source>quit</source>
         <comment>How to play: what the key to quit does</comment>
-        <translation type="unfinished"></translation>
+        <translation>salir</translation>
     </message>
     <message>
         <source>how to play: this page</source>
-        <translation type="unfinished"></translation>
+        <translation>cómo jugar: esta página</translation>
     </message>
     <message>
         <source>Enter, Escape or a click closes this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro, Esc o un clic cierran esta página.</translation>
     </message>
     <message>
         <source>%1 or %2</source>
         <extracomment>Two keys that do the same, such as &quot;P or Pause&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 o %2</translation>
     </message>
     <message>
         <source>An arrow key (or W, A, S, D) first turns you to face its way; press it again to walk one cell. Hold it down to keep walking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tecla de flecha (o W, A, S, D) primero te gira hacia su lado; vuelve a pulsarla para avanzar una casilla. Mantenla pulsada para seguir caminando.</translation>
     </message>
     <message>
         <source>Arrow keys or W, A, S, D</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de flecha o W, A, S, D</translation>
     </message>
     <message>
         <source>turn, then walk</source>
-        <translation type="unfinished"></translation>
+        <translation>girar y luego caminar</translation>
     </message>
     <message>
         <source>A walking key first turns you to face its way; press it again to walk one cell. Hold it down to keep walking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una tecla de caminar primero te gira hacia su lado; vuelve a pulsarla para avanzar una casilla. Mantenla pulsada para seguir caminando.</translation>
     </message>
     <message>
         <source>pause, and go on</source>
-        <translation type="unfinished"></translation>
+        <translation>pausar y seguir</translation>
     </message>
 </context>
 <context>
@@ -815,164 +840,164 @@ The game goes on without them; reinstalling the game brings them back.</source>
     <message>
         <source>%1 is taken by the window: keys held with Ctrl or Alt belong to its menus and commands, such as Ctrl+Q to quit.</source>
         <extracomment>%1 is a key with Ctrl, Alt or Meta held, such as Ctrl+K.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 es de la ventana: las teclas pulsadas con Ctrl o Alt son de sus menús y órdenes, como Ctrl+Q para salir.</translation>
     </message>
     <message>
         <source>This key cannot be told apart from others, so it cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta tecla no se distingue de otras, así que no se puede usar.</translation>
     </message>
     <message>
         <source>%1 cannot be used alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede usar sola.</translation>
     </message>
     <message>
         <source>M is taken by the window: it switches the sound off and on.</source>
-        <translation type="unfinished"></translation>
+        <translation>M es de la ventana: desactiva y activa el sonido.</translation>
     </message>
     <message>
         <source>F11 is taken by the window: it switches between full screen and a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>F11 es de la ventana: cambia entre pantalla completa y ventana.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: after a completed level it starts the next one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es de la ventana: tras superar un nivel, empieza el siguiente.</translation>
     </message>
     <message>
         <source>R is taken by the window: after a completed level it starts the same one again.</source>
-        <translation type="unfinished"></translation>
+        <translation>R es de la ventana: tras superar un nivel, empieza el mismo otra vez.</translation>
     </message>
     <message>
         <source>V is taken by the window: after a completed level it plays your best run again.</source>
-        <translation type="unfinished"></translation>
+        <translation>V es de la ventana: tras superar un nivel, reproduce otra vez tu mejor recorrido.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it stops a replay.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es de la ventana: detiene una repetición.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it plays a replay one tick at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es de la ventana: reproduce una repetición tic a tic.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it sets the speed of a replay.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es de la ventana: ajusta la velocidad de una repetición.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it pauses and resumes a replay.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es de la ventana: pausa y reanuda una repetición.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it shows the whole maze.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es de la ventana: muestra el laberinto entero.</translation>
     </message>
     <message>
         <source>%1 is already a key for “%2”.</source>
         <extracomment>%1 is a key&apos;s name, %2 an action such as &quot;Walk up&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya es una tecla de «%2».</translation>
     </message>
     <message>
         <source>Walk up</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminar hacia arriba</translation>
     </message>
     <message>
         <source>Walk right</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminar hacia la derecha</translation>
     </message>
     <message>
         <source>Walk down</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminar hacia abajo</translation>
     </message>
     <message>
         <source>Walk left</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminar hacia la izquierda</translation>
     </message>
     <message>
         <source>Pause</source>
         <comment>the game&apos;s action: pause and resume</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
 </context>
 <context>
     <name>LevelChecks</name>
     <message>
         <source>The floor is split into %1 parts that do not connect: a bone or the player could be placed where it cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>El suelo está dividido en %1 partes que no se comunican: un hueso o el jugador podrían quedar donde no se puede llegar.</translation>
     </message>
     <message>
         <source>There are %1 floor cells but the bones, ghosts and player need %2: the level cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay %1 casillas de suelo, pero los huesos, los fantasmas y el jugador necesitan %2: el nivel no se puede jugar.</translation>
     </message>
     <message>
         <source>The maze is open at its unseen edge: the player can walk out of the shown maze into cell %1,%2. Close it with a wall on the last shown row or column.</source>
-        <translation type="unfinished"></translation>
+        <translation>El laberinto está abierto por su borde oculto: el jugador puede salir del laberinto visible a la casilla %1,%2. Ciérralo con un muro en la última fila o columna visible.</translation>
     </message>
     <message>
         <source>Play it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Jugarlo de todos modos?</translation>
     </message>
     <message>
         <source>Save it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardarlo de todos modos?</translation>
     </message>
     <message>
         <source>Check the maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisa el laberinto</translation>
     </message>
 </context>
 <context>
     <name>LevelFactsPanel</name>
     <message>
         <source>Level Facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del nivel</translation>
     </message>
     <message>
         <source>A floor cell counts as seen when a ghost on another floor cell in its row or column, at most six cells away with no wall between, could look its way. Only a floor cell walled in on all four sides is hidden from every ghost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una casilla de suelo cuenta como vista cuando un fantasma en otra casilla de suelo de su fila o su columna, a seis casillas como mucho y sin muro en medio, podría mirar hacia ella. Solo una casilla de suelo rodeada de muros por los cuatro lados queda oculta a todos los fantasmas.</translation>
     </message>
     <message>
         <source>A dead end runs from a cell with one way out, along the corridor behind it, to the first cell with three or more ways. A ghost there leaves the player no way past.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un callejón sin salida va desde una casilla con una sola salida, por el pasillo que hay detrás, hasta la primera casilla con tres caminos o más. Un fantasma ahí no deja pasar al jugador.</translation>
     </message>
     <message numerus="yes">
         <source>Bones: %n</source>
         <extracomment>How many bones a level start places in this level.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Huesos: %n</numerusform>
+            <numerusform>Huesos: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Ghosts: %n</source>
         <extracomment>How many ghosts a level start places in this level.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fantasmas: %n</numerusform>
+            <numerusform>Fantasmas: %n</numerusform>
         </translation>
     </message>
     <message>
         <source>No floor for a ghost to see</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay suelo que un fantasma pueda ver</translation>
     </message>
     <message>
         <source>Ghosts can see %1&#xa0;% of the floor</source>
         <extracomment>%1 is a whole number of per cent; the space before % does not break.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Los fantasmas pueden ver el %1&#xa0;% del suelo</translation>
     </message>
     <message>
         <source>No dead end</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún callejón sin salida</translation>
     </message>
     <message>
         <source>Longest dead end: one cell, at %1,%2</source>
         <extracomment>%1,%2 are the column and row of the dead end&apos;s closed end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Callejón sin salida más largo: una casilla, en %1,%2</translation>
     </message>
     <message numerus="yes">
         <source>Longest dead end: %n cells, ending at %1,%2</source>
         <extracomment>%n is the dead end&apos;s length in cells; %1,%2 the column and row of its closed end.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Callejón sin salida más largo: %n casilla, acaba en %1,%2</numerusform>
+            <numerusform>Callejón sin salida más largo: %n casillas, acaba en %1,%2</numerusform>
         </translation>
     </message>
 </context>
@@ -980,131 +1005,131 @@ The game goes on without them; reinstalling the game brings them back.</source>
     <name>LevelFile</name>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe ese archivo.</translation>
     </message>
     <message>
         <source>The folder for level files does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta de los archivos de nivel no existe.</translation>
     </message>
     <message>
         <source>It is not a level file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo de nivel.</translation>
     </message>
     <message>
         <source>The file is shorter than its level size needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es más corto de lo que requiere el tamaño de su nivel.</translation>
     </message>
     <message>
         <source>The level is larger than 180 cells, which the file format cannot hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel tiene más de 180 casillas, y el formato de archivo no puede contenerlo.</translation>
     </message>
     <message>
         <source>There is no permission to read the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay permiso para leer el archivo.</translation>
     </message>
     <message>
         <source>There is no permission to write the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay permiso para escribir el archivo.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>El disco está lleno.</translation>
     </message>
     <message>
         <source>The disk reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>El disco informó de un error.</translation>
     </message>
     <message>
         <source>There is no level to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún nivel que guardar.</translation>
     </message>
     <message>
         <source>The file may be written, but the folder it is in may not.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo se puede escribir, pero su carpeta no.</translation>
     </message>
     <message>
         <source>The folder lets only the file&apos;s owner replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta solo deja que el propietario del archivo lo sustituya.</translation>
     </message>
     <message>
         <source>The name is a link made by another user, which is not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre es un enlace creado por otro usuario, que no se sigue.</translation>
     </message>
     <message>
         <source>The disk is read-only: nothing on it can be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El disco es de solo lectura: no se puede cambiar nada en él.</translation>
     </message>
     <message>
         <source>There is no permission to add a file to the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay permiso para añadir un archivo a la carpeta.</translation>
     </message>
     <message>
         <source>The name is a link to a file of another user, which a save does not write through.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre es un enlace a un archivo de otro usuario, a través del cual no se guarda.</translation>
     </message>
     <message>
         <source>Another save of this file is still under way. Try again when it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía se está guardando este archivo por otro lado. Vuelve a intentarlo cuando termine.</translation>
     </message>
 </context>
 <context>
     <name>LevelFolders</name>
     <message>
         <source>The last save of %1 was cut short and left the file half written. The level is back as it was before that save.</source>
-        <translation type="unfinished"></translation>
+        <translation>El último guardado de %1 se interrumpió y dejó el archivo a medio escribir. El nivel vuelve a estar como antes de ese guardado.</translation>
     </message>
     <message>
         <source>Level put back</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel restablecido</translation>
     </message>
 </context>
 <context>
     <name>LevelPacks</name>
     <message>
         <source>My levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mis niveles</translation>
     </message>
     <message>
         <source>Levels of your own, and any level no pack names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus propios niveles y cualquier nivel que no esté en ningún paquete.</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>Save anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar de todos modos</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrescribir</translation>
     </message>
 </context>
 <context>
     <name>NewLevelForm</name>
     <message>
         <source>New Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo nivel</translation>
     </message>
     <message>
         <source>Size of level :</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del nivel:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Illegal maze size entered, please choose an integer between 10 and 200</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de laberinto no es válido; elige un número entero entre 10 y 200</translation>
     </message>
     <message>
         <source>Muff Up!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Vaya lío!</translation>
     </message>
 </context>
 <context>
@@ -1112,410 +1137,411 @@ The game goes on without them; reinstalling the game brings them back.</source>
     <message>
         <source>Play-test   ·   Esc: back to the designer</source>
         <extracomment>Shown over the game&apos;s view as a play-test from the level designer starts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partida de prueba   ·   Esc: volver al editor de niveles</translation>
     </message>
 </context>
 <context>
     <name>RecordsForm</name>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Récords</translation>
     </message>
     <message>
         <source>Level</source>
         <comment>the column of level names in the records</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nivel</translation>
     </message>
     <message>
         <source>Time</source>
         <comment>the column of completion times in the records</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>Date</source>
         <comment>the column of the days records were set</comment>
         <extracomment>The day and time each record was set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Levels completed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveles superados:</translation>
     </message>
     <message>
         <source>Catches:</source>
         <extracomment>How often a ghost caught the player, over all play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Veces atrapado:</translation>
     </message>
     <message>
         <source>Time played:</source>
         <extracomment>Hours, minutes and seconds of play over all levels, pauses not counted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo jugado:</translation>
     </message>
     <message>
         <source>date not kept</source>
         <extracomment>Beside a best time set before the game kept the dates of records.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fecha no guardada</translation>
     </message>
     <message>
         <source>not completed yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aún no superado</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Watch your best run of this level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver tu mejor recorrido de este nivel</translation>
     </message>
 </context>
 <context>
     <name>Replays</name>
     <message>
         <source>No run of this level has been kept yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no se ha guardado ningún recorrido de este nivel.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no se puede leer.</translation>
     </message>
     <message>
         <source>The level %1 it was recorded on is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel %1 en el que se grabó ya no está.</translation>
     </message>
     <message>
         <source>The level %1 has changed since the run was recorded, so the run would not play the same on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nivel %1 ha cambiado desde que se grabó el recorrido, así que el recorrido no se reproduciría igual en él.</translation>
     </message>
 </context>
 <context>
     <name>RunFile</name>
     <message>
         <source>It is not a recorded run.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un recorrido grabado.</translation>
     </message>
     <message>
         <source>It was recorded by a newer version of the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo grabó una versión más nueva del juego.</translation>
     </message>
     <message>
         <source>The file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo está dañado.</translation>
     </message>
     <message>
         <source>The file is far larger than any recorded run.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es mucho más grande que cualquier recorrido grabado.</translation>
     </message>
 </context>
 <context>
     <name>SaveLevelForm</name>
     <message>
         <source>This level cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nivel no se puede guardar.</translation>
     </message>
     <message>
         <source>Level too large to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel demasiado grande para guardarlo</translation>
     </message>
     <message>
         <source>Save Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar nivel</translation>
     </message>
     <message>
         <source>Filename :</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>File name : </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo: </translation>
     </message>
     <message>
         <source>Load Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar nivel</translation>
     </message>
     <message>
         <source>Delete Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar nivel</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>A level name cannot contain / \ : or control characters, nor be . or ..</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre de nivel no puede contener / \ : ni caracteres de control, ni ser . o ..</translation>
     </message>
     <message>
         <source>A level name cannot contain &lt; &gt; &quot; | ? or *</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre de nivel no puede contener &lt; &gt; &quot; | ? ni *</translation>
     </message>
     <message>
         <source>A level name cannot start with a dot: the level would be hidden from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre de nivel no puede empezar por un punto: el nivel no se vería en la lista</translation>
     </message>
     <message>
         <source>A level name cannot end with a dot or a space</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre de nivel no puede acabar en un punto ni en un espacio</translation>
     </message>
     <message>
         <source>A level name cannot be a device name: CON, PRN, AUX, NUL, COM1 to COM9 or LPT1 to LPT9</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre de nivel no puede ser un nombre de dispositivo: CON, PRN, AUX, NUL, COM1 a COM9 o LPT1 a LPT9</translation>
     </message>
     <message>
         <source>A level name can be at most %1 letters long (fewer with accents or other scripts); this one is too long for a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre de nivel puede tener como mucho %1 letras (menos con tildes u otras escrituras); este es demasiado largo para un nombre de archivo</translation>
     </message>
     <message>
         <source>Please type in a file name first</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe antes un nombre de archivo</translation>
     </message>
     <message>
         <source>Cannot save without a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar sin nombre de archivo</translation>
     </message>
     <message>
         <source>Cannot save with that name</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar con ese nombre</translation>
     </message>
     <message>
         <source>A level named %1 already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un nivel llamado %1. ¿Sustituirlo?</translation>
     </message>
     <message>
         <source>Replace Level?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Sustituir el nivel?</translation>
     </message>
     <message>
         <source>There was an error when attempting to save </source>
-        <translation type="unfinished"></translation>
+        <translation>Hubo un error al intentar guardar </translation>
     </message>
     <message>
         <source>Error - level not saved!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: ¡¡¡no se guardó el nivel!!!</translation>
     </message>
     <message>
         <source>Saved </source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado: </translation>
     </message>
     <message>
         <source> OK</source>
-        <translation type="unfinished"></translation>
+        <translation> OK</translation>
     </message>
     <message>
         <source>It is in %1, your own levels folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Está en %1, tu propia carpeta de niveles.</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened. Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha cambiado %1 desde que se abrió. ¿Sobrescribirlo?</translation>
     </message>
     <message>
         <source>Level changed on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel cambiado en el disco</translation>
     </message>
     <message>
         <source>Please select a file first</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona antes un archivo</translation>
     </message>
     <message>
         <source>Cannot load without a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar sin nombre de archivo</translation>
     </message>
     <message>
         <source>Cannot delete without a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede borrar sin nombre de archivo</translation>
     </message>
     <message>
         <source>%1 comes with the game and cannot be deleted. Only the levels you saved yourself can be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 viene con el juego y no se puede borrar. Solo se pueden borrar los niveles que guardaste tú.</translation>
     </message>
     <message>
         <source>Level not deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel no borrado</translation>
     </message>
     <message>
         <source>Are you sure you want to delete </source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres borrar </translation>
     </message>
     <message>
         <source>Delete Level?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Borrar el nivel?</translation>
     </message>
 </context>
 <context>
     <name>SelectLevelForm</name>
     <message>
         <source>Select a Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un nivel</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Watch your best run of this level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver tu mejor recorrido de este nivel</translation>
     </message>
     <message>
         <source>Every bone, every maze. Mind the ghosts&apos; eyes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada hueso, cada laberinto. ¡Cuidado con los ojos de los fantasmas!</translation>
     </message>
     <message>
         <source>%1
 Best time %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Mejor tiempo: %2</translation>
     </message>
     <message>
         <source>Please select a level first!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Elige antes un nivel!</translation>
     </message>
     <message>
         <source>No level selected!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡Ningún nivel elegido!!!</translation>
     </message>
     <message>
         <source>Error occured when attempting to load the level!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Hubo un error al intentar cargar el nivel!</translation>
     </message>
     <message>
         <source>Muff Up!!! Level not loaded!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡¡Vaya lío!!! ¡No se cargó el nivel!</translation>
     </message>
     <message>
         <source>This level has too little room for its bones, ghosts and player, so it cannot be played. Open it in the Level Designer and clear some walls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nivel tiene demasiado poco espacio para sus huesos, sus fantasmas y el jugador, así que no se puede jugar. Ábrelo en el editor de niveles y quita algunos muros.</translation>
     </message>
     <message>
         <source>Level too small to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel demasiado pequeño para jugar</translation>
     </message>
 </context>
 <context>
     <name>SettingsForm</name>
     <message>
         <source>Click a key, then press the new one. Esc keeps the old one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en una tecla y pulsa la nueva. Esc conserva la anterior.</translation>
     </message>
     <message>
         <source>Press the new key for “%1”. Esc keeps the old one.</source>
         <extracomment>%1 is an action such as &quot;Walk up&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa la nueva tecla de «%1». Esc conserva la anterior.</translation>
     </message>
     <message>
         <source>Press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa una tecla…</translation>
     </message>
     <message>
         <source>(none)</source>
         <comment>no key in this place</comment>
-        <translation type="unfinished"></translation>
+        <translation>(ninguna)</translation>
     </message>
     <message>
         <source>No sound can be heard: the SDL sound library is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se oye ningún sonido: la biblioteca de sonido SDL no está instalada.</translation>
     </message>
     <message>
         <source>No sound can be heard: no sound device could be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se oye ningún sonido: no se pudo abrir ningún dispositivo de sonido.</translation>
     </message>
     <message>
         <source>No sound can be heard: the sound device was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se oye ningún sonido: se perdió el dispositivo de sonido.</translation>
     </message>
     <message>
         <source>No sound can be heard at volume 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con el volumen a 0 no se oye ningún sonido.</translation>
     </message>
     <message>
         <source>Settings</source>
         <comment>the dialog&apos;s caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Sound</source>
         <comment>a group of settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sonido</translation>
     </message>
     <message>
         <source>&amp;Sounds on (M)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sonido activado (M)</translation>
     </message>
     <message>
         <source>&amp;Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volumen:</translation>
     </message>
     <message>
         <source>Game</source>
         <comment>a group of settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Juego</translation>
     </message>
     <message>
         <source>&amp;Full screen (F11)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pantalla completa (F11)</translation>
     </message>
     <message>
         <source>&amp;Pause when another program takes the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;usar cuando otro programa toma el teclado</translation>
     </message>
     <message>
         <source>&amp;Gamepad: the d-pad walks, Start pauses</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mando: la cruceta camina, Start pausa</translation>
     </message>
     <message>
         <source>&amp;Language</source>
         <comment>a group of settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>The system&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma del sistema</translation>
     </message>
     <message>
         <source>A new language is used from the next start of the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un idioma nuevo se usa a partir del próximo inicio del juego.</translation>
     </message>
     <message>
         <source>Keys</source>
         <comment>a group of settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>&amp;Default keys</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Teclas predeterminadas</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>%1 %</source>
         <comment>a volume in per cent</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is an action such as &quot;Walk up&quot;; %2 its key, or &quot;(none)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1523,59 +1549,60 @@ Best time %2</source>
     <message>
         <source>%1 %2</source>
         <comment>a tick, then the best time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>✓</source>
         <comment>beside the best time of a level that is done</comment>
-        <translation type="unfinished"></translation>
+        <translation>✓</translation>
     </message>
     <message>
         <source>Best %1</source>
         <extracomment>%1 is the player&apos;s best time on this level, such as 1:05.3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mejor tiempo: %1</translation>
     </message>
     <message>
         <source>%1
 Cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+No se puede leer: %2</translation>
     </message>
     <message>
         <source>Choose a maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un laberinto</translation>
     </message>
     <message>
         <source>There are no mazes yet: File ▸ Level Designer makes one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay laberintos: Archivo ▸ Editor de niveles crea uno.</translation>
     </message>
     <message>
         <source>Arrow keys and Enter, or a click: play a maze   ·   F1: how to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de flecha e Intro, o un clic: jugar un laberinto   ·   F1: cómo jugar</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n of %2 done</source>
         <extracomment>A pack&apos;s heading: %1 is its title, %n how many of its %2 levels have a best time.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %n de %2 superado</numerusform>
+            <numerusform>%1 · %n de %2 superados</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 by %1 cells</source>
         <extracomment>A level&apos;s size in cells: it is %1 by %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 por %1 casillas</translation>
     </message>
     <message>
         <source>Not completed yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no superado</translation>
     </message>
     <message>
         <source>Too small to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado pequeño para jugar</translation>
     </message>
     <message>
         <source>Cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer</translation>
     </message>
 </context>
 <context>
@@ -1585,7 +1612,10 @@ Cannot be read: %2</source>
 Start it from a desktop session, or on a machine without one run it under a
 virtual display:  xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Murkhollow 2 necesita un escritorio gráfico y no se encontró ninguno (DISPLAY no está definida).
+Inícialo desde una sesión de escritorio o, en una máquina sin escritorio, ejecútalo en una
+pantalla virtual:  xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1
+</translation>
     </message>
 </context>
 </TS>
