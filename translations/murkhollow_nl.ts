@@ -5,58 +5,58 @@
     <name>AboutForm</name>
     <message>
         <source>About Murkhollow 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Murkhollow 2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Murkhollow 2&lt;/b&gt;&lt;br&gt;Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Murkhollow 2&lt;/b&gt;&lt;br&gt;Versie %1</translation>
     </message>
     <message>
         <source>Made by the Murkhollow team </source>
-        <translation type="unfinished"></translation>
+        <translation>Gemaakt door het Murkhollow-team </translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
 </context>
 <context>
     <name>CellKind</name>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekend</translation>
     </message>
     <message>
         <source>floor</source>
-        <translation type="unfinished"></translation>
+        <translation>vloer</translation>
     </message>
     <message>
         <source>wall</source>
-        <translation type="unfinished"></translation>
+        <translation>muur</translation>
     </message>
     <message>
         <source>player</source>
-        <translation type="unfinished"></translation>
+        <translation>speler</translation>
     </message>
     <message>
         <source>normal ghost</source>
-        <translation type="unfinished"></translation>
+        <translation>rustig spook</translation>
     </message>
     <message>
         <source>angry ghost</source>
-        <translation type="unfinished"></translation>
+        <translation>boos spook</translation>
     </message>
     <message>
         <source>confused ghost</source>
-        <translation type="unfinished"></translation>
+        <translation>verward spook</translation>
     </message>
     <message>
         <source>alert ghost</source>
-        <translation type="unfinished"></translation>
+        <translation>alert spook</translation>
     </message>
     <message>
         <source>bone</source>
-        <translation type="unfinished"></translation>
+        <translation>bot</translation>
     </message>
 </context>
 <context>
@@ -68,7 +68,12 @@ Exit status:
   1  it could not start: no graphical desktop was found
   2  the command line was wrong
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Afsluitstatus:
+  0  het programma is normaal gestopt (of heeft zijn hulp of versie getoond)
+  1  het kon niet starten: er is geen grafische desktop gevonden
+  2  de opdrachtregel was onjuist
+</translation>
     </message>
     <message>
         <source>
@@ -79,375 +84,387 @@ Qt&apos;s own options (the same for every Qt program):
   -qwindowgeometry &lt;geometry&gt; the first window&apos;s size and place, as 800x600+0+0
   -qwindowtitle &lt;title&gt;       the first window&apos;s caption
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Eigen opties van Qt (dezelfde voor elk Qt-programma):
+  -platform &lt;name&gt;            de plug-in van het venstersysteem, zoals xcb, wayland of offscreen
+  -style &lt;name&gt;               de widgetstijl, zoals Fusion
+  -reverse                    zet de vensters van rechts naar links
+  -qwindowgeometry &lt;geometry&gt; grootte en plaats van het eerste venster, zoals 800x600+0+0
+  -qwindowtitle &lt;title&gt;       de titel van het eerste venster
+</translation>
     </message>
     <message>
         <source>Murkhollow 2: a maze game with its own level designer. Collect every bone and keep out of the ghosts&apos; sight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Murkhollow 2: een doolhofspel met een eigen leveleditor. Verzamel alle botten en blijf uit het zicht van de spoken.</translation>
     </message>
     <message>
         <source>Open the level in the level designer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het level in de leveleditor openen.</translation>
     </message>
     <message>
         <source>A level file (.mzl) to play at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een levelbestand (.mzl) om meteen te spelen.</translation>
     </message>
     <message>
         <source>
 Try &apos;%1 --help&apos; for more.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Probeer “%1 --help” voor meer.
+</translation>
     </message>
     <message>
         <source>Usage: %1 [options] [level]</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: %1 [opties] [level]</translation>
     </message>
     <message>
         <source>License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Licentie GPL-3.0-or-later: GNU GPL versie 3 of later &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dit is vrije software: je mag hem vrij aanpassen en verspreiden.
+Er is GEEN GARANTIE, voor zover de wet dat toestaat.
+</translation>
     </message>
     <message>
         <source>Only one level file can be opened at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kan maar één levelbestand tegelijk worden geopend.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a file on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is geen bestand op deze computer.</translation>
     </message>
 </context>
 <context>
     <name>DForm</name>
     <message>
         <source>type %1 has no picture</source>
-        <translation type="unfinished"></translation>
+        <translation>type %1 heeft geen afbeelding</translation>
     </message>
     <message>
         <source>Twigfolk 2 Maze Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Twigfolk 2 Maze Designer</translation>
     </message>
     <message>
         <source>Wall Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Muurtype</translation>
     </message>
     <message>
         <source>Change Wall Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Muurtype wijzigen</translation>
     </message>
     <message>
         <source>Floor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloertype</translation>
     </message>
     <message>
         <source>Change Floor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloertype wijzigen</translation>
     </message>
     <message>
         <source>Co-Ords : 0,0</source>
-        <translation type="unfinished"></translation>
+        <translation>Coörd.: 0,0</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>&amp;New Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuw level</translation>
     </message>
     <message>
         <source>&amp;Save Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level op&amp;slaan</translation>
     </message>
     <message>
         <source>Save Level &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Level opslaan &amp;als…</translation>
     </message>
     <message>
         <source>&amp;Load Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level &amp;laden</translation>
     </message>
     <message>
         <source>&amp;Delete Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level &amp;verwijderen</translation>
     </message>
     <message>
         <source>&amp;Recent Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recente levels</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;fsluiten</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;werken</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw &amp;doen</translation>
     </message>
     <message>
         <source>&amp;Generate Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Doolhof &amp;genereren</translation>
     </message>
     <message>
         <source>&amp;Play this maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit doolhof &amp;spelen</translation>
     </message>
     <message>
         <source>Cancel the drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Het slepen afbreken</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Beel&amp;d</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inzoomen</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uitzoomen</translation>
     </message>
     <message>
         <source>&amp;Whole Maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Het &amp;hele doolhof</translation>
     </message>
     <message>
         <source>Show &amp;Unreachable Floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbereikbare &amp;vloer tonen</translation>
     </message>
     <message>
         <source>Show Level &amp;Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Level&amp;afbeeldingen tonen</translation>
     </message>
     <message>
         <source>Draw each cell with the level&apos;s wall or floor picture, and name the kind of the cell under the pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk vak tekenen met de muur- of vloerafbeelding van het level, en noemen wat voor vak er onder de aanwijzer ligt</translation>
     </message>
     <message>
         <source>closing the designer</source>
-        <translation type="unfinished"></translation>
+        <translation>het sluiten van de leveleditor</translation>
     </message>
     <message>
         <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
     <message>
         <source>This maze has changes that are not saved. Save them before %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit doolhof heeft wijzigingen die niet zijn opgeslagen. Opslaan vóór %1?</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-opgeslagen wijzigingen</translation>
     </message>
     <message>
         <source>This maze has too little floor for its bones, ghosts and player, so it cannot be played. Clear some walls first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit doolhof heeft te weinig vloer voor zijn botten, spoken en speler en kan dus niet worden gespeeld. Haal eerst wat muren weg.</translation>
     </message>
     <message>
         <source>Maze too small to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Doolhof te klein om te spelen</translation>
     </message>
     <message>
         <source>Play it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Toch spelen?</translation>
     </message>
     <message>
         <source>Check the maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer het doolhof</translation>
     </message>
     <message>
         <source>making a new level</source>
-        <translation type="unfinished"></translation>
+        <translation>het maken van een nieuw level</translation>
     </message>
     <message numerus="yes">
         <source>Levels larger than %n cells can be edited and play-tested here, but not saved: the level file cannot hold them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Levels groter dan %n vak kun je hier bewerken en testspelen, maar niet opslaan: het levelbestand kan ze niet bevatten.</numerusform>
+            <numerusform>Levels groter dan %n vakken kun je hier bewerken en testspelen, maar niet opslaan: het levelbestand kan ze niet bevatten.</numerusform>
         </translation>
     </message>
     <message>
         <source>Level too large to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Level te groot om op te slaan</translation>
     </message>
     <message>
         <source>loading </source>
-        <translation type="unfinished"></translation>
+        <translation>het laden van </translation>
     </message>
     <message>
         <source>Loaded </source>
-        <translation type="unfinished"></translation>
+        <translation>Geladen: </translation>
     </message>
     <message>
         <source> OK</source>
-        <translation type="unfinished"></translation>
+        <translation> OK</translation>
     </message>
     <message>
         <source> Loaded OK</source>
-        <translation type="unfinished"></translation>
+        <translation> goed geladen</translation>
     </message>
     <message>
         <source>opening </source>
-        <translation type="unfinished"></translation>
+        <translation>het openen van </translation>
     </message>
     <message>
         <source>There was an error when attempting to load </source>
-        <translation type="unfinished"></translation>
+        <translation>Er ging iets mis bij het laden van </translation>
     </message>
     <message>
         <source>Error - level not loaded!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout - level niet geladen!!!</translation>
     </message>
     <message>
         <source>There was an error when attempting to save </source>
-        <translation type="unfinished"></translation>
+        <translation>Er ging iets mis bij het opslaan van </translation>
     </message>
     <message>
         <source>Error - level not saved!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout - level niet opgeslagen!!!</translation>
     </message>
     <message>
         <source>&amp;%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message numerus="yes">
         <source>The designer ended without saving the work on a new level of %Ln by %Ln cells. The copy was made on %1. Restore it? (Cancel discards it.)</source>
         <extracomment>%Ln is the level&apos;s size in cells (it is %Ln by %Ln), %1 a date and time.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De leveleditor is gestopt zonder het werk aan een nieuw level van %Ln bij %Ln vak op te slaan. De kopie is gemaakt op %1. Herstellen? (Annuleren gooit hem weg.)</numerusform>
+            <numerusform>De leveleditor is gestopt zonder het werk aan een nieuw level van %Ln bij %Ln vakken op te slaan. De kopie is gemaakt op %1. Herstellen? (Annuleren gooit hem weg.)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The designer also ended without saving the work on a new level of %Ln by %Ln cells. The copy was made on %1. Only one level is open at a time: keep this work, to be offered again when the designer next starts? (Cancel discards it.)</source>
         <extracomment>Asked after another level was restored. %Ln is the level&apos;s size in cells, %1 a date and time.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De leveleditor is ook gestopt zonder het werk aan een nieuw level van %Ln bij %Ln vak op te slaan. De kopie is gemaakt op %1. Er is maar één level tegelijk open: dit werk bewaren, zodat je het bij de volgende start van de leveleditor weer aangeboden krijgt? (Annuleren gooit het weg.)</numerusform>
+            <numerusform>De leveleditor is ook gestopt zonder het werk aan een nieuw level van %Ln bij %Ln vakken op te slaan. De kopie is gemaakt op %1. Er is maar één level tegelijk open: dit werk bewaren, zodat je het bij de volgende start van de leveleditor weer aangeboden krijgt? (Annuleren gooit het weg.)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The designer ended without saving the work on %1, a level of %Ln by %Ln cells from %2. The copy was made on %3. Restore it? (Cancel discards it.)</source>
         <extracomment>%1 is the level&apos;s name, %Ln its size in cells, %2 its file, %3 a date and time.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De leveleditor is gestopt zonder het werk aan %1 op te slaan, een level van %Ln bij %Ln vak uit %2. De kopie is gemaakt op %3. Herstellen? (Annuleren gooit hem weg.)</numerusform>
+            <numerusform>De leveleditor is gestopt zonder het werk aan %1 op te slaan, een level van %Ln bij %Ln vakken uit %2. De kopie is gemaakt op %3. Herstellen? (Annuleren gooit hem weg.)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The designer also ended without saving the work on %1, a level of %Ln by %Ln cells from %2. The copy was made on %3. Only one level is open at a time: keep this work, to be offered again when the designer next starts? (Cancel discards it.)</source>
         <extracomment>Asked after another level was restored. %1 is the level&apos;s name, %Ln its size in cells, %2 its file, %3 a date and time.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De leveleditor is ook gestopt zonder het werk aan %1 op te slaan, een level van %Ln bij %Ln vak uit %2. De kopie is gemaakt op %3. Er is maar één level tegelijk open: dit werk bewaren, zodat je het bij de volgende start van de leveleditor weer aangeboden krijgt? (Annuleren gooit het weg.)</numerusform>
+            <numerusform>De leveleditor is ook gestopt zonder het werk aan %1 op te slaan, een level van %Ln bij %Ln vakken uit %2. De kopie is gemaakt op %3. Er is maar één level tegelijk open: dit werk bewaren, zodat je het bij de volgende start van de leveleditor weer aangeboden krijgt? (Annuleren gooit het weg.)</numerusform>
         </translation>
     </message>
     <message>
         <source>Keep unsaved work?</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-opgeslagen werk bewaren?</translation>
     </message>
     <message>
         <source>Restore unsaved work?</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet-opgeslagen werk herstellen?</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereedschap</translation>
     </message>
     <message>
         <source>Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Omdraaien</translation>
     </message>
     <message>
         <source>Turn walls into floor and floor into walls (T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Muren in vloer en vloer in muren veranderen (T)</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Muur</translation>
     </message>
     <message>
         <source>Draw walls; the right button draws floor (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Muren tekenen; de rechterknop tekent vloer (W)</translation>
     </message>
     <message>
         <source>Floor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloer</translation>
     </message>
     <message>
         <source>Draw floor; the right button draws walls (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vloer tekenen; de rechterknop tekent muren (F)</translation>
     </message>
     <message>
         <source>Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok</translation>
     </message>
     <message>
         <source>Fill a rectangle with walls; the right button with floor (R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Een rechthoek met muren vullen; de rechterknop met vloer (R)</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Vullen</translation>
     </message>
     <message>
         <source>Fill the connected area under the cell with walls; the right button with floor (B)</source>
-        <translation type="unfinished"></translation>
+        <translation>Het samenhangende gebied onder het vak met muren vullen; de rechterknop met vloer (B)</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteren</translation>
     </message>
     <message>
         <source>Select a rectangle to cut, copy, delete or flip (S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Een rechthoek selecteren om te knippen, kopiëren, verwijderen of spiegelen (S)</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;nippen</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiëren</translation>
     </message>
     <message>
         <source>P&amp;aste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plakken</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwijderen</translation>
     </message>
     <message>
         <source>Flip &amp;Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Horizontaal spiegelen</translation>
     </message>
     <message>
         <source>Flip &amp;Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;erticaal spiegelen</translation>
     </message>
     <message>
         <source>Co-Ords : -</source>
-        <translation type="unfinished"></translation>
+        <translation>Coörd.: -</translation>
     </message>
     <message>
         <source>Co-Ords : %1,%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Coörd.: %1,%2</translation>
     </message>
     <message>
         <source>Co-Ords : %1,%2 (%3)</source>
         <extracomment>%1,%2 are a cell&apos;s column and row, %3 the kind of cell it holds (wall, floor, bone ...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coörd.: %1,%2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -455,108 +472,110 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Every level of %1 is done.</source>
         <extracomment>The first line of the summary after the last level of a pack: %1 the pack&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt elk level van %1 gehaald.</translation>
     </message>
     <message>
         <source>%1: best %2</source>
         <extracomment>A level of the pack summary: its name and the player&apos;s best time; the level has no par.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: beste tijd %2</translation>
     </message>
     <message>
         <source>%1: best %2, par %3</source>
         <extracomment>A level of the pack summary: its name, the player&apos;s best time and the level&apos;s par.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: beste tijd %2, doeltijd %3</translation>
     </message>
     <message numerus="yes">
         <source>Murkhollow 2 - %n bones left to collect</source>
         <extracomment>The window&apos;s caption while a level is played. The English keeps no singular (&quot;1 bones&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Murkhollow 2 - nog %n bot te verzamelen</numerusform>
+            <numerusform>Murkhollow 2 - nog %n botten te verzamelen</numerusform>
         </translation>
     </message>
     <message>
         <source>Replay: level complete
 Time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhaling: level gehaald
+Tijd: %1</translation>
     </message>
     <message>
         <source>Level complete
 Your time %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Level gehaald
+Je tijd: %1</translation>
     </message>
     <message>
         <source> · best %1</source>
-        <translation type="unfinished"></translation>
+        <translation> · beste tijd: %1</translation>
     </message>
     <message>
         <source> · a new best!</source>
-        <translation type="unfinished"></translation>
+        <translation> · een nieuwe beste tijd!</translation>
     </message>
     <message>
         <source>Par %1 · beaten!</source>
         <extracomment>On the result, below the time: the level&apos;s target time, which this run took less than.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Doeltijd %1 · verslagen!</translation>
     </message>
     <message>
         <source>Par %1</source>
         <extracomment>On the result, below the time: the level&apos;s target time (ParTime), not beaten this time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Doeltijd %1</translation>
     </message>
     <message>
         <source>Murkhollow 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Murkhollow 2</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>&amp;Start Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spel starten</translation>
     </message>
     <message>
         <source>&amp;Records…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Records…</translation>
     </message>
     <message>
         <source>&amp;Level Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leveleditor</translation>
     </message>
     <message>
         <source>Se&amp;ttings…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instellingen…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instructies</translation>
     </message>
     <message>
         <source>&amp;How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zo speel je</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over</translation>
     </message>
     <message>
         <source>File ▸ Start Game to choose a maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand ▸ Spel starten om een doolhof te kiezen</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more</source>
         <comment>missing pictures</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>… en nog %n</numerusform>
+            <numerusform>… en nog %n</numerusform>
         </translation>
     </message>
     <message>
@@ -566,117 +585,123 @@ Your time %1</source>
 %2
 
 The game goes on without them; reinstalling the game brings them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een paar afbeeldingen van het spel ontbreken in de bronnenmap of kunnen daar niet worden gelezen
+%1
+
+%2
+
+Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze terug.</translation>
     </message>
     <message>
         <source>Murkhollow 2 - missing pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Murkhollow 2 - ontbrekende afbeeldingen</translation>
     </message>
     <message>
         <source>%1   ·   %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   ·   %2</translation>
     </message>
     <message>
         <source>Sound off (M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid uit (M)</translation>
     </message>
     <message>
         <source>No sound: SDL2 is missing (M)</source>
         <extracomment>Shown for a moment when M switches sound on; SDL2 is the sound library, M the key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geen geluid: SDL2 ontbreekt (M)</translation>
     </message>
     <message>
         <source>No sound device (M)</source>
         <extracomment>Shown for a moment when M switches sound on but no sound card or server can be used; M is the key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geen geluidsapparaat (M)</translation>
     </message>
     <message>
         <source>Sound on (M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid aan (M)</translation>
     </message>
     <message>
         <source>No sound: the SDL2 library is missing, so the game plays silently</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geluid: de bibliotheek SDL2 ontbreekt, dus het spel speelt zonder geluid</translation>
     </message>
     <message>
         <source>No sound device found: the game plays silently</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geluidsapparaat gevonden: het spel speelt zonder geluid</translation>
     </message>
     <message>
         <source>The sound device was lost: the game plays on silently</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geluidsapparaat is weggevallen: het spel speelt zonder geluid verder</translation>
     </message>
     <message>
         <source>Replay paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhaling gepauzeerd</translation>
     </message>
     <message>
         <source>Replay %1x</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhaling %1x</translation>
     </message>
     <message>
         <source>%1   ·   P: pause   ·   T: one tick   ·   1, 2, 4: speed   ·   Esc: stop</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   ·   P: pauze   ·   T: één tik   ·   1, 2, 4: snelheid   ·   Esc: stoppen</translation>
     </message>
     <message>
         <source>This run cannot be watched.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze run kan niet worden bekeken.
+%1</translation>
     </message>
     <message>
         <source>Run not watched</source>
-        <translation type="unfinished"></translation>
+        <translation>Run niet bekeken</translation>
     </message>
     <message>
         <source>The level has too little room for its bones, ghosts and player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het level heeft te weinig ruimte voor zijn botten, spoken en speler.</translation>
     </message>
     <message>
         <source>The run did not play back as it was recorded, so it was stopped. The game&apos;s rules may have changed since it was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>De run speelde niet af zoals hij was opgenomen en is daarom gestopt. Misschien zijn de spelregels veranderd sinds de opname.</translation>
     </message>
     <message>
         <source>Replay stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhaling gestopt</translation>
     </message>
     <message>
         <source>N or Enter: the next level   ·   R: this level again   ·   V: watch your best run</source>
-        <translation type="unfinished"></translation>
+        <translation>N of Enter: het volgende level   ·   R: dit level nog eens   ·   V: je beste run bekijken</translation>
     </message>
     <message>
         <source>N or Enter: the next level   ·   R: this level again</source>
-        <translation type="unfinished"></translation>
+        <translation>N of Enter: het volgende level   ·   R: dit level nog eens</translation>
     </message>
     <message>
         <source>Esc or a click: all the mazes</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc of een klik: alle doolhoven</translation>
     </message>
     <message>
         <source>The whole maze   ·   Tab or Esc: back   ·   P: play on</source>
-        <translation type="unfinished"></translation>
+        <translation>Het hele doolhof   ·   Tab of Esc: terug   ·   P: verder spelen</translation>
     </message>
     <message>
         <source>Pack complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakket gehaald</translation>
     </message>
 </context>
 <context>
     <name>HelpForm</name>
     <message>
         <source>How to play The Murkhollow</source>
-        <translation type="unfinished"></translation>
+        <translation>Zo speel je Murkhollow</translation>
     </message>
     <message>
         <source>The aim: The aim of the game is to collect all the bones in the level without any ghost touching you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het doel: verzamel alle botten van het level zonder dat een spook je aanraakt.</translation>
     </message>
     <message>
         <source>Controls : Use the arrow keys to move around. Press P to pause and unpause the action</source>
-        <translation type="unfinished"></translation>
+        <translation>Besturing: met de pijltoetsen beweeg je. Met P pauzeer je het spel en ga je weer verder</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
 </context>
 <context>
@@ -684,130 +709,130 @@ The game goes on without them; reinstalling the game brings them back.</source>
     <message>
         <source>How to play</source>
         <comment>the title of the page</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zo speel je</translation>
     </message>
     <message>
         <source>The goal</source>
         <comment>How to play: a heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Het doel</translation>
     </message>
     <message>
         <source>Collect every bone in the maze. The last bone completes the level, and your time is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzamel elk bot in het doolhof. Met het laatste bot heb je het level gehaald, en je tijd wordt bewaard.</translation>
     </message>
     <message>
         <source>Walking</source>
         <comment>How to play: a heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lopen</translation>
     </message>
     <message>
         <source>The ghosts</source>
         <comment>How to play: a heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>De spoken</translation>
     </message>
     <message>
         <source>A ghost sees straight ahead, six cells at most. Only walls block its sight: bones and other ghosts do not. Its colour tells its mood:</source>
-        <translation type="unfinished"></translation>
+        <translation>Een spook kijkt recht vooruit, hooguit zes vakken ver. Alleen muren blokkeren zijn zicht; botten en andere spoken niet. Zijn kleur laat zijn stemming zien:</translation>
     </message>
     <message>
         <source>Normal: just placed, it drifts your way now and then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rustig: net verschenen, drijft het af en toe jouw kant op.</translation>
     </message>
     <message>
         <source>Alert: it has seen you and comes straight on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alert: het heeft je gezien en komt recht op je af.</translation>
     </message>
     <message>
         <source>Angry: it hunts you down the corridors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boos: het jaagt je door de gangen.</translation>
     </message>
     <message>
         <source>Confused: it ran into a wall, and comes your way less often.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verward: het is tegen een muur gebotst en komt minder vaak jouw kant op.</translation>
     </message>
     <message>
         <source>Caught</source>
         <comment>How to play: the heading of what a ghost&apos;s catch does</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gepakt</translation>
     </message>
     <message>
         <source>A catch does not end the game: the level is laid out afresh, with every bone back in the maze, and play goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Word je gepakt, dan is het spel niet voorbij: het level wordt opnieuw klaargezet, met elk bot weer in het doolhof, en je speelt verder.</translation>
     </message>
     <message>
         <source>Keys</source>
         <comment>How to play: the heading of the list of keys</comment>
-        <translation type="unfinished"></translation>
+        <translation>Toetsen</translation>
     </message>
     <message>
         <source>the whole maze at a glance, and back</source>
-        <translation type="unfinished"></translation>
+        <translation>het hele doolhof in één oogopslag, en terug</translation>
     </message>
     <message>
         <source>N or Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>N of Enter</translation>
     </message>
     <message>
         <source>after a level: the next level</source>
-        <translation type="unfinished"></translation>
+        <translation>na een level: het volgende level</translation>
     </message>
     <message>
         <source>after a level: the same level again</source>
-        <translation type="unfinished"></translation>
+        <translation>na een level: hetzelfde level nog eens</translation>
     </message>
     <message>
         <source>after a level: watch your best run</source>
-        <translation type="unfinished"></translation>
+        <translation>na een level: je beste run bekijken</translation>
     </message>
     <message>
         <source>after a level: all the mazes</source>
-        <translation type="unfinished"></translation>
+        <translation>na een level: alle doolhoven</translation>
     </message>
     <message>
         <source>sound off and on</source>
-        <translation type="unfinished"></translation>
+        <translation>geluid uit en aan</translation>
     </message>
     <message>
         <source>full screen or a window</source>
-        <translation type="unfinished"></translation>
+        <translation>volledig scherm of een venster</translation>
     </message>
     <message>
         <source>quit</source>
         <comment>How to play: what the key to quit does</comment>
-        <translation type="unfinished"></translation>
+        <translation>afsluiten</translation>
     </message>
     <message>
         <source>how to play: this page</source>
-        <translation type="unfinished"></translation>
+        <translation>zo speel je: deze pagina</translation>
     </message>
     <message>
         <source>Enter, Escape or a click closes this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter, Esc of een klik sluit deze pagina.</translation>
     </message>
     <message>
         <source>%1 or %2</source>
         <extracomment>Two keys that do the same, such as &quot;P or Pause&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 of %2</translation>
     </message>
     <message>
         <source>An arrow key (or W, A, S, D) first turns you to face its way; press it again to walk one cell. Hold it down to keep walking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een pijltoets (of W, A, S, D) draait je eerst in zijn richting; druk hem nog eens in om één vak te lopen. Houd hem ingedrukt om door te lopen.</translation>
     </message>
     <message>
         <source>Arrow keys or W, A, S, D</source>
-        <translation type="unfinished"></translation>
+        <translation>Pijltoetsen of W, A, S, D</translation>
     </message>
     <message>
         <source>turn, then walk</source>
-        <translation type="unfinished"></translation>
+        <translation>draaien, dan lopen</translation>
     </message>
     <message>
         <source>A walking key first turns you to face its way; press it again to walk one cell. Hold it down to keep walking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een looptoets draait je eerst in zijn richting; druk hem nog eens in om één vak te lopen. Houd hem ingedrukt om door te lopen.</translation>
     </message>
     <message>
         <source>pause, and go on</source>
-        <translation type="unfinished"></translation>
+        <translation>pauzeren en verdergaan</translation>
     </message>
 </context>
 <context>
@@ -815,164 +840,164 @@ The game goes on without them; reinstalling the game brings them back.</source>
     <message>
         <source>%1 is taken by the window: keys held with Ctrl or Alt belong to its menus and commands, such as Ctrl+Q to quit.</source>
         <extracomment>%1 is a key with Ctrl, Alt or Meta held, such as Ctrl+K.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is van het venster: toetsen met Ctrl of Alt horen bij zijn menu’s en opdrachten, zoals Ctrl+Q om af te sluiten.</translation>
     </message>
     <message>
         <source>This key cannot be told apart from others, so it cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze toets is niet van andere te onderscheiden en kan dus niet worden gebruikt.</translation>
     </message>
     <message>
         <source>%1 cannot be used alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet alleen worden gebruikt.</translation>
     </message>
     <message>
         <source>M is taken by the window: it switches the sound off and on.</source>
-        <translation type="unfinished"></translation>
+        <translation>M is van het venster: daarmee zet je het geluid uit en aan.</translation>
     </message>
     <message>
         <source>F11 is taken by the window: it switches between full screen and a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>F11 is van het venster: daarmee wissel je tussen volledig scherm en een venster.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: after a completed level it starts the next one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is van het venster: na een gehaald level start je daarmee het volgende.</translation>
     </message>
     <message>
         <source>R is taken by the window: after a completed level it starts the same one again.</source>
-        <translation type="unfinished"></translation>
+        <translation>R is van het venster: na een gehaald level start je daarmee hetzelfde nog eens.</translation>
     </message>
     <message>
         <source>V is taken by the window: after a completed level it plays your best run again.</source>
-        <translation type="unfinished"></translation>
+        <translation>V is van het venster: na een gehaald level speel je daarmee je beste run nog eens af.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it stops a replay.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is van het venster: daarmee stop je een herhaling.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it plays a replay one tick at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is van het venster: daarmee speel je een herhaling tik voor tik af.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it sets the speed of a replay.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is van het venster: daarmee stel je de snelheid van een herhaling in.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it pauses and resumes a replay.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is van het venster: daarmee pauzeer je een herhaling en ga je weer verder.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it shows the whole maze.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is van het venster: daarmee toon je het hele doolhof.</translation>
     </message>
     <message>
         <source>%1 is already a key for “%2”.</source>
         <extracomment>%1 is a key&apos;s name, %2 an action such as &quot;Walk up&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is al een toets voor “%2”.</translation>
     </message>
     <message>
         <source>Walk up</source>
-        <translation type="unfinished"></translation>
+        <translation>Omhoog lopen</translation>
     </message>
     <message>
         <source>Walk right</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar rechts lopen</translation>
     </message>
     <message>
         <source>Walk down</source>
-        <translation type="unfinished"></translation>
+        <translation>Omlaag lopen</translation>
     </message>
     <message>
         <source>Walk left</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar links lopen</translation>
     </message>
     <message>
         <source>Pause</source>
         <comment>the game&apos;s action: pause and resume</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pauze</translation>
     </message>
 </context>
 <context>
     <name>LevelChecks</name>
     <message>
         <source>The floor is split into %1 parts that do not connect: a bone or the player could be placed where it cannot be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>De vloer is verdeeld in %1 delen die niet verbonden zijn: een bot of de speler zou op een onbereikbare plek kunnen komen.</translation>
     </message>
     <message>
         <source>There are %1 floor cells but the bones, ghosts and player need %2: the level cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn %1 vloervakken, maar de botten, spoken en speler hebben er %2 nodig: het level kan niet worden gespeeld.</translation>
     </message>
     <message>
         <source>The maze is open at its unseen edge: the player can walk out of the shown maze into cell %1,%2. Close it with a wall on the last shown row or column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het doolhof is open aan zijn onzichtbare rand: de speler kan uit het getoonde doolhof het vak %1,%2 in lopen. Sluit het af met een muur op de laatste getoonde rij of kolom.</translation>
     </message>
     <message>
         <source>Play it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Toch spelen?</translation>
     </message>
     <message>
         <source>Save it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Toch opslaan?</translation>
     </message>
     <message>
         <source>Check the maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer het doolhof</translation>
     </message>
 </context>
 <context>
     <name>LevelFactsPanel</name>
     <message>
         <source>Level Facts</source>
-        <translation type="unfinished"></translation>
+        <translation>Levelfeiten</translation>
     </message>
     <message>
         <source>A floor cell counts as seen when a ghost on another floor cell in its row or column, at most six cells away with no wall between, could look its way. Only a floor cell walled in on all four sides is hidden from every ghost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een vloervak telt als gezien als een spook op een ander vloervak in zijn rij of kolom, hooguit zes vakken ver en zonder muur ertussen, zijn kant op zou kunnen kijken. Alleen een vloervak met aan alle vier kanten een muur blijft voor elk spook verborgen.</translation>
     </message>
     <message>
         <source>A dead end runs from a cell with one way out, along the corridor behind it, to the first cell with three or more ways. A ghost there leaves the player no way past.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een doodlopende gang loopt van een vak met één uitgang, door de gang erachter, tot het eerste vak met drie of meer wegen. Een spook daar laat de speler er niet langs.</translation>
     </message>
     <message numerus="yes">
         <source>Bones: %n</source>
         <extracomment>How many bones a level start places in this level.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Botten: %n</numerusform>
+            <numerusform>Botten: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Ghosts: %n</source>
         <extracomment>How many ghosts a level start places in this level.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Spoken: %n</numerusform>
+            <numerusform>Spoken: %n</numerusform>
         </translation>
     </message>
     <message>
         <source>No floor for a ghost to see</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen vloer die een spook kan zien</translation>
     </message>
     <message>
         <source>Ghosts can see %1&#xa0;% of the floor</source>
         <extracomment>%1 is a whole number of per cent; the space before % does not break.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spoken kunnen %1&#xa0;% van de vloer zien</translation>
     </message>
     <message>
         <source>No dead end</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen doodlopende gang</translation>
     </message>
     <message>
         <source>Longest dead end: one cell, at %1,%2</source>
         <extracomment>%1,%2 are the column and row of the dead end&apos;s closed end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Langste doodlopende gang: één vak, bij %1,%2</translation>
     </message>
     <message numerus="yes">
         <source>Longest dead end: %n cells, ending at %1,%2</source>
         <extracomment>%n is the dead end&apos;s length in cells; %1,%2 the column and row of its closed end.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Langste doodlopende gang: %n vak, eindigt bij %1,%2</numerusform>
+            <numerusform>Langste doodlopende gang: %n vakken, eindigt bij %1,%2</numerusform>
         </translation>
     </message>
 </context>
@@ -980,131 +1005,131 @@ The game goes on without them; reinstalling the game brings them back.</source>
     <name>LevelFile</name>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dat bestand bestaat niet.</translation>
     </message>
     <message>
         <source>The folder for level files does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map voor levelbestanden bestaat niet.</translation>
     </message>
     <message>
         <source>It is not a level file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is geen levelbestand.</translation>
     </message>
     <message>
         <source>The file is shorter than its level size needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is korter dan de grootte van zijn level vraagt.</translation>
     </message>
     <message>
         <source>The level is larger than 180 cells, which the file format cannot hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het level is groter dan 180 vakken, en dat kan het bestandsformaat niet bevatten.</translation>
     </message>
     <message>
         <source>There is no permission to read the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen toestemming om het bestand te lezen.</translation>
     </message>
     <message>
         <source>There is no permission to write the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen toestemming om het bestand te schrijven.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>De schijf is vol.</translation>
     </message>
     <message>
         <source>The disk reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>De schijf meldde een fout.</translation>
     </message>
     <message>
         <source>There is no level to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen level om op te slaan.</translation>
     </message>
     <message>
         <source>The file may be written, but the folder it is in may not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand mag worden geschreven, maar de map waarin het staat niet.</translation>
     </message>
     <message>
         <source>The folder lets only the file&apos;s owner replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map laat alleen de eigenaar van het bestand het vervangen.</translation>
     </message>
     <message>
         <source>The name is a link made by another user, which is not followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam is een koppeling van een andere gebruiker; die wordt niet gevolgd.</translation>
     </message>
     <message>
         <source>The disk is read-only: nothing on it can be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De schijf is alleen-lezen: er kan niets op worden gewijzigd.</translation>
     </message>
     <message>
         <source>There is no permission to add a file to the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen toestemming om een bestand aan de map toe te voegen.</translation>
     </message>
     <message>
         <source>The name is a link to a file of another user, which a save does not write through.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam is een koppeling naar een bestand van een andere gebruiker; opslaan schrijft daar niet doorheen.</translation>
     </message>
     <message>
         <source>Another save of this file is still under way. Try again when it ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand wordt nog ergens anders opgeslagen. Probeer het opnieuw als dat klaar is.</translation>
     </message>
 </context>
 <context>
     <name>LevelFolders</name>
     <message>
         <source>The last save of %1 was cut short and left the file half written. The level is back as it was before that save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het laatste opslaan van %1 werd afgebroken en liet het bestand half geschreven achter. Het level is weer zoals het vóór dat opslaan was.</translation>
     </message>
     <message>
         <source>Level put back</source>
-        <translation type="unfinished"></translation>
+        <translation>Level teruggezet</translation>
     </message>
 </context>
 <context>
     <name>LevelPacks</name>
     <message>
         <source>My levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn levels</translation>
     </message>
     <message>
         <source>Levels of your own, and any level no pack names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je eigen levels, en elk level dat in geen pakket staat.</translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>Save anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Toch opslaan</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Overschrijven</translation>
     </message>
 </context>
 <context>
     <name>NewLevelForm</name>
     <message>
         <source>New Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw level</translation>
     </message>
     <message>
         <source>Size of level :</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte van het level:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Illegal maze size entered, please choose an integer between 10 and 200</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige doolhofgrootte; kies een geheel getal tussen 10 en 200</translation>
     </message>
     <message>
         <source>Muff Up!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislukt!</translation>
     </message>
 </context>
 <context>
@@ -1112,410 +1137,411 @@ The game goes on without them; reinstalling the game brings them back.</source>
     <message>
         <source>Play-test   ·   Esc: back to the designer</source>
         <extracomment>Shown over the game&apos;s view as a play-test from the level designer starts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Testspel   ·   Esc: terug naar de leveleditor</translation>
     </message>
 </context>
 <context>
     <name>RecordsForm</name>
     <message>
         <source>Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Records</translation>
     </message>
     <message>
         <source>Level</source>
         <comment>the column of level names in the records</comment>
-        <translation type="unfinished"></translation>
+        <translation>Level</translation>
     </message>
     <message>
         <source>Time</source>
         <comment>the column of completion times in the records</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Date</source>
         <comment>the column of the days records were set</comment>
         <extracomment>The day and time each record was set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Levels completed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Levels gehaald:</translation>
     </message>
     <message>
         <source>Catches:</source>
         <extracomment>How often a ghost caught the player, over all play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keer gepakt:</translation>
     </message>
     <message>
         <source>Time played:</source>
         <extracomment>Hours, minutes and seconds of play over all levels, pauses not counted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Speeltijd:</translation>
     </message>
     <message>
         <source>date not kept</source>
         <extracomment>Beside a best time set before the game kept the dates of records.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>datum niet bewaard</translation>
     </message>
     <message>
         <source>not completed yet</source>
-        <translation type="unfinished"></translation>
+        <translation>nog niet gehaald</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijken</translation>
     </message>
     <message>
         <source>Watch your best run of this level</source>
-        <translation type="unfinished"></translation>
+        <translation>Je beste run van dit level bekijken</translation>
     </message>
 </context>
 <context>
     <name>Replays</name>
     <message>
         <source>No run of this level has been kept yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Van dit level is nog geen run bewaard.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>The level %1 it was recorded on is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het level %1 waarop hij is opgenomen, is er niet meer.</translation>
     </message>
     <message>
         <source>The level %1 has changed since the run was recorded, so the run would not play the same on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het level %1 is veranderd sinds de run werd opgenomen, dus de run zou er niet hetzelfde op verlopen.</translation>
     </message>
 </context>
 <context>
     <name>RunFile</name>
     <message>
         <source>It is not a recorded run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is geen opgenomen run.</translation>
     </message>
     <message>
         <source>It was recorded by a newer version of the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hij is opgenomen met een nieuwere versie van het spel.</translation>
     </message>
     <message>
         <source>The file is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is beschadigd.</translation>
     </message>
     <message>
         <source>The file is far larger than any recorded run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is veel groter dan welke opgenomen run ook.</translation>
     </message>
 </context>
 <context>
     <name>SaveLevelForm</name>
     <message>
         <source>This level cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit level kan niet worden opgeslagen.</translation>
     </message>
     <message>
         <source>Level too large to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Level te groot om op te slaan</translation>
     </message>
     <message>
         <source>Save Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level opslaan</translation>
     </message>
     <message>
         <source>Filename :</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>File name : </source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam: </translation>
     </message>
     <message>
         <source>Load Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level laden</translation>
     </message>
     <message>
         <source>Delete Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level verwijderen</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>A level name cannot contain / \ : or control characters, nor be . or ..</source>
-        <translation type="unfinished"></translation>
+        <translation>Een levelnaam mag geen / \ : of stuurtekens bevatten, en niet . of .. zijn</translation>
     </message>
     <message>
         <source>A level name cannot contain &lt; &gt; &quot; | ? or *</source>
-        <translation type="unfinished"></translation>
+        <translation>Een levelnaam mag geen &lt; &gt; &quot; | ? of * bevatten</translation>
     </message>
     <message>
         <source>A level name cannot start with a dot: the level would be hidden from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Een levelnaam mag niet met een punt beginnen: het level zou dan niet in de lijst staan</translation>
     </message>
     <message>
         <source>A level name cannot end with a dot or a space</source>
-        <translation type="unfinished"></translation>
+        <translation>Een levelnaam mag niet op een punt of een spatie eindigen</translation>
     </message>
     <message>
         <source>A level name cannot be a device name: CON, PRN, AUX, NUL, COM1 to COM9 or LPT1 to LPT9</source>
-        <translation type="unfinished"></translation>
+        <translation>Een levelnaam mag geen apparaatnaam zijn: CON, PRN, AUX, NUL, COM1 tot COM9 of LPT1 tot LPT9</translation>
     </message>
     <message>
         <source>A level name can be at most %1 letters long (fewer with accents or other scripts); this one is too long for a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Een levelnaam mag hooguit %1 letters lang zijn (minder met accenten of andere schriften); deze is te lang voor een bestandsnaam</translation>
     </message>
     <message>
         <source>Please type in a file name first</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ eerst een bestandsnaam</translation>
     </message>
     <message>
         <source>Cannot save without a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan zonder bestandsnaam kan niet</translation>
     </message>
     <message>
         <source>Cannot save with that name</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan onder die naam kan niet</translation>
     </message>
     <message>
         <source>A level named %1 already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er bestaat al een level met de naam %1. Vervangen?</translation>
     </message>
     <message>
         <source>Replace Level?</source>
-        <translation type="unfinished"></translation>
+        <translation>Level vervangen?</translation>
     </message>
     <message>
         <source>There was an error when attempting to save </source>
-        <translation type="unfinished"></translation>
+        <translation>Er ging iets mis bij het opslaan van </translation>
     </message>
     <message>
         <source>Error - level not saved!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout - level niet opgeslagen!!!</translation>
     </message>
     <message>
         <source>Saved </source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen: </translation>
     </message>
     <message>
         <source> OK</source>
-        <translation type="unfinished"></translation>
+        <translation> OK</translation>
     </message>
     <message>
         <source>It is in %1, your own levels folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het staat in %1, je eigen levelmap.</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened. Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is sinds het openen door een ander programma gewijzigd. Overschrijven?</translation>
     </message>
     <message>
         <source>Level changed on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Level op de schijf gewijzigd</translation>
     </message>
     <message>
         <source>Please select a file first</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies eerst een bestand</translation>
     </message>
     <message>
         <source>Cannot load without a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden zonder bestandsnaam kan niet</translation>
     </message>
     <message>
         <source>Cannot delete without a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen zonder bestandsnaam kan niet</translation>
     </message>
     <message>
         <source>%1 comes with the game and cannot be deleted. Only the levels you saved yourself can be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hoort bij het spel en kan niet worden verwijderd. Alleen levels die je zelf hebt opgeslagen, kun je verwijderen.</translation>
     </message>
     <message>
         <source>Level not deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Level niet verwijderd</translation>
     </message>
     <message>
         <source>Are you sure you want to delete </source>
-        <translation type="unfinished"></translation>
+        <translation>Weet je zeker dat je dit wilt verwijderen: </translation>
     </message>
     <message>
         <source>Delete Level?</source>
-        <translation type="unfinished"></translation>
+        <translation>Level verwijderen?</translation>
     </message>
 </context>
 <context>
     <name>SelectLevelForm</name>
     <message>
         <source>Select a Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een level</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekijken</translation>
     </message>
     <message>
         <source>Watch your best run of this level</source>
-        <translation type="unfinished"></translation>
+        <translation>Je beste run van dit level bekijken</translation>
     </message>
     <message>
         <source>Every bone, every maze. Mind the ghosts&apos; eyes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk bot, elk doolhof. Pas op voor de ogen van de spoken!</translation>
     </message>
     <message>
         <source>%1
 Best time %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Beste tijd: %2</translation>
     </message>
     <message>
         <source>Please select a level first!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies eerst een level!</translation>
     </message>
     <message>
         <source>No level selected!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen level gekozen!!!</translation>
     </message>
     <message>
         <source>Error occured when attempting to load the level!</source>
-        <translation type="unfinished"></translation>
+        <translation>Er ging iets mis bij het laden van het level!</translation>
     </message>
     <message>
         <source>Muff Up!!! Level not loaded!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislukt!!! Level niet geladen!</translation>
     </message>
     <message>
         <source>This level has too little room for its bones, ghosts and player, so it cannot be played. Open it in the Level Designer and clear some walls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit level heeft te weinig ruimte voor zijn botten, spoken en speler en kan dus niet worden gespeeld. Open het in de leveleditor en haal wat muren weg.</translation>
     </message>
     <message>
         <source>Level too small to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Level te klein om te spelen</translation>
     </message>
 </context>
 <context>
     <name>SettingsForm</name>
     <message>
         <source>Click a key, then press the new one. Esc keeps the old one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op een toets en druk dan op de nieuwe. Esc houdt de oude.</translation>
     </message>
     <message>
         <source>Press the new key for “%1”. Esc keeps the old one.</source>
         <extracomment>%1 is an action such as &quot;Walk up&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Druk op de nieuwe toets voor “%1”. Esc houdt de oude.</translation>
     </message>
     <message>
         <source>Press a key…</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op een toets…</translation>
     </message>
     <message>
         <source>(none)</source>
         <comment>no key in this place</comment>
-        <translation type="unfinished"></translation>
+        <translation>(geen)</translation>
     </message>
     <message>
         <source>No sound can be heard: the SDL sound library is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen geluid te horen: de geluidsbibliotheek SDL is niet geïnstalleerd.</translation>
     </message>
     <message>
         <source>No sound can be heard: no sound device could be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen geluid te horen: er kon geen geluidsapparaat worden geopend.</translation>
     </message>
     <message>
         <source>No sound can be heard: the sound device was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen geluid te horen: het geluidsapparaat is weggevallen.</translation>
     </message>
     <message>
         <source>No sound can be heard at volume 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Op volume 0 is er geen geluid te horen.</translation>
     </message>
     <message>
         <source>Settings</source>
         <comment>the dialog&apos;s caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Sound</source>
         <comment>a group of settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Geluid</translation>
     </message>
     <message>
         <source>&amp;Sounds on (M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ge&amp;luid aan (M)</translation>
     </message>
     <message>
         <source>&amp;Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume:</translation>
     </message>
     <message>
         <source>Game</source>
         <comment>a group of settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spel</translation>
     </message>
     <message>
         <source>&amp;Full screen (F11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig &amp;scherm (F11)</translation>
     </message>
     <message>
         <source>&amp;Pause when another program takes the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pauzeren als een ander programma het toetsenbord overneemt</translation>
     </message>
     <message>
         <source>&amp;Gamepad: the d-pad walks, Start pauses</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gamepad: de d-pad loopt, Start pauzeert</translation>
     </message>
     <message>
         <source>&amp;Language</source>
         <comment>a group of settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taal</translation>
     </message>
     <message>
         <source>The system&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>De taal van het systeem</translation>
     </message>
     <message>
         <source>A new language is used from the next start of the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuwe taal geldt vanaf de volgende start van het spel.</translation>
     </message>
     <message>
         <source>Keys</source>
         <comment>a group of settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Toetsen</translation>
     </message>
     <message>
         <source>&amp;Default keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan&amp;daardtoetsen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
     <message>
         <source>%1 %</source>
         <comment>a volume in per cent</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is an action such as &quot;Walk up&quot;; %2 its key, or &quot;(none)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1523,59 +1549,60 @@ Best time %2</source>
     <message>
         <source>%1 %2</source>
         <comment>a tick, then the best time</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>✓</source>
         <comment>beside the best time of a level that is done</comment>
-        <translation type="unfinished"></translation>
+        <translation>✓</translation>
     </message>
     <message>
         <source>Best %1</source>
         <extracomment>%1 is the player&apos;s best time on this level, such as 1:05.3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beste tijd: %1</translation>
     </message>
     <message>
         <source>%1
 Cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Kan niet worden gelezen: %2</translation>
     </message>
     <message>
         <source>Choose a maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een doolhof</translation>
     </message>
     <message>
         <source>There are no mazes yet: File ▸ Level Designer makes one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn nog geen doolhoven: met Bestand ▸ Leveleditor maak je er een.</translation>
     </message>
     <message>
         <source>Arrow keys and Enter, or a click: play a maze   ·   F1: how to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Pijltoetsen en Enter, of een klik: een doolhof spelen   ·   F1: zo speel je</translation>
     </message>
     <message numerus="yes">
         <source>%1 · %n of %2 done</source>
         <extracomment>A pack&apos;s heading: %1 is its title, %n how many of its %2 levels have a best time.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 · %n van %2 gehaald</numerusform>
+            <numerusform>%1 · %n van %2 gehaald</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 by %1 cells</source>
         <extracomment>A level&apos;s size in cells: it is %1 by %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bij %1 vakken</translation>
     </message>
     <message>
         <source>Not completed yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog niet gehaald</translation>
     </message>
     <message>
         <source>Too small to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Te klein om te spelen</translation>
     </message>
     <message>
         <source>Cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet worden gelezen</translation>
     </message>
 </context>
 <context>
@@ -1585,7 +1612,10 @@ Cannot be read: %2</source>
 Start it from a desktop session, or on a machine without one run it under a
 virtual display:  xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Murkhollow 2 heeft een grafische desktop nodig, en er is er geen gevonden (DISPLAY is niet ingesteld).
+Start het vanuit een desktopsessie, of voer het op een machine zonder desktop uit in een
+virtueel beeldscherm:  xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1
+</translation>
     </message>
 </context>
 </TS>
