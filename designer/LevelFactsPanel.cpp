@@ -3,7 +3,9 @@
 
 #include "designer/LevelFactsPanel.h"
 
+#include "designer/ParWorker.h"
 #include "state/LevelFacts.h"
+#include "state/PlayTime.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -24,8 +26,47 @@ LevelFactsPanel::LevelFactsPanel(QWidget *parent) : QGroupBox(tr("Level Facts"),
     m_deadEnd = addFact(QStringLiteral("DeadEnd"));
     m_deadEnd->setToolTip(tr("A dead end runs from a cell with one way out, along the corridor behind it, to the "
                              "first cell with three or more ways. A ghost there leaves the player no way past."));
+    m_par = addFact(QStringLiteral("Par"));
+    m_par->setToolTip(tr("The time the shortest walk that collects every bone takes at eight steps a second, over "
+                         "fifteen fixed placements of the bones and the player; the game shows it as the "
+                         "level's par."));
     m_rows->addStretch(1);
     m_stretched = true;
+    m_parWorker = new ParWorker(this);
+    connect(m_parWorker, &ParWorker::parKnown, this, &LevelFactsPanel::showPar);
+}
+
+void LevelFactsPanel::showLevel(const Level &level)
+{
+    showFacts(levelFacts(level));
+    if (isVisible()) {
+        m_parWanted.reset();
+        m_parWorker->request(level);
+    } else {
+        m_parWanted = level;
+    }
+    // The par shown is the level's before this change until the new one
+    // is known; greyed meanwhile.
+    if (m_par->text().isEmpty())
+        m_par->setText(tr("Par time: working it out…"));
+    m_par->setEnabled(false);
+}
+
+void LevelFactsPanel::showEvent(QShowEvent *event)
+{
+    QGroupBox::showEvent(event);
+    if (m_parWanted) {
+        m_parWorker->request(*m_parWanted);
+        m_parWanted.reset();
+    }
+}
+
+void LevelFactsPanel::showPar(std::optional<int> ms)
+{
+    //: %1 is the level's par time, such as 0:42.0.
+    m_par->setText(ms ? tr("Par time: %1").arg(formatPlayTime(*ms))
+                      : tr("No par time: the level has no room to play, or a bone it cannot reach"));
+    m_par->setEnabled(true);
 }
 
 QLabel *LevelFactsPanel::addFact(const QString &objectName)

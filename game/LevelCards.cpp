@@ -55,7 +55,7 @@ QString titleOf(const QString &fileName)
     return fileName.endsWith(extension, Qt::CaseInsensitive) ? fileName.chopped(extension.size()) : fileName;
 }
 
-LevelCard readCard(const QString &fileName, const QString &path, Colours &colours)
+LevelCard readCard(const QString &fileName, const QString &path, Colours &colours, bool wantPar)
 {
     LevelCard card;
     card.fileName = fileName;
@@ -73,8 +73,14 @@ LevelCard readCard(const QString &fileName, const QString &path, Colours &colour
     card.map = mapOf(*level, setOff(colours.wall(level->wallType), floor), floor);
     // The same test a level start makes, on a state of its own.
     MurkMod scratch;
-    scratch.setLevel(std::move(*level));
+    scratch.setLevel(*level);
     card.roomToPlay = scratch.hasRoomForObjects();
+    if (card.roomToPlay) {
+        card.key = levelKeyOfFile(path);
+        card.par = ParTimes::instance().of(card.key);
+        if (!card.par.known && wantPar)
+            ParTimes::instance().request(card.key, *level);
+    }
     return card;
 }
 } // namespace
@@ -96,7 +102,7 @@ QList<LevelCard> read()
     Colours colours;
     QHash<QString, LevelCard> byName;
     for (qsizetype i = 0; i < names.size(); ++i) {
-        LevelCard card = readCard(names[i], paths[i], colours);
+        LevelCard card = readCard(names[i], paths[i], colours, true);
         const auto found = best.constFind(paths[i]);
         if (found != best.cend())
             card.bestMs = *found;
@@ -122,7 +128,7 @@ QList<LevelCard> read()
 LevelCard readOne(const QString &fileName, const QString &path)
 {
     Colours colours;
-    return readCard(fileName, path, colours);
+    return readCard(fileName, path, colours, false);
 }
 
 QImage mapOf(const Level &level, QRgb wall, QRgb floor)
