@@ -1000,6 +1000,23 @@ El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translatio
             <numerusform>Callejón sin salida más largo: %n casillas, acaba en %1,%2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The time the shortest walk that collects every bone takes at eight steps a second, over fifteen fixed placements of the bones and the player; the game shows it as the level&apos;s par.</source>
+        <translation>El tiempo que tarda el camino más corto que recoge todos los huesos, a ocho pasos por segundo, sobre quince colocaciones fijas de los huesos y del jugador; el juego lo muestra como el tiempo objetivo del nivel.</translation>
+    </message>
+    <message>
+        <source>Par time: working it out…</source>
+        <translation>Tiempo objetivo: calculándolo…</translation>
+    </message>
+    <message>
+        <source>Par time: %1</source>
+        <extracomment>%1 is the level&apos;s par time, such as 0:42.0.</extracomment>
+        <translation>Tiempo objetivo: %1</translation>
+    </message>
+    <message>
+        <source>No par time: the level has no room to play, or a bone it cannot reach</source>
+        <translation>Sin tiempo objetivo: el nivel no tiene espacio para jugar o tiene un hueso al que no se llega</translation>
+    </message>
 </context>
 <context>
     <name>LevelFile</name>
@@ -1603,6 +1620,16 @@ No se puede leer: %2</translation>
     <message>
         <source>Cannot be read</source>
         <translation>No se puede leer</translation>
+    </message>
+    <message>
+        <source>par %1 · beaten</source>
+        <extracomment>On a level&apos;s card: its par time (the target time), %1 such as 0:42.0; &quot;beaten&quot; once the best time is below it.</extracomment>
+        <translation>tiempo objetivo %1 · batido</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <extracomment>On a level&apos;s card: its par time (the target time), %1 such as 0:42.0.</extracomment>
+        <translation>tiempo objetivo %1</translation>
     </message>
 </context>
 <context>

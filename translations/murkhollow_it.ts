@@ -1000,6 +1000,23 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
             <numerusform>Vicolo cieco più lungo: %n caselle, finisce in %1,%2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The time the shortest walk that collects every bone takes at eight steps a second, over fifteen fixed placements of the bones and the player; the game shows it as the level&apos;s par.</source>
+        <translation>Il tempo del percorso più breve che raccoglie tutti gli ossi a otto passi al secondo, su quindici posizioni fisse degli ossi e del giocatore; il gioco lo mostra come tempo obiettivo del livello.</translation>
+    </message>
+    <message>
+        <source>Par time: working it out…</source>
+        <translation>Tempo obiettivo: in calcolo…</translation>
+    </message>
+    <message>
+        <source>Par time: %1</source>
+        <extracomment>%1 is the level&apos;s par time, such as 0:42.0.</extracomment>
+        <translation>Tempo obiettivo: %1</translation>
+    </message>
+    <message>
+        <source>No par time: the level has no room to play, or a bone it cannot reach</source>
+        <translation>Nessun tempo obiettivo: il livello non ha spazio per giocare, o ha un osso irraggiungibile</translation>
+    </message>
 </context>
 <context>
     <name>LevelFile</name>
@@ -1603,6 +1620,16 @@ Non si può leggere: %2</translation>
     <message>
         <source>Cannot be read</source>
         <translation>Non si può leggere</translation>
+    </message>
+    <message>
+        <source>par %1 · beaten</source>
+        <extracomment>On a level&apos;s card: its par time (the target time), %1 such as 0:42.0; &quot;beaten&quot; once the best time is below it.</extracomment>
+        <translation>tempo obiettivo %1 · battuto</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <extracomment>On a level&apos;s card: its par time (the target time), %1 such as 0:42.0.</extracomment>
+        <translation>tempo obiettivo %1</translation>
     </message>
 </context>
 <context>

@@ -1000,6 +1000,23 @@ Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze te
             <numerusform>Langste doodlopende gang: %n vakken, eindigt bij %1,%2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The time the shortest walk that collects every bone takes at eight steps a second, over fifteen fixed placements of the bones and the player; the game shows it as the level&apos;s par.</source>
+        <translation>De tijd die de kortste route langs alle botten kost bij acht stappen per seconde, over vijftien vaste plaatsingen van de botten en de speler; het spel toont hem als de doeltijd van het level.</translation>
+    </message>
+    <message>
+        <source>Par time: working it out…</source>
+        <translation>Doeltijd: wordt berekend…</translation>
+    </message>
+    <message>
+        <source>Par time: %1</source>
+        <extracomment>%1 is the level&apos;s par time, such as 0:42.0.</extracomment>
+        <translation>Doeltijd: %1</translation>
+    </message>
+    <message>
+        <source>No par time: the level has no room to play, or a bone it cannot reach</source>
+        <translation>Geen doeltijd: het level heeft geen ruimte om te spelen, of een bot dat onbereikbaar is</translation>
+    </message>
 </context>
 <context>
     <name>LevelFile</name>
@@ -1603,6 +1620,16 @@ Kan niet worden gelezen: %2</translation>
     <message>
         <source>Cannot be read</source>
         <translation>Kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>par %1 · beaten</source>
+        <extracomment>On a level&apos;s card: its par time (the target time), %1 such as 0:42.0; &quot;beaten&quot; once the best time is below it.</extracomment>
+        <translation>doeltijd %1 · verslagen</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <extracomment>On a level&apos;s card: its par time (the target time), %1 such as 0:42.0.</extracomment>
+        <translation>doeltijd %1</translation>
     </message>
 </context>
 <context>

@@ -1000,6 +1000,23 @@ O jogo continua sem elas; reinstalar o jogo traz as imagens de volta.</translati
             <numerusform>Beco sem saída mais longo: %n casas, termina em %1,%2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The time the shortest walk that collects every bone takes at eight steps a second, over fifteen fixed placements of the bones and the player; the game shows it as the level&apos;s par.</source>
+        <translation>O tempo do caminho mais curto que pega todos os ossos, a oito passos por segundo, sobre quinze posições fixas dos ossos e do jogador; o jogo mostra esse tempo como o tempo-alvo da fase.</translation>
+    </message>
+    <message>
+        <source>Par time: working it out…</source>
+        <translation>Tempo-alvo: calculando…</translation>
+    </message>
+    <message>
+        <source>Par time: %1</source>
+        <extracomment>%1 is the level&apos;s par time, such as 0:42.0.</extracomment>
+        <translation>Tempo-alvo: %1</translation>
+    </message>
+    <message>
+        <source>No par time: the level has no room to play, or a bone it cannot reach</source>
+        <translation>Sem tempo-alvo: a fase não tem espaço para jogar, ou tem um osso que não dá para alcançar</translation>
+    </message>
 </context>
 <context>
     <name>LevelFile</name>
@@ -1603,6 +1620,16 @@ Não é possível ler: %2</translation>
     <message>
         <source>Cannot be read</source>
         <translation>Não é possível ler</translation>
+    </message>
+    <message>
+        <source>par %1 · beaten</source>
+        <extracomment>On a level&apos;s card: its par time (the target time), %1 such as 0:42.0; &quot;beaten&quot; once the best time is below it.</extracomment>
+        <translation>tempo-alvo %1 · batido</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <extracomment>On a level&apos;s card: its par time (the target time), %1 such as 0:42.0.</extracomment>
+        <translation>tempo-alvo %1</translation>
     </message>
 </context>
 <context>
