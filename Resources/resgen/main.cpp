@@ -143,9 +143,8 @@ bool writeTree(const QString &root, const QString &levelSources)
     // At most six letters fit the banner. Brazilian Portuguese is "pt-BR", as
     // QLocale::uiLanguages() names it, so that Portugal's, which has no
     // translation, keeps the English banner with the English texts.
-    const std::pair<const char *, const char *> banners[] = {{"de", "PAUSE"}, {"fr", "PAUSE"},
-                                                             {"es", "PAUSA"}, {"it", "PAUSA"},
-                                                             {"nl", "PAUZE"}, {"pt-BR", "PAUSA"}};
+    const std::pair<const char *, const char *> banners[] = {{"de", "PAUSE"}, {"fr", "PAUSE"}, {"es", "PAUSA"},
+                                                             {"it", "PAUSA"}, {"nl", "PAUZE"}, {"pt-BR", "PAUSA"}};
     for (const auto &[language, word] : banners)
         ok = put(root, QStringLiteral("Pictures/Interface/Paused.%1.bmp").arg(QLatin1String(language)),
                  encode(pics::pausedBanner(QLatin1String(word)), "bmp"))

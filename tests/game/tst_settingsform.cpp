@@ -431,7 +431,8 @@ private slots:
         QStringList offered;
         for (int i = 1; i < language->count(); ++i)
             offered << language->itemText(i);
-        QCOMPARE(offered, QStringList({"English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Português (Brasil)"}));
+        QCOMPARE(offered, QStringList({"English", "Deutsch", "Français", "Español", "Italiano", "Nederlands",
+                                       "Português (Brasil)"}));
         language->setCurrentIndex(2);
         emit language->activated(2);
         QCOMPARE(Settings::value(Settings::Language), QStringLiteral("de"));
