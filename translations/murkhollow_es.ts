@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Made by the Murkhollow team </source>
-        <translation>Hecho por el equipo de Murkhollow </translation>
+        <translation>Creado por el equipo de Murkhollow </translation>
     </message>
     <message>
         <source>Done</source>
@@ -152,7 +152,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>Change Wall Type</source>
-        <translation>Cambiar el tipo de muro</translation>
+        <translation>Cambiar muro</translation>
     </message>
     <message>
         <source>Floor Type</source>
@@ -160,7 +160,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>Change Floor Type</source>
-        <translation>Cambiar el tipo de suelo</translation>
+        <translation>Cambiar suelo</translation>
     </message>
     <message>
         <source>Co-Ords : 0,0</source>
@@ -1130,7 +1130,7 @@ El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translatio
     </message>
     <message>
         <source>Size of level :</source>
-        <translation>Tamaño del nivel:</translation>
+        <translation>Tamaño:</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -152,7 +152,7 @@ Non c’è NESSUNA GARANZIA, nei limiti consentiti dalla legge.
     </message>
     <message>
         <source>Change Wall Type</source>
-        <translation>Cambia tipo di muro</translation>
+        <translation>Cambia muro</translation>
     </message>
     <message>
         <source>Floor Type</source>
@@ -160,7 +160,7 @@ Non c’è NESSUNA GARANZIA, nei limiti consentiti dalla legge.
     </message>
     <message>
         <source>Change Floor Type</source>
-        <translation>Cambia tipo di pavimento</translation>
+        <translation>Cambia pavimento</translation>
     </message>
     <message>
         <source>Co-Ords : 0,0</source>
@@ -1130,7 +1130,7 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
     </message>
     <message>
         <source>Size of level :</source>
-        <translation>Dimensione del livello:</translation>
+        <translation>Dimensione:</translation>
     </message>
     <message>
         <source>Cancel</source>

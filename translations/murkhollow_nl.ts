@@ -152,7 +152,7 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.
     </message>
     <message>
         <source>Change Wall Type</source>
-        <translation>Muurtype wijzigen</translation>
+        <translation>Muur wijzigen</translation>
     </message>
     <message>
         <source>Floor Type</source>
@@ -160,7 +160,7 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.
     </message>
     <message>
         <source>Change Floor Type</source>
-        <translation>Vloertype wijzigen</translation>
+        <translation>Vloer wijzigen</translation>
     </message>
     <message>
         <source>Co-Ords : 0,0</source>
@@ -1130,7 +1130,7 @@ Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze te
     </message>
     <message>
         <source>Size of level :</source>
-        <translation>Grootte van het level:</translation>
+        <translation>Grootte:</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -152,7 +152,7 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
     </message>
     <message>
         <source>Change Wall Type</source>
-        <translation>Mudar tipo de parede</translation>
+        <translation>Mudar parede</translation>
     </message>
     <message>
         <source>Floor Type</source>
@@ -160,7 +160,7 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
     </message>
     <message>
         <source>Change Floor Type</source>
-        <translation>Mudar tipo de chão</translation>
+        <translation>Mudar chão</translation>
     </message>
     <message>
         <source>Co-Ords : 0,0</source>
@@ -1130,7 +1130,7 @@ O jogo continua sem elas; reinstalar o jogo traz as imagens de volta.</translati
     </message>
     <message>
         <source>Size of level :</source>
-        <translation>Tamanho da fase:</translation>
+        <translation>Tamanho:</translation>
     </message>
     <message>
         <source>Cancel</source>
