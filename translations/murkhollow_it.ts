@@ -415,7 +415,7 @@ Non c’è NESSUNA GARANZIA, nei limiti consentiti dalla legge.
     </message>
     <message>
         <source>Fill</source>
-        <translation>Riempimento</translation>
+        <translation>Riempi</translation>
     </message>
     <message>
         <source>Fill the connected area under the cell with walls; the right button with floor (B)</source>
@@ -782,7 +782,7 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
     </message>
     <message>
         <source>after a level: watch your best run</source>
-        <translation>dopo un livello: guarda il tuo percorso migliore</translation>
+        <translation>dopo un livello: guardare il tuo percorso migliore</translation>
     </message>
     <message>
         <source>after a level: all the mazes</source>
@@ -790,7 +790,7 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
     </message>
     <message>
         <source>sound off and on</source>
-        <translation>audio disattivato e attivato</translation>
+        <translation>disattivare e attivare l’audio</translation>
     </message>
     <message>
         <source>full screen or a window</source>
@@ -799,7 +799,7 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
     <message>
         <source>quit</source>
         <comment>How to play: what the key to quit does</comment>
-        <translation>esci</translation>
+        <translation>uscire</translation>
     </message>
     <message>
         <source>how to play: this page</source>
@@ -832,7 +832,7 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
     </message>
     <message>
         <source>pause, and go on</source>
-        <translation>pausa, e riprendere</translation>
+        <translation>mettere in pausa e riprendere</translation>
     </message>
 </context>
 <context>
