@@ -18,6 +18,7 @@
 #include "state/LevelFile.h"
 
 #include <QDir>
+#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -68,13 +69,20 @@ class TestChooser : public QObject {
                 QVERIFY(BestTimes::record(levelKeyOfFile(path), 61234 * (i + 1) + 5000).saved);
         }
     }
+    // The shipped translations the chooser is laid out in, beside English.
+    const QHash<QString, QString> shippedCodes{{QStringLiteral("German"), QStringLiteral("de")},
+                                               {QStringLiteral("Spanish"), QStringLiteral("es")},
+                                               {QStringLiteral("Italian"), QStringLiteral("it")},
+                                               {QStringLiteral("Dutch"), QStringLiteral("nl")},
+                                               {QStringLiteral("Brazilian Portuguese"), QStringLiteral("pt_BR")}};
     void useLanguage(const QString &language)
     {
         if (language == QLatin1String("longer words")) {
             translator = std::make_unique<LongerWords>();
-        } else if (language == QLatin1String("German")) {
+        } else if (const QString code = shippedCodes.value(language); !code.isEmpty()) {
             translator = std::make_unique<QTranslator>();
-            QVERIFY(translator->load(qEnvironmentVariable("MURK_BUILD_DIR") + QStringLiteral("/app/murkhollow_de.qm")));
+            QVERIFY(translator->load(qEnvironmentVariable("MURK_BUILD_DIR")
+                                     + QStringLiteral("/app/murkhollow_%1.qm").arg(code)));
         } else {
             return;
         }
@@ -134,7 +142,8 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<int>("timed");
         QTest::newRow("English") << QStringLiteral("English") << ShippedNames << 8;
-        QTest::newRow("German") << QStringLiteral("German") << ShippedNames << 9;
+        for (const char *language : {"German", "Spanish", "Italian", "Dutch", "Brazilian Portuguese"})
+            QTest::newRow(language) << QString::fromLatin1(language) << ShippedNames << 9;
         QTest::newRow("longer words") << QStringLiteral("longer words") << ShippedNames << 5;
         QStringList many = ShippedNames;
         for (int i = 10; i < 40; ++i)
