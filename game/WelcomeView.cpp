@@ -641,8 +641,7 @@ QString WelcomeView::headingOf(int pack) const
             ++levels;
             done += card.bestMs ? 1 : 0;
         }
-    //: A pack's heading: %1 is its title, %n how many of its %2 levels have a best time.
-    return tr("%1 · %n of %2 done", nullptr, done).arg(title, QString::number(levels));
+    return LevelCards::packHeading(title, done, levels);
 }
 
 QStringList WelcomeView::headings() const
