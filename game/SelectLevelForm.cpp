@@ -202,11 +202,11 @@ SelectLevelForm::SelectLevelForm() : FixedDialog(tr("Select a Level"), DialogSiz
     m_cmdCancel = new QPushButton(tr("Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     m_cmdCancel->setGeometry(152, CancelTop, 89, 33);
-    m_cmdLoad = new QPushButton(tr("Load"), this);
+    m_cmdLoad = new QPushButton(tr("Load", "the button that starts the level"), this);
     m_cmdLoad->setObjectName(QStringLiteral("cmdLoad"));
     m_cmdLoad->setGeometry(152, LoadTop, 89, 33);
     m_cmdLoad->setDefault(true);
-    m_cmdWatch = new QPushButton(tr("Watch"), this);
+    m_cmdWatch = new QPushButton(tr("Watch", "the button that plays the best run again"), this);
     m_cmdWatch->setObjectName(QStringLiteral("cmdWatch"));
     m_cmdWatch->setGeometry(152, WatchTop, 89, 33);
     m_cmdWatch->setToolTip(tr("Watch your best run of this level"));
@@ -272,6 +272,7 @@ void SelectLevelForm::refresh()
     for (qsizetype i = 0; i < names.size(); ++i) {
         auto *item = new QListWidgetItem(names[i], m_file1);
         const auto found = best.constFind(paths[i]);
+        //: A level's tooltip: %1 is its file name, %2 the player's best time on it.
         item->setToolTip(found != best.cend() ? tr("%1\nBest time %2").arg(names[i], formatPlayTime(*found))
                                               : names[i]);
         if (found != best.cend())

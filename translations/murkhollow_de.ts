@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Murkhollow 2&lt;/b&gt;&lt;br&gt;Version %1</source>
+        <extracomment>%1 is the program&apos;s version, such as 2.0.</extracomment>
         <translation>&lt;b&gt;Murkhollow 2&lt;/b&gt;&lt;br&gt;Version %1</translation>
     </message>
     <message>
@@ -17,7 +18,8 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>Fertig</translation>
+        <comment>the button that closes the dialog</comment>
+        <translation type="unfinished">Fertig</translation>
     </message>
 </context>
 <context>
@@ -109,12 +111,14 @@ Qts eigene Optionen (für jedes Qt-Programm gleich):
         <source>
 Try &apos;%1 --help&apos; for more.
 </source>
+        <extracomment>Below a mistake on the command line: %1 is the program&apos;s name as started, such as murkhollow.</extracomment>
         <translation>
 Mehr mit &apos;%1 --help&apos;.
 </translation>
     </message>
     <message>
         <source>Usage: %1 [options] [level]</source>
+        <extracomment>The first line of --help: %1 is the program&apos;s name as started; [options] and [level] stand for what may follow it.</extracomment>
         <translation>Aufruf: %1 [Optionen] [Level]</translation>
     </message>
     <message>
@@ -133,13 +137,20 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>&apos;%1&apos; is not a file on this computer.</source>
+        <extracomment>%1 is the level as given on the command line: a file: URL naming another computer.</extracomment>
         <translation>&apos;%1&apos; ist keine Datei auf diesem Rechner.</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <comment>the name --help gives the level file argument</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>DForm</name>
     <message>
         <source>type %1 has no picture</source>
+        <extracomment>Drawn in the picture box: %1 is the number of a wall or floor type that has no picture file.</extracomment>
         <translation>Typ %1 hat kein Bild</translation>
     </message>
     <message>
@@ -147,16 +158,8 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Twigfolk 2 Maze Designer</translation>
     </message>
     <message>
-        <source>Wall Type</source>
-        <translation>Wandtyp</translation>
-    </message>
-    <message>
         <source>Change Wall Type</source>
         <translation>Wandtyp ändern</translation>
-    </message>
-    <message>
-        <source>Floor Type</source>
-        <translation>Bodentyp</translation>
     </message>
     <message>
         <source>Change Floor Type</source>
@@ -171,24 +174,8 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <source>&amp;New Level</source>
-        <translation>&amp;Neues Level</translation>
-    </message>
-    <message>
-        <source>&amp;Save Level</source>
-        <translation>Level &amp;speichern</translation>
-    </message>
-    <message>
         <source>Save Level &amp;As...</source>
         <translation>Level speichern &amp;unter...</translation>
-    </message>
-    <message>
-        <source>&amp;Load Level</source>
-        <translation>Level la&amp;den</translation>
-    </message>
-    <message>
-        <source>&amp;Delete Level</source>
-        <translation>Level &amp;löschen</translation>
     </message>
     <message>
         <source>&amp;Recent Levels</source>
@@ -197,10 +184,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -223,10 +206,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Ziehen abbrechen</translation>
     </message>
     <message>
-        <source>&amp;View</source>
-        <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
         <source>Zoom &amp;In</source>
         <translation>&amp;Vergrößern</translation>
     </message>
@@ -243,16 +222,9 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>&amp;Unerreichbaren Boden zeigen</translation>
     </message>
     <message>
-        <source>closing the designer</source>
-        <translation>Schließen des Level-Editors</translation>
-    </message>
-    <message>
         <source>%1 - %2</source>
+        <extracomment>The designer&apos;s caption: %1 is the level&apos;s name, %2 the designer&apos;s name.</extracomment>
         <translation>%1 - %2</translation>
-    </message>
-    <message>
-        <source>This maze has changes that are not saved. Save them before %1?</source>
-        <translation>Dieses Labyrinth hat Änderungen, die nicht gespeichert sind. Vor dem %1 speichern?</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
@@ -275,44 +247,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Labyrinth prüfen</translation>
     </message>
     <message>
-        <source>making a new level</source>
-        <translation>Anlegen eines neuen Levels</translation>
-    </message>
-    <message>
         <source>Level too large to save</source>
         <translation>Level zu groß zum Speichern</translation>
     </message>
     <message>
-        <source>loading </source>
-        <translation>Laden von </translation>
-    </message>
-    <message>
-        <source>opening </source>
-        <translation>Öffnen von </translation>
-    </message>
-    <message>
-        <source>There was an error when attempting to load </source>
-        <translation>Fehler beim Laden von </translation>
-    </message>
-    <message>
         <source>Error - level not loaded!!!</source>
         <translation>Fehler - Level nicht geladen!!!</translation>
-    </message>
-    <message>
-        <source>Loaded </source>
-        <translation>Geladen: </translation>
-    </message>
-    <message>
-        <source> OK</source>
-        <translation> OK</translation>
-    </message>
-    <message>
-        <source> Loaded OK</source>
-        <translation> erfolgreich geladen</translation>
-    </message>
-    <message>
-        <source>There was an error when attempting to save </source>
-        <translation>Fehler beim Speichern von </translation>
     </message>
     <message>
         <source>Error - level not saved!!!</source>
@@ -320,6 +260,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>&amp;%1 %2</source>
+        <extracomment>A recent level in the menu: %1 is its number (the shortcut letter), %2 its name.</extracomment>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
@@ -327,52 +268,24 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Ungespeicherte Arbeit wiederherstellen?</translation>
     </message>
     <message>
-        <source>Tools</source>
-        <translation>Werkzeuge</translation>
-    </message>
-    <message>
-        <source>Toggle</source>
-        <translation>Umschalten</translation>
-    </message>
-    <message>
         <source>Turn walls into floor and floor into walls (T)</source>
         <translation>Wände zu Boden und Boden zu Wänden machen (T)</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>Wand</translation>
     </message>
     <message>
         <source>Draw walls; the right button draws floor (W)</source>
         <translation>Wände zeichnen; die rechte Maustaste zeichnet Boden (W)</translation>
     </message>
     <message>
-        <source>Floor</source>
-        <translation>Boden</translation>
-    </message>
-    <message>
         <source>Draw floor; the right button draws walls (F)</source>
         <translation>Boden zeichnen; die rechte Maustaste zeichnet Wände (F)</translation>
-    </message>
-    <message>
-        <source>Block</source>
-        <translation>Block</translation>
     </message>
     <message>
         <source>Fill a rectangle with walls; the right button with floor (R)</source>
         <translation>Ein Rechteck mit Wänden füllen; die rechte Maustaste mit Boden (R)</translation>
     </message>
     <message>
-        <source>Fill</source>
-        <translation>Füllen</translation>
-    </message>
-    <message>
         <source>Fill the connected area under the cell with walls; the right button with floor (B)</source>
         <translation>Die zusammenhängende Fläche unter dem Feld mit Wänden füllen; die rechte Maustaste mit Boden (B)</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Select a rectangle to cut, copy, delete or flip (S)</source>
@@ -408,6 +321,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>Co-Ords : %1,%2</source>
+        <extracomment>%1,%2 are the column and row of the cell under the pointer.</extracomment>
         <translation>Koord.: %1,%2</translation>
     </message>
     <message>
@@ -416,6 +330,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message numerus="yes">
         <source>Levels larger than %n cells can be edited and play-tested here, but not saved: the level file cannot hold them.</source>
+        <extracomment>%n is the largest size a level file holds, in cells across.</extracomment>
         <translation>
             <numerusform>Level, die größer als %n Feld sind, können hier bearbeitet und probegespielt, aber nicht gespeichert werden: Die Level-Datei kann sie nicht aufnehmen.</numerusform>
             <numerusform>Level, die größer als %n Felder sind, können hier bearbeitet und probegespielt, aber nicht gespeichert werden: Die Level-Datei kann sie nicht aufnehmen.</numerusform>
@@ -466,22 +381,129 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <extracomment>%1,%2 are a cell&apos;s column and row, %3 the kind of cell it holds (wall, floor, bone ...).</extracomment>
         <translation>Koord.: %1,%2 (%3)</translation>
     </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before closing the designer?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before making a new level?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before loading %1?</source>
+        <extracomment>%1 is the name of the level to be loaded.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded %1 OK</source>
+        <extracomment>%1 is the loaded level&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Loaded OK</source>
+        <comment>the title after a load</comment>
+        <extracomment>The title of the note after a load: %1 is the level&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before opening %1?</source>
+        <extracomment>%1 is the name of the level to be opened.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was an error when attempting to load %1</source>
+        <extracomment>%1 is the level&apos;s name; the reason follows on a line of its own.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was an error when attempting to save %1</source>
+        <extracomment>%1 is the level&apos;s name; the reason follows on a line of its own.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall Type</source>
+        <comment>the group of the wall picture</comment>
+        <translation type="unfinished">Wandtyp</translation>
+    </message>
+    <message>
+        <source>Floor Type</source>
+        <comment>the group of the floor picture</comment>
+        <translation type="unfinished">Bodentyp</translation>
+    </message>
+    <message>
+        <source>&amp;New Level</source>
+        <comment>a menu item</comment>
+        <translation type="unfinished">&amp;Neues Level</translation>
+    </message>
+    <message>
+        <source>&amp;Save Level</source>
+        <comment>a menu item</comment>
+        <translation type="unfinished">Level &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Load Level</source>
+        <comment>a menu item</comment>
+        <translation type="unfinished">Level la&amp;den</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Level</source>
+        <comment>a menu item</comment>
+        <translation type="unfinished">Level &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <comment>the menu</comment>
+        <translation type="unfinished">&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <comment>the menu</comment>
+        <translation type="unfinished">&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <comment>the tool bar&apos;s name</comment>
+        <translation type="unfinished">Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <comment>a drawing tool</comment>
+        <translation type="unfinished">Umschalten</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <comment>a drawing tool</comment>
+        <translation type="unfinished">Wand</translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <comment>a drawing tool</comment>
+        <translation type="unfinished">Boden</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <comment>a drawing tool</comment>
+        <translation type="unfinished">Block</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <comment>a drawing tool</comment>
+        <translation type="unfinished">Füllen</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <comment>a drawing tool</comment>
+        <translation type="unfinished">Auswählen</translation>
+    </message>
 </context>
 <context>
     <name>GForm</name>
     <message>
         <source>Level complete
 Your time %1</source>
+        <extracomment>%1 is this run&apos;s time, such as 1:05.3.</extracomment>
         <translation>Level geschafft
 Deine Zeit %1</translation>
-    </message>
-    <message>
-        <source> · best %1</source>
-        <translation> · Bestzeit %1</translation>
-    </message>
-    <message>
-        <source> · a new best!</source>
-        <translation> · neue Bestzeit!</translation>
     </message>
     <message>
         <source>Murkhollow 2</source>
@@ -526,6 +548,7 @@ Deine Zeit %1</translation>
 %2
 
 The game goes on without them; reinstalling the game brings them back.</source>
+        <extracomment>%1 is the resource folder, %2 the missing pictures, one a line.</extracomment>
         <translation>Einige Bilder des Spiels fehlen im Ressourcenordner oder können dort nicht gelesen werden
 %1
 
@@ -539,6 +562,7 @@ Das Spiel läuft ohne sie weiter; eine Neuinstallation des Spiels stellt sie wie
     </message>
     <message>
         <source>%1   ·   %2</source>
+        <extracomment>The line below the view in full screen: %1 is the window&apos;s caption, %2 the level&apos;s time so far.</extracomment>
         <translation>%1   ·   %2</translation>
     </message>
     <message>
@@ -556,24 +580,24 @@ Das Spiel läuft ohne sie weiter; eine Neuinstallation des Spiels stellt sie wie
     <message>
         <source>Replay: level complete
 Time %1</source>
+        <extracomment>%1 is the replayed run&apos;s time, such as 1:05.3.</extracomment>
         <translation>Wiederholung: Level geschafft
 Zeit %1</translation>
     </message>
     <message>
-        <source>Replay paused</source>
-        <translation>Wiederholung angehalten</translation>
-    </message>
-    <message>
         <source>Replay %1x</source>
+        <extracomment>%1 is the replay&apos;s speed: 1, 2 or 4 times.</extracomment>
         <translation>Wiederholung %1x</translation>
     </message>
     <message>
         <source>%1   ·   P: pause   ·   T: one tick   ·   1, 2, 4: speed   ·   Esc: stop</source>
+        <extracomment>%1 is &quot;Replay paused&quot; or the replay&apos;s speed (&quot;Replay 2x&quot;).</extracomment>
         <translation>%1   ·   P: Pause   ·   T: ein Takt   ·   1, 2, 4: Tempo   ·   Esc: beenden</translation>
     </message>
     <message>
         <source>This run cannot be watched.
 %1</source>
+        <extracomment>%1 is the reason, a sentence of its own.</extracomment>
         <translation>Dieser Lauf kann nicht angesehen werden.
 %1</translation>
     </message>
@@ -590,10 +614,6 @@ Zeit %1</translation>
         <translation>Der Lauf ist anders abgelaufen als aufgezeichnet und wurde deshalb beendet. Vielleicht haben sich die Spielregeln seit der Aufzeichnung geändert.</translation>
     </message>
     <message>
-        <source>Replay stopped</source>
-        <translation>Wiederholung beendet</translation>
-    </message>
-    <message>
         <source>N or Enter: the next level   ·   R: this level again   ·   V: watch your best run</source>
         <translation>N oder Eingabe: nächstes Level   ·   R: dieses Level noch einmal   ·   V: deinen besten Lauf ansehen</translation>
     </message>
@@ -608,6 +628,7 @@ Zeit %1</translation>
     <message numerus="yes">
         <source>... and %n more</source>
         <comment>missing pictures</comment>
+        <extracomment>Below the first ten missing pictures: %n is how many more are missing.</extracomment>
         <translation>
             <numerusform>... und %n weiteres</numerusform>
             <numerusform>... und %n weitere</numerusform>
@@ -681,8 +702,31 @@ Zeit %1</translation>
         <translation>Par %1</translation>
     </message>
     <message>
+        <source>Level complete
+Your time %1 · best %2 · a new best!</source>
+        <extracomment>%1 is this run&apos;s time, %2 the best time on the level, which this run has just set.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level complete
+Your time %1 · best %2</source>
+        <extracomment>%1 is this run&apos;s time, %2 the player&apos;s best time on the level.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replay paused</source>
+        <comment>a replay is a recorded run played again</comment>
+        <translation type="unfinished">Wiederholung angehalten</translation>
+    </message>
+    <message>
+        <source>Replay stopped</source>
+        <comment>a replay is a recorded run played again</comment>
+        <translation type="unfinished">Wiederholung beendet</translation>
+    </message>
+    <message>
         <source>Pack complete</source>
-        <translation>Paket geschafft</translation>
+        <comment>a pack is a set of levels played in order</comment>
+        <translation type="unfinished">Paket geschafft</translation>
     </message>
 </context>
 <context>
@@ -701,7 +745,8 @@ Zeit %1</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Fertig</translation>
+        <comment>the button that closes the dialog</comment>
+        <translation type="unfinished">Fertig</translation>
     </message>
 </context>
 <context>
@@ -848,6 +893,7 @@ Zeit %1</translation>
     </message>
     <message>
         <source>%1 cannot be used alone.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 kann nicht allein verwendet werden.</translation>
     </message>
     <message>
@@ -860,6 +906,7 @@ Zeit %1</translation>
     </message>
     <message>
         <source>%1 is taken by the window: after a completed level it starts the next one.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 ist vom Fenster belegt: Nach einem geschafften Level startet damit das nächste.</translation>
     </message>
     <message>
@@ -872,22 +919,27 @@ Zeit %1</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it stops a replay.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 ist vom Fenster belegt: Damit wird eine Wiederholung beendet.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it plays a replay one tick at a time.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 ist vom Fenster belegt: Damit läuft eine Wiederholung Takt für Takt.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it sets the speed of a replay.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 ist vom Fenster belegt: Damit wird das Tempo einer Wiederholung eingestellt.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it pauses and resumes a replay.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 ist vom Fenster belegt: Damit wird eine Wiederholung angehalten und fortgesetzt.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it shows the whole maze.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 ist vom Fenster belegt: Damit wird das ganze Labyrinth gezeigt.</translation>
     </message>
     <message>
@@ -896,39 +948,46 @@ Zeit %1</translation>
         <translation>%1 ist schon eine Taste für „%2“.</translation>
     </message>
     <message>
-        <source>Walk up</source>
-        <translation>Nach oben laufen</translation>
-    </message>
-    <message>
-        <source>Walk right</source>
-        <translation>Nach rechts laufen</translation>
-    </message>
-    <message>
-        <source>Walk down</source>
-        <translation>Nach unten laufen</translation>
-    </message>
-    <message>
-        <source>Walk left</source>
-        <translation>Nach links laufen</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <comment>the game&apos;s action: pause and resume</comment>
         <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Walk up</source>
+        <comment>the game&apos;s action</comment>
+        <translation type="unfinished">Nach oben laufen</translation>
+    </message>
+    <message>
+        <source>Walk right</source>
+        <comment>the game&apos;s action</comment>
+        <translation type="unfinished">Nach rechts laufen</translation>
+    </message>
+    <message>
+        <source>Walk down</source>
+        <comment>the game&apos;s action</comment>
+        <translation type="unfinished">Nach unten laufen</translation>
+    </message>
+    <message>
+        <source>Walk left</source>
+        <comment>the game&apos;s action</comment>
+        <translation type="unfinished">Nach links laufen</translation>
     </message>
 </context>
 <context>
     <name>LevelChecks</name>
     <message>
         <source>The floor is split into %1 parts that do not connect: a bone or the player could be placed where it cannot be reached.</source>
+        <extracomment>%1 is how many parts the floor falls into (2 or more).</extracomment>
         <translation>Der Boden ist in %1 Teile geteilt, die nicht verbunden sind: Ein Knochen oder der Spieler könnte an einer unerreichbaren Stelle platziert werden.</translation>
     </message>
     <message>
         <source>There are %1 floor cells but the bones, ghosts and player need %2: the level cannot be played.</source>
+        <extracomment>%1 is the number of floor cells the objects may stand on, %2 how many the level&apos;s objects need.</extracomment>
         <translation>Es gibt %1 Bodenfelder, aber Knochen, Geister und Spieler brauchen %2: Das Level kann nicht gespielt werden.</translation>
     </message>
     <message>
         <source>The maze is open at its unseen edge: the player can walk out of the shown maze into cell %1,%2. Close it with a wall on the last shown row or column.</source>
+        <extracomment>%1,%2 are the column and row of the cell outside the shown maze.</extracomment>
         <translation>Das Labyrinth ist an seinem unsichtbaren Rand offen: Der Spieler kann aus dem gezeigten Labyrinth in das Feld %1,%2 hinauslaufen. Schließe es mit einer Wand in der letzten gezeigten Zeile oder Spalte.</translation>
     </message>
     <message>
@@ -946,10 +1005,6 @@ Zeit %1</translation>
 </context>
 <context>
     <name>LevelFactsPanel</name>
-    <message>
-        <source>Level Facts</source>
-        <translation>Level-Fakten</translation>
-    </message>
     <message>
         <source>A floor cell counts as seen when a ghost on another floor cell in its row or column, at most six cells away with no wall between, could look its way. Only a floor cell walled in on all four sides is hidden from every ghost.</source>
         <translation>Ein Bodenfeld gilt als gesehen, wenn ein Geist auf einem anderen Bodenfeld in seiner Zeile oder Spalte, höchstens sechs Felder entfernt und ohne Wand dazwischen, in seine Richtung blicken könnte. Nur ein Bodenfeld, das auf allen vier Seiten ummauert ist, bleibt jedem Geist verborgen.</translation>
@@ -999,6 +1054,11 @@ Zeit %1</translation>
             <numerusform>Längste Sackgasse: %n Feld, endet bei %1,%2</numerusform>
             <numerusform>Längste Sackgasse: %n Felder, endet bei %1,%2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Level Facts</source>
+        <comment>the group of facts about the level</comment>
+        <translation type="unfinished">Level-Fakten</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1136,7 @@ Zeit %1</translation>
     <name>LevelFolders</name>
     <message>
         <source>The last save of %1 was cut short and left the file half written. The level is back as it was before that save.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
         <translation>Das letzte Speichern von %1 wurde abgebrochen und hat die Datei halb geschrieben zurückgelassen. Das Level ist wieder so, wie es vor diesem Speichern war.</translation>
     </message>
     <message>
@@ -1108,10 +1169,6 @@ Zeit %1</translation>
 <context>
     <name>NewLevelForm</name>
     <message>
-        <source>New Level</source>
-        <translation>Neues Level</translation>
-    </message>
-    <message>
         <source>Size of level :</source>
         <translation>Levelgröße:</translation>
     </message>
@@ -1128,8 +1185,14 @@ Zeit %1</translation>
         <translation>Ungültige Labyrinthgröße eingegeben, bitte eine ganze Zahl zwischen 10 und 200 wählen</translation>
     </message>
     <message>
+        <source>New Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation type="unfinished">Neues Level</translation>
+    </message>
+    <message>
         <source>Muff Up!</source>
-        <translation>Vermasselt!</translation>
+        <comment>a playful title for a mistake: oops</comment>
+        <translation type="unfinished">Vermasselt!</translation>
     </message>
 </context>
 <context>
@@ -1141,11 +1204,50 @@ Zeit %1</translation>
     </message>
 </context>
 <context>
-    <name>RecordsForm</name>
+    <name>QCommandLineParser</name>
     <message>
-        <source>Records</source>
-        <translation>Bestzeiten</translation>
+        <source>Displays help on commandline options.</source>
+        <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is the option as typed, without its dashes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>%1 is the options as typed, without their dashes, separated by commas.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordsForm</name>
     <message>
         <source>Level</source>
         <comment>the column of level names in the records</comment>
@@ -1167,11 +1269,6 @@ Zeit %1</translation>
         <translation>Geschaffte Level:</translation>
     </message>
     <message>
-        <source>Catches:</source>
-        <extracomment>How often a ghost caught the player, over all play.</extracomment>
-        <translation>Erwischt:</translation>
-    </message>
-    <message>
         <source>Time played:</source>
         <extracomment>Hours, minutes and seconds of play over all levels, pauses not counted.</extracomment>
         <translation>Spielzeit:</translation>
@@ -1186,12 +1283,24 @@ Zeit %1</translation>
         <translation>noch nicht geschafft</translation>
     </message>
     <message>
-        <source>Watch</source>
-        <translation>Ansehen</translation>
-    </message>
-    <message>
         <source>Watch your best run of this level</source>
         <translation>Deinen besten Lauf in diesem Level ansehen</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <comment>the dialog&apos;s title: best times and totals</comment>
+        <translation type="unfinished">Bestzeiten</translation>
+    </message>
+    <message>
+        <source>Catches:</source>
+        <comment>a total of the records</comment>
+        <extracomment>How often a ghost caught the player, over all play.</extracomment>
+        <translation type="unfinished">Erwischt:</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <comment>the button that plays the best run again</comment>
+        <translation type="unfinished">Ansehen</translation>
     </message>
 </context>
 <context>
@@ -1206,10 +1315,12 @@ Zeit %1</translation>
     </message>
     <message>
         <source>The level %1 it was recorded on is no longer there.</source>
+        <extracomment>%1 is the name of the level the run was recorded on.</extracomment>
         <translation>Das Level %1, auf dem er aufgezeichnet wurde, gibt es nicht mehr.</translation>
     </message>
     <message>
         <source>The level %1 has changed since the run was recorded, so the run would not play the same on it.</source>
+        <extracomment>%1 is the name of the level the run was recorded on.</extracomment>
         <translation>Das Level %1 hat sich seit der Aufzeichnung geändert, deshalb liefe der Lauf darauf anders ab.</translation>
     </message>
 </context>
@@ -1243,40 +1354,12 @@ Zeit %1</translation>
         <translation>Level zu groß zum Speichern</translation>
     </message>
     <message>
-        <source>Save Level</source>
-        <translation>Level speichern</translation>
-    </message>
-    <message>
         <source>Filename :</source>
         <translation>Dateiname:</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>File name : </source>
-        <translation>Dateiname: </translation>
-    </message>
-    <message>
-        <source>Load Level</source>
-        <translation>Level laden</translation>
-    </message>
-    <message>
-        <source>Delete Level</source>
-        <translation>Level löschen</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Laden</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
     </message>
     <message>
         <source>A level name cannot contain / \ : or control characters, nor be . or ..</source>
@@ -1300,6 +1383,7 @@ Zeit %1</translation>
     </message>
     <message>
         <source>A level name can be at most %1 letters long (fewer with accents or other scripts); this one is too long for a file name</source>
+        <extracomment>%1 is the most bytes a name may take, which is as many letters of A to Z.</extracomment>
         <translation>Ein Levelname darf höchstens %1 Zeichen lang sein (weniger mit Akzenten oder anderen Schriften); dieser ist für einen Dateinamen zu lang</translation>
     </message>
     <message>
@@ -1316,34 +1400,21 @@ Zeit %1</translation>
     </message>
     <message>
         <source>A level named %1 already exists. Replace it?</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
         <translation>Ein Level namens %1 gibt es bereits. Ersetzen?</translation>
-    </message>
-    <message>
-        <source>Replace Level?</source>
-        <translation>Level ersetzen?</translation>
-    </message>
-    <message>
-        <source>There was an error when attempting to save </source>
-        <translation>Fehler beim Speichern von </translation>
     </message>
     <message>
         <source>Error - level not saved!!!</source>
         <translation>Fehler - Level nicht gespeichert!!!</translation>
     </message>
     <message>
-        <source>Saved </source>
-        <translation>Gespeichert: </translation>
-    </message>
-    <message>
-        <source> OK</source>
-        <translation> OK</translation>
-    </message>
-    <message>
         <source>It is in %1, your own levels folder.</source>
+        <extracomment>A second line below &quot;Saved ... OK&quot;: %1 is the folder the level was saved in.</extracomment>
         <translation>Es liegt in %1, deinem eigenen Level-Ordner.</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened. Overwrite it?</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
         <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert. Überschreiben?</translation>
     </message>
     <message>
@@ -1360,6 +1431,7 @@ Zeit %1</translation>
     </message>
     <message>
         <source>%1 comes with the game and cannot be deleted. Only the levels you saved yourself can be deleted.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
         <translation>%1 gehört zum Spiel und kann nicht gelöscht werden. Nur selbst gespeicherte Level können gelöscht werden.</translation>
     </message>
     <message>
@@ -1367,16 +1439,74 @@ Zeit %1</translation>
         <translation>Level nicht gelöscht</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete </source>
-        <translation>Wirklich löschen: </translation>
+        <source>Cannot load without a file name</source>
+        <translation>Laden ohne Dateinamen nicht möglich</translation>
+    </message>
+    <message>
+        <source>File name : %1</source>
+        <extracomment>Above the name box, with the name as typed so far.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was an error when attempting to save %1</source>
+        <extracomment>%1 is the level&apos;s name; the reason follows on a line of its own.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1 OK</source>
+        <extracomment>%1 is the name the level was saved under.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 OK</source>
+        <comment>the title after a save</comment>
+        <extracomment>The title of the note after a save: %1 is the level&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1?</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation type="unfinished">Level speichern</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>the button</comment>
+        <translation type="unfinished">Speichern</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation type="unfinished">Level laden</translation>
+    </message>
+    <message>
+        <source>Delete Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation type="unfinished">Level löschen</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <comment>the button</comment>
+        <translation type="unfinished">Laden</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>the button</comment>
+        <translation type="unfinished">Löschen</translation>
+    </message>
+    <message>
+        <source>Replace Level?</source>
+        <comment>a question&apos;s title</comment>
+        <translation type="unfinished">Level ersetzen?</translation>
     </message>
     <message>
         <source>Delete Level?</source>
-        <translation>Level löschen?</translation>
-    </message>
-    <message>
-        <source>Cannot load without a file name</source>
-        <translation>Laden ohne Dateinamen nicht möglich</translation>
+        <comment>a question&apos;s title</comment>
+        <translation type="unfinished">Level löschen?</translation>
     </message>
 </context>
 <context>
@@ -1390,16 +1520,13 @@ Zeit %1</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Load</source>
-        <translation>Laden</translation>
-    </message>
-    <message>
         <source>Every bone, every maze. Mind the ghosts&apos; eyes!</source>
         <translation>Jeder Knochen, jedes Labyrinth. Hüte dich vor den Augen der Geister!</translation>
     </message>
     <message>
         <source>%1
 Best time %2</source>
+        <extracomment>A level&apos;s tooltip: %1 is its file name, %2 the player&apos;s best time on it.</extracomment>
         <translation>%1
 Bestzeit %2</translation>
     </message>
@@ -1428,12 +1555,18 @@ Bestzeit %2</translation>
         <translation>Level zu klein zum Spielen</translation>
     </message>
     <message>
-        <source>Watch</source>
-        <translation>Ansehen</translation>
-    </message>
-    <message>
         <source>Watch your best run of this level</source>
         <translation>Deinen besten Lauf in diesem Level ansehen</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <comment>the button that starts the level</comment>
+        <translation type="unfinished">Laden</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <comment>the button that plays the best run again</comment>
+        <translation type="unfinished">Ansehen</translation>
     </message>
 </context>
 <context>
@@ -1526,12 +1659,9 @@ Bestzeit %2</translation>
         <translation>Stan&amp;dardtasten</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <comment>a volume in per cent</comment>
+        <extracomment>%1 is the volume, 0 to 100.</extracomment>
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
@@ -1543,12 +1673,18 @@ Bestzeit %2</translation>
         <source>No sound can be heard: the sound device was lost.</source>
         <translation>Es ist kein Ton zu hören: Das Audiogerät ist verloren gegangen.</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <comment>the button that closes the dialog</comment>
+        <translation type="unfinished">Fertig</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeView</name>
     <message>
         <source>%1
 Cannot be read: %2</source>
+        <extracomment>A card&apos;s tooltip: %1 is the level&apos;s file name, %2 why it cannot be read.</extracomment>
         <translation>%1
 Nicht lesbar: %2</translation>
     </message>
@@ -1589,6 +1725,7 @@ Nicht lesbar: %2</translation>
     <message>
         <source>%1 %2</source>
         <comment>a tick, then the best time</comment>
+        <extracomment>%1 is a tick, %2 the best time (&quot;Best 1:05.3&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -1612,6 +1749,7 @@ Nicht lesbar: %2</translation>
 Start it from a desktop session, or on a machine without one run it under a
 virtual display:  xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1
 </source>
+        <extracomment>%1 is the program&apos;s path as started, such as ./murkhollow.</extracomment>
         <translation>Murkhollow 2 braucht eine grafische Arbeitsumgebung, und es wurde keine gefunden (DISPLAY ist nicht gesetzt).
 Starte es aus einer Desktop-Sitzung, oder führe es auf einem Rechner ohne eine solche
 unter einem virtuellen Bildschirm aus:  xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1
