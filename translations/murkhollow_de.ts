@@ -19,7 +19,7 @@
     <message>
         <source>Done</source>
         <comment>the button that closes the dialog</comment>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -73,7 +73,7 @@ Exit status:
         <translation>
 Rückgabewert:
   0  das Programm endete normal (oder zeigte Hilfe oder Version)
-  1  es konnte nicht starten: keine grafische Oberfläche gefunden
+  1  es konnte nicht starten: keine grafische Arbeitsumgebung gefunden
   2  die Befehlszeile war falsch
 </translation>
     </message>
@@ -87,7 +87,7 @@ Qt&apos;s own options (the same for every Qt program):
   -qwindowtitle &lt;title&gt;       the first window&apos;s caption
 </source>
         <translation>
-Qts eigene Optionen (für jedes Qt-Programm gleich):
+Die Optionen von Qt selbst (für jedes Qt-Programm gleich):
   -platform &lt;name&gt;            das Fenstersystem-Plugin, etwa xcb, wayland oder offscreen
   -style &lt;name&gt;               der Widget-Stil, etwa Fusion
   -reverse                    ordnet die Fenster von rechts nach links an
@@ -113,7 +113,7 @@ Try &apos;%1 --help&apos; for more.
 </source>
         <extracomment>Below a mistake on the command line: %1 is the program&apos;s name as started, such as murkhollow.</extracomment>
         <translation>
-Mehr mit &apos;%1 --help&apos;.
+Mehr dazu mit „%1 --help“.
 </translation>
     </message>
     <message>
@@ -127,7 +127,7 @@ This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
         <translation>Lizenz GPL-3.0-or-later: GNU GPL Version 3 oder neuer &lt;https://gnu.org/licenses/gpl.html&gt;.
-Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Dies ist freie Software: Du darfst sie ändern und weitergeben.
 Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 </translation>
     </message>
@@ -138,12 +138,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>&apos;%1&apos; is not a file on this computer.</source>
         <extracomment>%1 is the level as given on the command line: a file: URL naming another computer.</extracomment>
-        <translation>&apos;%1&apos; ist keine Datei auf diesem Rechner.</translation>
+        <translation>„%1“ ist keine Datei auf diesem Rechner.</translation>
     </message>
     <message>
         <source>level</source>
         <comment>the name --help gives the level file argument</comment>
-        <translation type="unfinished"></translation>
+        <translation>Level</translation>
     </message>
 </context>
 <context>
@@ -155,7 +155,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>Twigfolk 2 Maze Designer</source>
-        <translation>Twigfolk 2 Maze Designer</translation>
+        <translation>Murkhollow 2 Level-Editor</translation>
     </message>
     <message>
         <source>Change Wall Type</source>
@@ -175,7 +175,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>Save Level &amp;As...</source>
-        <translation>Level speichern &amp;unter...</translation>
+        <translation>Level speichern &amp;unter…</translation>
     </message>
     <message>
         <source>&amp;Recent Levels</source>
@@ -232,7 +232,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>This maze has too little floor for its bones, ghosts and player, so it cannot be played. Clear some walls first.</source>
-        <translation>Dieses Labyrinth hat zu wenig Boden für seine Knochen, Geister und den Spieler und kann daher nicht gespielt werden. Entferne zuerst einige Wände.</translation>
+        <translation>Dieses Labyrinth hat zu wenig Boden für seine Knochen, Geister und die Spielfigur und kann daher nicht gespielt werden. Entferne zuerst einige Wände.</translation>
     </message>
     <message>
         <source>Maze too small to play</source>
@@ -383,117 +383,117 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>This maze has changes that are not saved. Save them before closing the designer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Labyrinth hat Änderungen, die nicht gespeichert sind. Vor dem Schließen des Level-Editors speichern?</translation>
     </message>
     <message>
         <source>This maze has changes that are not saved. Save them before making a new level?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Labyrinth hat Änderungen, die nicht gespeichert sind. Vor dem Anlegen eines neuen Levels speichern?</translation>
     </message>
     <message>
         <source>This maze has changes that are not saved. Save them before loading %1?</source>
         <extracomment>%1 is the name of the level to be loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Labyrinth hat Änderungen, die nicht gespeichert sind. Vor dem Laden von %1 speichern?</translation>
     </message>
     <message>
         <source>Loaded %1 OK</source>
         <extracomment>%1 is the loaded level&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde geladen.</translation>
     </message>
     <message>
         <source>%1 Loaded OK</source>
         <comment>the title after a load</comment>
         <extracomment>The title of the note after a load: %1 is the level&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 geladen</translation>
     </message>
     <message>
         <source>This maze has changes that are not saved. Save them before opening %1?</source>
         <extracomment>%1 is the name of the level to be opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Labyrinth hat Änderungen, die nicht gespeichert sind. Vor dem Öffnen von %1 speichern?</translation>
     </message>
     <message>
         <source>There was an error when attempting to load %1</source>
         <extracomment>%1 is the level&apos;s name; the reason follows on a line of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden von %1</translation>
     </message>
     <message>
         <source>There was an error when attempting to save %1</source>
         <extracomment>%1 is the level&apos;s name; the reason follows on a line of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern von %1</translation>
     </message>
     <message>
         <source>Wall Type</source>
         <comment>the group of the wall picture</comment>
-        <translation type="unfinished">Wandtyp</translation>
+        <translation>Wandtyp</translation>
     </message>
     <message>
         <source>Floor Type</source>
         <comment>the group of the floor picture</comment>
-        <translation type="unfinished">Bodentyp</translation>
+        <translation>Bodentyp</translation>
     </message>
     <message>
         <source>&amp;New Level</source>
         <comment>a menu item</comment>
-        <translation type="unfinished">&amp;Neues Level</translation>
+        <translation>&amp;Neues Level</translation>
     </message>
     <message>
         <source>&amp;Save Level</source>
         <comment>a menu item</comment>
-        <translation type="unfinished">Level &amp;speichern</translation>
+        <translation>Level &amp;speichern</translation>
     </message>
     <message>
         <source>&amp;Load Level</source>
         <comment>a menu item</comment>
-        <translation type="unfinished">Level la&amp;den</translation>
+        <translation>Level la&amp;den</translation>
     </message>
     <message>
         <source>&amp;Delete Level</source>
         <comment>a menu item</comment>
-        <translation type="unfinished">Level &amp;löschen</translation>
+        <translation>Level &amp;löschen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <comment>the menu</comment>
-        <translation type="unfinished">&amp;Bearbeiten</translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;View</source>
         <comment>the menu</comment>
-        <translation type="unfinished">&amp;Ansicht</translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Tools</source>
         <comment>the tool bar&apos;s name</comment>
-        <translation type="unfinished">Werkzeuge</translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>Toggle</source>
         <comment>a drawing tool</comment>
-        <translation type="unfinished">Umschalten</translation>
+        <translation>Umschalten</translation>
     </message>
     <message>
         <source>Wall</source>
         <comment>a drawing tool</comment>
-        <translation type="unfinished">Wand</translation>
+        <translation>Wand</translation>
     </message>
     <message>
         <source>Floor</source>
         <comment>a drawing tool</comment>
-        <translation type="unfinished">Boden</translation>
+        <translation>Boden</translation>
     </message>
     <message>
         <source>Block</source>
         <comment>a drawing tool</comment>
-        <translation type="unfinished">Block</translation>
+        <translation>Block</translation>
     </message>
     <message>
         <source>Fill</source>
         <comment>a drawing tool</comment>
-        <translation type="unfinished">Füllen</translation>
+        <translation>Füllen</translation>
     </message>
     <message>
         <source>Select</source>
         <comment>a drawing tool</comment>
-        <translation type="unfinished">Auswählen</translation>
+        <translation>Auswählen</translation>
     </message>
 </context>
 <context>
@@ -587,7 +587,7 @@ Zeit %1</translation>
     <message>
         <source>Replay %1x</source>
         <extracomment>%1 is the replay&apos;s speed: 1, 2 or 4 times.</extracomment>
-        <translation>Wiederholung %1x</translation>
+        <translation>Wiederholung %1×</translation>
     </message>
     <message>
         <source>%1   ·   P: pause   ·   T: one tick   ·   1, 2, 4: speed   ·   Esc: stop</source>
@@ -630,8 +630,8 @@ Zeit %1</translation>
         <comment>missing pictures</comment>
         <extracomment>Below the first ten missing pictures: %n is how many more are missing.</extracomment>
         <translation>
-            <numerusform>... und %n weiteres</numerusform>
-            <numerusform>... und %n weitere</numerusform>
+            <numerusform>… und %n weiteres</numerusform>
+            <numerusform>… und %n weitere</numerusform>
         </translation>
     </message>
     <message>
@@ -679,7 +679,7 @@ Zeit %1</translation>
     <message>
         <source>Every level of %1 is done.</source>
         <extracomment>The first line of the summary after the last level of a pack: %1 the pack&apos;s title.</extracomment>
-        <translation>Jedes Level von %1 ist geschafft.</translation>
+        <translation>Alle Level von „%1“ sind geschafft.</translation>
     </message>
     <message>
         <source>%1: best %2</source>
@@ -705,28 +705,30 @@ Zeit %1</translation>
         <source>Level complete
 Your time %1 · best %2 · a new best!</source>
         <extracomment>%1 is this run&apos;s time, %2 the best time on the level, which this run has just set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Level geschafft
+Deine Zeit %1 · Bestzeit %2 · neue Bestzeit!</translation>
     </message>
     <message>
         <source>Level complete
 Your time %1 · best %2</source>
         <extracomment>%1 is this run&apos;s time, %2 the player&apos;s best time on the level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Level geschafft
+Deine Zeit %1 · Bestzeit %2</translation>
     </message>
     <message>
         <source>Replay paused</source>
         <comment>a replay is a recorded run played again</comment>
-        <translation type="unfinished">Wiederholung angehalten</translation>
+        <translation>Wiederholung angehalten</translation>
     </message>
     <message>
         <source>Replay stopped</source>
         <comment>a replay is a recorded run played again</comment>
-        <translation type="unfinished">Wiederholung beendet</translation>
+        <translation>Wiederholung beendet</translation>
     </message>
     <message>
         <source>Pack complete</source>
         <comment>a pack is a set of levels played in order</comment>
-        <translation type="unfinished">Paket geschafft</translation>
+        <translation>Paket geschafft</translation>
     </message>
 </context>
 <context>
@@ -746,7 +748,7 @@ Your time %1 · best %2</source>
     <message>
         <source>Done</source>
         <comment>the button that closes the dialog</comment>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -785,7 +787,7 @@ Your time %1 · best %2</source>
     </message>
     <message>
         <source>Normal: just placed, it drifts your way now and then.</source>
-        <translation>Normal: Gerade erst aufgetaucht, treibt er ab und zu auf dich zu.</translation>
+        <translation>Ruhig: Gerade erst aufgetaucht, treibt er ab und zu auf dich zu.</translation>
     </message>
     <message>
         <source>Alert: it has seen you and comes straight on.</source>
@@ -955,22 +957,22 @@ Your time %1 · best %2</source>
     <message>
         <source>Walk up</source>
         <comment>the game&apos;s action</comment>
-        <translation type="unfinished">Nach oben laufen</translation>
+        <translation>Nach oben laufen</translation>
     </message>
     <message>
         <source>Walk right</source>
         <comment>the game&apos;s action</comment>
-        <translation type="unfinished">Nach rechts laufen</translation>
+        <translation>Nach rechts laufen</translation>
     </message>
     <message>
         <source>Walk down</source>
         <comment>the game&apos;s action</comment>
-        <translation type="unfinished">Nach unten laufen</translation>
+        <translation>Nach unten laufen</translation>
     </message>
     <message>
         <source>Walk left</source>
         <comment>the game&apos;s action</comment>
-        <translation type="unfinished">Nach links laufen</translation>
+        <translation>Nach links laufen</translation>
     </message>
 </context>
 <context>
@@ -978,17 +980,17 @@ Your time %1 · best %2</source>
     <message>
         <source>The floor is split into %1 parts that do not connect: a bone or the player could be placed where it cannot be reached.</source>
         <extracomment>%1 is how many parts the floor falls into (2 or more).</extracomment>
-        <translation>Der Boden ist in %1 Teile geteilt, die nicht verbunden sind: Ein Knochen oder der Spieler könnte an einer unerreichbaren Stelle platziert werden.</translation>
+        <translation>Der Boden ist in %1 Teile geteilt, die nicht verbunden sind: Ein Knochen oder die Spielfigur könnte an einer unerreichbaren Stelle platziert werden.</translation>
     </message>
     <message>
         <source>There are %1 floor cells but the bones, ghosts and player need %2: the level cannot be played.</source>
         <extracomment>%1 is the number of floor cells the objects may stand on, %2 how many the level&apos;s objects need.</extracomment>
-        <translation>Es gibt %1 Bodenfelder, aber Knochen, Geister und Spieler brauchen %2: Das Level kann nicht gespielt werden.</translation>
+        <translation>Es gibt %1 Bodenfelder, aber Knochen, Geister und Spielfigur brauchen %2: Das Level kann nicht gespielt werden.</translation>
     </message>
     <message>
         <source>The maze is open at its unseen edge: the player can walk out of the shown maze into cell %1,%2. Close it with a wall on the last shown row or column.</source>
         <extracomment>%1,%2 are the column and row of the cell outside the shown maze.</extracomment>
-        <translation>Das Labyrinth ist an seinem unsichtbaren Rand offen: Der Spieler kann aus dem gezeigten Labyrinth in das Feld %1,%2 hinauslaufen. Schließe es mit einer Wand in der letzten gezeigten Zeile oder Spalte.</translation>
+        <translation>Das Labyrinth ist an seinem unsichtbaren Rand offen: Die Spielfigur kann aus dem gezeigten Labyrinth in das Feld %1,%2 hinauslaufen. Schließe es mit einer Wand in der letzten gezeigten Zeile oder Spalte.</translation>
     </message>
     <message>
         <source>Play it anyway?</source>
@@ -1011,7 +1013,7 @@ Your time %1 · best %2</source>
     </message>
     <message>
         <source>A dead end runs from a cell with one way out, along the corridor behind it, to the first cell with three or more ways. A ghost there leaves the player no way past.</source>
-        <translation>Eine Sackgasse reicht von einem Feld mit nur einem Ausgang den Gang entlang bis zum ersten Feld mit drei oder mehr Wegen. Ein Geist darin lässt dich nicht vorbei.</translation>
+        <translation>Eine Sackgasse reicht von einem Feld mit nur einem Ausgang den Gang entlang bis zum ersten Feld mit drei oder mehr Wegen. Ein Geist darin lässt die Spielfigur nicht vorbei.</translation>
     </message>
     <message numerus="yes">
         <source>Bones: %n</source>
@@ -1058,7 +1060,7 @@ Your time %1 · best %2</source>
     <message>
         <source>Level Facts</source>
         <comment>the group of facts about the level</comment>
-        <translation type="unfinished">Level-Fakten</translation>
+        <translation>Level-Fakten</translation>
     </message>
 </context>
 <context>
@@ -1077,7 +1079,7 @@ Your time %1 · best %2</source>
     </message>
     <message>
         <source>The file is shorter than its level size needs.</source>
-        <translation>Die Datei ist kürzer, als es ihre Levelgröße erfordert.</translation>
+        <translation>Die Datei ist kürzer, als es ihre Level-Größe erfordert.</translation>
     </message>
     <message>
         <source>The level is larger than 180 cells, which the file format cannot hold.</source>
@@ -1170,7 +1172,7 @@ Your time %1 · best %2</source>
     <name>NewLevelForm</name>
     <message>
         <source>Size of level :</source>
-        <translation>Levelgröße:</translation>
+        <translation>Level-Größe:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1187,12 +1189,12 @@ Your time %1 · best %2</source>
     <message>
         <source>New Level</source>
         <comment>the dialog&apos;s title</comment>
-        <translation type="unfinished">Neues Level</translation>
+        <translation>Neues Level</translation>
     </message>
     <message>
         <source>Muff Up!</source>
         <comment>a playful title for a mistake: oops</comment>
-        <translation type="unfinished">Vermasselt!</translation>
+        <translation>Vermasselt!</translation>
     </message>
 </context>
 <context>
@@ -1207,43 +1209,43 @@ Your time %1 · best %2</source>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zu den Optionen der Befehlszeile zeigen.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe samt den Optionen von Qt zeigen.</translation>
     </message>
     <message>
         <source>Displays version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version zeigen.</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:</translation>
     </message>
     <message>
         <source>Arguments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumente:</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>%1 is the option as typed, without its dashes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Option „%1“.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <extracomment>%1 is the options as typed, without their dashes, separated by commas.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Optionen: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <extracomment>%1 is an option as typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nach „%1“ fehlt der Wert.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <extracomment>%1 is an option as typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
     </message>
 </context>
 <context>
@@ -1289,18 +1291,18 @@ Your time %1 · best %2</source>
     <message>
         <source>Records</source>
         <comment>the dialog&apos;s title: best times and totals</comment>
-        <translation type="unfinished">Bestzeiten</translation>
+        <translation>Bestzeiten</translation>
     </message>
     <message>
         <source>Catches:</source>
         <comment>a total of the records</comment>
         <extracomment>How often a ghost caught the player, over all play.</extracomment>
-        <translation type="unfinished">Erwischt:</translation>
+        <translation>Mal erwischt:</translation>
     </message>
     <message>
         <source>Watch</source>
         <comment>the button that plays the best run again</comment>
-        <translation type="unfinished">Ansehen</translation>
+        <translation>Ansehen</translation>
     </message>
 </context>
 <context>
@@ -1363,28 +1365,28 @@ Your time %1 · best %2</source>
     </message>
     <message>
         <source>A level name cannot contain / \ : or control characters, nor be . or ..</source>
-        <translation>Ein Levelname darf weder / \ : noch Steuerzeichen enthalten und nicht . oder .. sein</translation>
+        <translation>Ein Level-Name darf weder / \ : noch Steuerzeichen enthalten und nicht . oder .. sein</translation>
     </message>
     <message>
         <source>A level name cannot contain &lt; &gt; &quot; | ? or *</source>
-        <translation>Ein Levelname darf nicht &lt; &gt; &quot; | ? oder * enthalten</translation>
+        <translation>Ein Level-Name darf keines der Zeichen &lt; &gt; &quot; | ? * enthalten</translation>
     </message>
     <message>
         <source>A level name cannot start with a dot: the level would be hidden from the list</source>
-        <translation>Ein Levelname darf nicht mit einem Punkt beginnen: Das Level wäre in der Liste nicht zu sehen</translation>
+        <translation>Ein Level-Name darf nicht mit einem Punkt beginnen: Das Level wäre in der Liste nicht zu sehen</translation>
     </message>
     <message>
         <source>A level name cannot end with a dot or a space</source>
-        <translation>Ein Levelname darf nicht auf einen Punkt oder ein Leerzeichen enden</translation>
+        <translation>Ein Level-Name darf nicht auf einen Punkt oder ein Leerzeichen enden</translation>
     </message>
     <message>
         <source>A level name cannot be a device name: CON, PRN, AUX, NUL, COM1 to COM9 or LPT1 to LPT9</source>
-        <translation>Ein Levelname darf kein Gerätename sein: CON, PRN, AUX, NUL, COM1 bis COM9 oder LPT1 bis LPT9</translation>
+        <translation>Ein Level-Name darf kein Gerätename sein: CON, PRN, AUX, NUL, COM1 bis COM9 oder LPT1 bis LPT9</translation>
     </message>
     <message>
         <source>A level name can be at most %1 letters long (fewer with accents or other scripts); this one is too long for a file name</source>
         <extracomment>%1 is the most bytes a name may take, which is as many letters of A to Z.</extracomment>
-        <translation>Ein Levelname darf höchstens %1 Zeichen lang sein (weniger mit Akzenten oder anderen Schriften); dieser ist für einen Dateinamen zu lang</translation>
+        <translation>Ein Level-Name darf höchstens %1 Zeichen lang sein (weniger mit Akzenten oder anderen Schriften); dieser ist für einen Dateinamen zu lang</translation>
     </message>
     <message>
         <source>Please type in a file name first</source>
@@ -1432,7 +1434,7 @@ Your time %1 · best %2</source>
     <message>
         <source>%1 comes with the game and cannot be deleted. Only the levels you saved yourself can be deleted.</source>
         <extracomment>%1 is the level&apos;s name.</extracomment>
-        <translation>%1 gehört zum Spiel und kann nicht gelöscht werden. Nur selbst gespeicherte Level können gelöscht werden.</translation>
+        <translation>%1 gehört zum Spiel und kann nicht gelöscht werden. Nur Level, die du selbst gespeichert hast, können gelöscht werden.</translation>
     </message>
     <message>
         <source>Level not deleted</source>
@@ -1445,68 +1447,68 @@ Your time %1 · best %2</source>
     <message>
         <source>File name : %1</source>
         <extracomment>Above the name box, with the name as typed so far.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname: %1</translation>
     </message>
     <message>
         <source>There was an error when attempting to save %1</source>
         <extracomment>%1 is the level&apos;s name; the reason follows on a line of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern von %1</translation>
     </message>
     <message>
         <source>Saved %1 OK</source>
         <extracomment>%1 is the name the level was saved under.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde gespeichert.</translation>
     </message>
     <message>
         <source>%1 OK</source>
         <comment>the title after a save</comment>
         <extracomment>The title of the note after a save: %1 is the level&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 gespeichert</translation>
     </message>
     <message>
         <source>Are you sure you want to delete %1?</source>
         <extracomment>%1 is the level&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Möchtest du %1 wirklich löschen?</translation>
     </message>
     <message>
         <source>Save Level</source>
         <comment>the dialog&apos;s title</comment>
-        <translation type="unfinished">Level speichern</translation>
+        <translation>Level speichern</translation>
     </message>
     <message>
         <source>Save</source>
         <comment>the button</comment>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Load Level</source>
         <comment>the dialog&apos;s title</comment>
-        <translation type="unfinished">Level laden</translation>
+        <translation>Level laden</translation>
     </message>
     <message>
         <source>Delete Level</source>
         <comment>the dialog&apos;s title</comment>
-        <translation type="unfinished">Level löschen</translation>
+        <translation>Level löschen</translation>
     </message>
     <message>
         <source>Load</source>
         <comment>the button</comment>
-        <translation type="unfinished">Laden</translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Delete</source>
         <comment>the button</comment>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Replace Level?</source>
         <comment>a question&apos;s title</comment>
-        <translation type="unfinished">Level ersetzen?</translation>
+        <translation>Level ersetzen?</translation>
     </message>
     <message>
         <source>Delete Level?</source>
         <comment>a question&apos;s title</comment>
-        <translation type="unfinished">Level löschen?</translation>
+        <translation>Level löschen?</translation>
     </message>
 </context>
 <context>
@@ -1548,7 +1550,7 @@ Bestzeit %2</translation>
     </message>
     <message>
         <source>This level has too little room for its bones, ghosts and player, so it cannot be played. Open it in the Level Designer and clear some walls.</source>
-        <translation>Dieses Level hat zu wenig Platz für seine Knochen, Geister und den Spieler und kann daher nicht gespielt werden. Öffne es im Level-Editor und entferne einige Wände.</translation>
+        <translation>Dieses Level hat zu wenig Platz für seine Knochen, Geister und die Spielfigur und kann daher nicht gespielt werden. Öffne es im Level-Editor und entferne einige Wände.</translation>
     </message>
     <message>
         <source>Level too small to play</source>
@@ -1561,12 +1563,12 @@ Bestzeit %2</translation>
     <message>
         <source>Load</source>
         <comment>the button that starts the level</comment>
-        <translation type="unfinished">Laden</translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Watch</source>
         <comment>the button that plays the best run again</comment>
-        <translation type="unfinished">Ansehen</translation>
+        <translation>Ansehen</translation>
     </message>
 </context>
 <context>
@@ -1676,7 +1678,7 @@ Bestzeit %2</translation>
     <message>
         <source>Done</source>
         <comment>the button that closes the dialog</comment>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>

@@ -14,12 +14,12 @@
     </message>
     <message>
         <source>Made by the Murkhollow team </source>
-        <translation>Réalisé par l&apos;équipe Murkhollow </translation>
+        <translation>Réalisé par l’équipe Murkhollow </translation>
     </message>
     <message>
         <source>Done</source>
         <comment>the button that closes the dialog</comment>
-        <translation type="unfinished">Terminé</translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -71,9 +71,9 @@ Exit status:
   2  the command line was wrong
 </source>
         <translation>
-Code de sortie :
-  0  le programme s&apos;est terminé normalement (ou a affiché l&apos;aide ou la version)
-  1  il n&apos;a pas pu démarrer : aucun bureau graphique trouvé
+Code de sortie&#xa0;:
+  0  le programme s’est terminé normalement (ou a affiché l’aide ou la version)
+  1  il n’a pas pu démarrer&#xa0;: aucun bureau graphique trouvé
   2  la ligne de commande était erronée
 </translation>
     </message>
@@ -87,7 +87,7 @@ Qt&apos;s own options (the same for every Qt program):
   -qwindowtitle &lt;title&gt;       the first window&apos;s caption
 </source>
         <translation>
-Options propres à Qt (les mêmes pour tout programme Qt) :
+Options propres à Qt (les mêmes pour tout programme Qt)&#xa0;:
   -platform &lt;name&gt;            le module du système de fenêtres, par exemple xcb, wayland ou offscreen
   -style &lt;name&gt;               le style des widgets, par exemple Fusion
   -reverse                    dispose les fenêtres de droite à gauche
@@ -97,11 +97,11 @@ Options propres à Qt (les mêmes pour tout programme Qt) :
     </message>
     <message>
         <source>Murkhollow 2: a maze game with its own level designer. Collect every bone and keep out of the ghosts&apos; sight.</source>
-        <translation>Murkhollow 2 : un jeu de labyrinthe avec son propre éditeur de niveaux. Ramassez chaque os et restez hors de la vue des fantômes.</translation>
+        <translation>Murkhollow 2&#xa0;: un jeu de labyrinthe avec son propre éditeur de niveaux. Ramassez chaque os et restez hors de la vue des fantômes.</translation>
     </message>
     <message>
         <source>Open the level in the level designer.</source>
-        <translation>Ouvrir le niveau dans l&apos;éditeur de niveaux.</translation>
+        <translation>Ouvrir le niveau dans l’éditeur de niveaux.</translation>
     </message>
     <message>
         <source>A level file (.mzl) to play at once.</source>
@@ -113,21 +113,21 @@ Try &apos;%1 --help&apos; for more.
 </source>
         <extracomment>Below a mistake on the command line: %1 is the program&apos;s name as started, such as murkhollow.</extracomment>
         <translation>
-Essayez « %1 --help » pour en savoir plus.
+Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
 </translation>
     </message>
     <message>
         <source>Usage: %1 [options] [level]</source>
         <extracomment>The first line of --help: %1 is the program&apos;s name as started; [options] and [level] stand for what may follow it.</extracomment>
-        <translation>Usage : %1 [options] [niveau]</translation>
+        <translation>Usage&#xa0;: %1 [options] [niveau]</translation>
     </message>
     <message>
         <source>License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
-        <translation>Licence GPL-3.0-or-later : GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
-Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.
+        <translation>Licence GPL-3.0-or-later&#xa0;: GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
+Ceci est un logiciel libre&#xa0;: vous êtes libre de le modifier et de le redistribuer.
 Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
 </translation>
     </message>
@@ -138,12 +138,12 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     <message>
         <source>&apos;%1&apos; is not a file on this computer.</source>
         <extracomment>%1 is the level as given on the command line: a file: URL naming another computer.</extracomment>
-        <translation>« %1 » n&apos;est pas un fichier de cet ordinateur.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier de cet ordinateur.</translation>
     </message>
     <message>
         <source>level</source>
         <comment>the name --help gives the level file argument</comment>
-        <translation type="unfinished"></translation>
+        <translation>niveau</translation>
     </message>
 </context>
 <context>
@@ -151,11 +151,11 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     <message>
         <source>type %1 has no picture</source>
         <extracomment>Drawn in the picture box: %1 is the number of a wall or floor type that has no picture file.</extracomment>
-        <translation>le type %1 n&apos;a pas d&apos;image</translation>
+        <translation>le type %1 n’a pas d’image</translation>
     </message>
     <message>
         <source>Twigfolk 2 Maze Designer</source>
-        <translation>Twigfolk 2 Maze Designer</translation>
+        <translation>Éditeur de niveaux Murkhollow 2</translation>
     </message>
     <message>
         <source>Change Wall Type</source>
@@ -175,7 +175,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Save Level &amp;As...</source>
-        <translation>Enregistrer le niveau &amp;sous...</translation>
+        <translation>Enregistrer le niveau &amp;sous…</translation>
     </message>
     <message>
         <source>&amp;Recent Levels</source>
@@ -232,7 +232,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>This maze has too little floor for its bones, ghosts and player, so it cannot be played. Clear some walls first.</source>
-        <translation>Ce labyrinthe n&apos;a pas assez de sol pour ses os, ses fantômes et le joueur&#xa0;: il ne peut donc pas être joué. Retirez d&apos;abord quelques murs.</translation>
+        <translation>Ce labyrinthe n’a pas assez de sol pour ses os, ses fantômes et le joueur&#xa0;: il ne peut donc pas être joué. Retirez d’abord quelques murs.</translation>
     </message>
     <message>
         <source>Maze too small to play</source>
@@ -244,7 +244,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Check the maze</source>
-        <translation>Vérifiez le labyrinthe</translation>
+        <translation>Labyrinthe à vérifier</translation>
     </message>
     <message>
         <source>Level too large to save</source>
@@ -285,7 +285,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Fill the connected area under the cell with walls; the right button with floor (B)</source>
-        <translation>Remplir de murs la zone d&apos;un seul tenant sous la case&#xa0;; le bouton droit, de sol (B)</translation>
+        <translation>Remplir de murs la zone d’un seul tenant sous la case&#xa0;; le bouton droit, de sol (B)</translation>
     </message>
     <message>
         <source>Select a rectangle to cut, copy, delete or flip (S)</source>
@@ -340,32 +340,32 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <source>The designer ended without saving the work on a new level of %Ln by %Ln cells. The copy was made on %1. Restore it? (Cancel discards it.)</source>
         <extracomment>%Ln is the level&apos;s size in cells (it is %Ln by %Ln), %1 a date and time.</extracomment>
         <translation>
-            <numerusform>L&apos;éditeur de niveaux s&apos;est fermé sans enregistrer le travail sur un nouveau niveau de %Ln sur %Ln case. La copie date du %1. Le restaurer&#xa0;? (Annuler le supprime.)</numerusform>
-            <numerusform>L&apos;éditeur de niveaux s&apos;est fermé sans enregistrer le travail sur un nouveau niveau de %Ln sur %Ln cases. La copie date du %1. Le restaurer&#xa0;? (Annuler le supprime.)</numerusform>
+            <numerusform>L’éditeur de niveaux s’est fermé sans enregistrer le travail sur un nouveau niveau de %Ln sur %Ln case. La copie date du %1. Le restaurer&#xa0;? (Annuler le supprime.)</numerusform>
+            <numerusform>L’éditeur de niveaux s’est fermé sans enregistrer le travail sur un nouveau niveau de %Ln sur %Ln cases. La copie date du %1. Le restaurer&#xa0;? (Annuler le supprime.)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The designer also ended without saving the work on a new level of %Ln by %Ln cells. The copy was made on %1. Only one level is open at a time: keep this work, to be offered again when the designer next starts? (Cancel discards it.)</source>
         <extracomment>Asked after another level was restored. %Ln is the level&apos;s size in cells, %1 a date and time.</extracomment>
         <translation>
-            <numerusform>L&apos;éditeur de niveaux s&apos;est aussi fermé sans enregistrer le travail sur un nouveau niveau de %Ln sur %Ln case. La copie date du %1. Un seul niveau est ouvert à la fois&#xa0;: garder ce travail pour qu&apos;il soit proposé au prochain démarrage de l&apos;éditeur&#xa0;? (Annuler le supprime.)</numerusform>
-            <numerusform>L&apos;éditeur de niveaux s&apos;est aussi fermé sans enregistrer le travail sur un nouveau niveau de %Ln sur %Ln cases. La copie date du %1. Un seul niveau est ouvert à la fois&#xa0;: garder ce travail pour qu&apos;il soit proposé au prochain démarrage de l&apos;éditeur&#xa0;? (Annuler le supprime.)</numerusform>
+            <numerusform>L’éditeur de niveaux s’est aussi fermé sans enregistrer le travail sur un nouveau niveau de %Ln sur %Ln case. La copie date du %1. Un seul niveau est ouvert à la fois&#xa0;: garder ce travail pour qu’il soit proposé au prochain démarrage de l’éditeur&#xa0;? (Annuler le supprime.)</numerusform>
+            <numerusform>L’éditeur de niveaux s’est aussi fermé sans enregistrer le travail sur un nouveau niveau de %Ln sur %Ln cases. La copie date du %1. Un seul niveau est ouvert à la fois&#xa0;: garder ce travail pour qu’il soit proposé au prochain démarrage de l’éditeur&#xa0;? (Annuler le supprime.)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The designer ended without saving the work on %1, a level of %Ln by %Ln cells from %2. The copy was made on %3. Restore it? (Cancel discards it.)</source>
         <extracomment>%1 is the level&apos;s name, %Ln its size in cells, %2 its file, %3 a date and time.</extracomment>
         <translation>
-            <numerusform>L&apos;éditeur de niveaux s&apos;est fermé sans enregistrer le travail sur %1, un niveau de %Ln sur %Ln case venant de %2. La copie date du %3. Le restaurer&#xa0;? (Annuler le supprime.)</numerusform>
-            <numerusform>L&apos;éditeur de niveaux s&apos;est fermé sans enregistrer le travail sur %1, un niveau de %Ln sur %Ln cases venant de %2. La copie date du %3. Le restaurer&#xa0;? (Annuler le supprime.)</numerusform>
+            <numerusform>L’éditeur de niveaux s’est fermé sans enregistrer le travail sur %1, un niveau de %Ln sur %Ln case venant de %2. La copie date du %3. Le restaurer&#xa0;? (Annuler le supprime.)</numerusform>
+            <numerusform>L’éditeur de niveaux s’est fermé sans enregistrer le travail sur %1, un niveau de %Ln sur %Ln cases venant de %2. La copie date du %3. Le restaurer&#xa0;? (Annuler le supprime.)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The designer also ended without saving the work on %1, a level of %Ln by %Ln cells from %2. The copy was made on %3. Only one level is open at a time: keep this work, to be offered again when the designer next starts? (Cancel discards it.)</source>
         <extracomment>Asked after another level was restored. %1 is the level&apos;s name, %Ln its size in cells, %2 its file, %3 a date and time.</extracomment>
         <translation>
-            <numerusform>L&apos;éditeur de niveaux s&apos;est aussi fermé sans enregistrer le travail sur %1, un niveau de %Ln sur %Ln case venant de %2. La copie date du %3. Un seul niveau est ouvert à la fois&#xa0;: garder ce travail pour qu&apos;il soit proposé au prochain démarrage de l&apos;éditeur&#xa0;? (Annuler le supprime.)</numerusform>
-            <numerusform>L&apos;éditeur de niveaux s&apos;est aussi fermé sans enregistrer le travail sur %1, un niveau de %Ln sur %Ln cases venant de %2. La copie date du %3. Un seul niveau est ouvert à la fois&#xa0;: garder ce travail pour qu&apos;il soit proposé au prochain démarrage de l&apos;éditeur&#xa0;? (Annuler le supprime.)</numerusform>
+            <numerusform>L’éditeur de niveaux s’est aussi fermé sans enregistrer le travail sur %1, un niveau de %Ln sur %Ln case venant de %2. La copie date du %3. Un seul niveau est ouvert à la fois&#xa0;: garder ce travail pour qu’il soit proposé au prochain démarrage de l’éditeur&#xa0;? (Annuler le supprime.)</numerusform>
+            <numerusform>L’éditeur de niveaux s’est aussi fermé sans enregistrer le travail sur %1, un niveau de %Ln sur %Ln cases venant de %2. La copie date du %3. Un seul niveau est ouvert à la fois&#xa0;: garder ce travail pour qu’il soit proposé au prochain démarrage de l’éditeur&#xa0;? (Annuler le supprime.)</numerusform>
         </translation>
     </message>
     <message>
@@ -383,117 +383,117 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>This maze has changes that are not saved. Save them before closing the designer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce labyrinthe a des modifications non enregistrées. Les enregistrer avant de fermer l’éditeur de niveaux&#xa0;?</translation>
     </message>
     <message>
         <source>This maze has changes that are not saved. Save them before making a new level?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce labyrinthe a des modifications non enregistrées. Les enregistrer avant de créer un nouveau niveau&#xa0;?</translation>
     </message>
     <message>
         <source>This maze has changes that are not saved. Save them before loading %1?</source>
         <extracomment>%1 is the name of the level to be loaded.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ce labyrinthe a des modifications non enregistrées. Les enregistrer avant de charger %1&#xa0;?</translation>
     </message>
     <message>
         <source>Loaded %1 OK</source>
         <extracomment>%1 is the loaded level&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été chargé.</translation>
     </message>
     <message>
         <source>%1 Loaded OK</source>
         <comment>the title after a load</comment>
         <extracomment>The title of the note after a load: %1 is the level&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 chargé</translation>
     </message>
     <message>
         <source>This maze has changes that are not saved. Save them before opening %1?</source>
         <extracomment>%1 is the name of the level to be opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ce labyrinthe a des modifications non enregistrées. Les enregistrer avant d’ouvrir %1&#xa0;?</translation>
     </message>
     <message>
         <source>There was an error when attempting to load %1</source>
         <extracomment>%1 is the level&apos;s name; the reason follows on a line of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement de %1</translation>
     </message>
     <message>
         <source>There was an error when attempting to save %1</source>
         <extracomment>%1 is the level&apos;s name; the reason follows on a line of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l’enregistrement de %1</translation>
     </message>
     <message>
         <source>Wall Type</source>
         <comment>the group of the wall picture</comment>
-        <translation type="unfinished">Type de mur</translation>
+        <translation>Type de mur</translation>
     </message>
     <message>
         <source>Floor Type</source>
         <comment>the group of the floor picture</comment>
-        <translation type="unfinished">Type de sol</translation>
+        <translation>Type de sol</translation>
     </message>
     <message>
         <source>&amp;New Level</source>
         <comment>a menu item</comment>
-        <translation type="unfinished">&amp;Nouveau niveau</translation>
+        <translation>&amp;Nouveau niveau</translation>
     </message>
     <message>
         <source>&amp;Save Level</source>
         <comment>a menu item</comment>
-        <translation type="unfinished">&amp;Enregistrer le niveau</translation>
+        <translation>&amp;Enregistrer le niveau</translation>
     </message>
     <message>
         <source>&amp;Load Level</source>
         <comment>a menu item</comment>
-        <translation type="unfinished">&amp;Charger un niveau</translation>
+        <translation>&amp;Charger un niveau</translation>
     </message>
     <message>
         <source>&amp;Delete Level</source>
         <comment>a menu item</comment>
-        <translation type="unfinished">Su&amp;pprimer un niveau</translation>
+        <translation>Su&amp;pprimer un niveau</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <comment>the menu</comment>
-        <translation type="unfinished">É&amp;dition</translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;View</source>
         <comment>the menu</comment>
-        <translation type="unfinished">&amp;Affichage</translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>Tools</source>
         <comment>the tool bar&apos;s name</comment>
-        <translation type="unfinished">Outils</translation>
+        <translation>Outils</translation>
     </message>
     <message>
         <source>Toggle</source>
         <comment>a drawing tool</comment>
-        <translation type="unfinished">Inverser</translation>
+        <translation>Inverser</translation>
     </message>
     <message>
         <source>Wall</source>
         <comment>a drawing tool</comment>
-        <translation type="unfinished">Mur</translation>
+        <translation>Mur</translation>
     </message>
     <message>
         <source>Floor</source>
         <comment>a drawing tool</comment>
-        <translation type="unfinished">Sol</translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>Block</source>
         <comment>a drawing tool</comment>
-        <translation type="unfinished">Bloc</translation>
+        <translation>Bloc</translation>
     </message>
     <message>
         <source>Fill</source>
         <comment>a drawing tool</comment>
-        <translation type="unfinished">Remplir</translation>
+        <translation>Remplir</translation>
     </message>
     <message>
         <source>Select</source>
         <comment>a drawing tool</comment>
-        <translation type="unfinished">Sélectionner</translation>
+        <translation>Sélectionner</translation>
     </message>
 </context>
 <context>
@@ -587,7 +587,7 @@ Temps %1</translation>
     <message>
         <source>Replay %1x</source>
         <extracomment>%1 is the replay&apos;s speed: 1, 2 or 4 times.</extracomment>
-        <translation>Rediffusion ×%1</translation>
+        <translation>Rediffusion %1×</translation>
     </message>
     <message>
         <source>%1   ·   P: pause   ·   T: one tick   ·   1, 2, 4: speed   ·   Esc: stop</source>
@@ -630,8 +630,8 @@ Temps %1</translation>
         <comment>missing pictures</comment>
         <extracomment>Below the first ten missing pictures: %n is how many more are missing.</extracomment>
         <translation>
-            <numerusform>... et %n de plus</numerusform>
-            <numerusform>... et %n de plus</numerusform>
+            <numerusform>… et %n de plus</numerusform>
+            <numerusform>… et %n de plus</numerusform>
         </translation>
     </message>
     <message>
@@ -679,7 +679,7 @@ Temps %1</translation>
     <message>
         <source>Every level of %1 is done.</source>
         <extracomment>The first line of the summary after the last level of a pack: %1 the pack&apos;s title.</extracomment>
-        <translation>Tous les niveaux de %1 sont terminés.</translation>
+        <translation>Tous les niveaux de «&#xa0;%1&#xa0;» sont terminés.</translation>
     </message>
     <message>
         <source>%1: best %2</source>
@@ -705,28 +705,30 @@ Temps %1</translation>
         <source>Level complete
 Your time %1 · best %2 · a new best!</source>
         <extracomment>%1 is this run&apos;s time, %2 the best time on the level, which this run has just set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niveau terminé
+Votre temps %1 · meilleur temps %2 · nouveau meilleur temps&#xa0;!</translation>
     </message>
     <message>
         <source>Level complete
 Your time %1 · best %2</source>
         <extracomment>%1 is this run&apos;s time, %2 the player&apos;s best time on the level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niveau terminé
+Votre temps %1 · meilleur temps %2</translation>
     </message>
     <message>
         <source>Replay paused</source>
         <comment>a replay is a recorded run played again</comment>
-        <translation type="unfinished">Rediffusion en pause</translation>
+        <translation>Rediffusion en pause</translation>
     </message>
     <message>
         <source>Replay stopped</source>
         <comment>a replay is a recorded run played again</comment>
-        <translation type="unfinished">Rediffusion arrêtée</translation>
+        <translation>Rediffusion arrêtée</translation>
     </message>
     <message>
         <source>Pack complete</source>
         <comment>a pack is a set of levels played in order</comment>
-        <translation type="unfinished">Pack terminé</translation>
+        <translation>Série terminée</translation>
     </message>
 </context>
 <context>
@@ -737,16 +739,16 @@ Your time %1 · best %2</source>
     </message>
     <message>
         <source>The aim: The aim of the game is to collect all the bones in the level without any ghost touching you.</source>
-        <translation>Le but : ramasser tous les os du niveau sans qu&apos;aucun fantôme ne vous touche.</translation>
+        <translation>Le but&#xa0;: ramasser tous les os du niveau sans qu’aucun fantôme ne vous touche.</translation>
     </message>
     <message>
         <source>Controls : Use the arrow keys to move around. Press P to pause and unpause the action</source>
-        <translation>Commandes : les flèches pour se déplacer. P met le jeu en pause et le reprend</translation>
+        <translation>Commandes&#xa0;: utilisez les flèches pour vous déplacer. P met le jeu en pause et le reprend</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>the button that closes the dialog</comment>
-        <translation type="unfinished">Terminé</translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -785,11 +787,11 @@ Your time %1 · best %2</source>
     </message>
     <message>
         <source>Normal: just placed, it drifts your way now and then.</source>
-        <translation>Normal&#xa0;: tout juste apparu, il dérive de temps en temps vers vous.</translation>
+        <translation>Calme&#xa0;: tout juste apparu, il dérive de temps en temps vers vous.</translation>
     </message>
     <message>
         <source>Alert: it has seen you and comes straight on.</source>
-        <translation>Alerte&#xa0;: il vous a vu et vient droit sur vous.</translation>
+        <translation>Aux aguets&#xa0;: il vous a vu et vient droit sur vous.</translation>
     </message>
     <message>
         <source>Angry: it hunts you down the corridors.</source>
@@ -797,7 +799,7 @@ Your time %1 · best %2</source>
     </message>
     <message>
         <source>Confused: it ran into a wall, and comes your way less often.</source>
-        <translation>Confus&#xa0;: il s’est cogné à un mur et vient moins souvent vers vous.</translation>
+        <translation>Désorienté&#xa0;: il s’est cogné à un mur et vient moins souvent vers vous.</translation>
     </message>
     <message>
         <source>Caught</source>
@@ -955,22 +957,22 @@ Your time %1 · best %2</source>
     <message>
         <source>Walk up</source>
         <comment>the game&apos;s action</comment>
-        <translation type="unfinished">Aller en haut</translation>
+        <translation>Aller en haut</translation>
     </message>
     <message>
         <source>Walk right</source>
         <comment>the game&apos;s action</comment>
-        <translation type="unfinished">Aller à droite</translation>
+        <translation>Aller à droite</translation>
     </message>
     <message>
         <source>Walk down</source>
         <comment>the game&apos;s action</comment>
-        <translation type="unfinished">Aller en bas</translation>
+        <translation>Aller en bas</translation>
     </message>
     <message>
         <source>Walk left</source>
         <comment>the game&apos;s action</comment>
-        <translation type="unfinished">Aller à gauche</translation>
+        <translation>Aller à gauche</translation>
     </message>
 </context>
 <context>
@@ -996,11 +998,11 @@ Your time %1 · best %2</source>
     </message>
     <message>
         <source>Save it anyway?</source>
-        <translation>L&apos;enregistrer quand même&#xa0;?</translation>
+        <translation>L’enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Check the maze</source>
-        <translation>Vérifiez le labyrinthe</translation>
+        <translation>Labyrinthe à vérifier</translation>
     </message>
 </context>
 <context>
@@ -1058,26 +1060,26 @@ Your time %1 · best %2</source>
     <message>
         <source>Level Facts</source>
         <comment>the group of facts about the level</comment>
-        <translation type="unfinished">Données du niveau</translation>
+        <translation>Données du niveau</translation>
     </message>
 </context>
 <context>
     <name>LevelFile</name>
     <message>
         <source>There is no such file.</source>
-        <translation>Ce fichier n&apos;existe pas.</translation>
+        <translation>Ce fichier n’existe pas.</translation>
     </message>
     <message>
         <source>The folder for level files does not exist.</source>
-        <translation>Le dossier des fichiers de niveau n&apos;existe pas.</translation>
+        <translation>Le dossier des fichiers de niveau n’existe pas.</translation>
     </message>
     <message>
         <source>It is not a level file.</source>
-        <translation>Ce n&apos;est pas un fichier de niveau.</translation>
+        <translation>Ce n’est pas un fichier de niveau.</translation>
     </message>
     <message>
         <source>The file is shorter than its level size needs.</source>
-        <translation>Le fichier est plus court que ne l&apos;exige la taille de son niveau.</translation>
+        <translation>Le fichier est plus court que ne l’exige la taille de son niveau.</translation>
     </message>
     <message>
         <source>The level is larger than 180 cells, which the file format cannot hold.</source>
@@ -1085,11 +1087,11 @@ Your time %1 · best %2</source>
     </message>
     <message>
         <source>There is no permission to read the file.</source>
-        <translation>Vous n&apos;avez pas l&apos;autorisation de lire le fichier.</translation>
+        <translation>Vous n’avez pas l’autorisation de lire le fichier.</translation>
     </message>
     <message>
         <source>There is no permission to write the file.</source>
-        <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;écrire le fichier.</translation>
+        <translation>Vous n’avez pas l’autorisation d’écrire le fichier.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
@@ -1101,7 +1103,7 @@ Your time %1 · best %2</source>
     </message>
     <message>
         <source>There is no level to save.</source>
-        <translation>Il n&apos;y a aucun niveau à enregistrer.</translation>
+        <translation>Il n’y a aucun niveau à enregistrer.</translation>
     </message>
     <message>
         <source>The file may be written, but the folder it is in may not.</source>
@@ -1109,11 +1111,11 @@ Your time %1 · best %2</source>
     </message>
     <message>
         <source>The folder lets only the file&apos;s owner replace it.</source>
-        <translation>Le dossier ne permet qu&apos;au propriétaire du fichier de le remplacer.</translation>
+        <translation>Le dossier ne permet qu’au propriétaire du fichier de le remplacer.</translation>
     </message>
     <message>
         <source>The name is a link made by another user, which is not followed.</source>
-        <translation>Le nom est un lien créé par un autre utilisateur, qui n&apos;est pas suivi.</translation>
+        <translation>Le nom est un lien créé par un autre utilisateur, qui n’est pas suivi.</translation>
     </message>
     <message>
         <source>The disk is read-only: nothing on it can be changed.</source>
@@ -1121,11 +1123,11 @@ Your time %1 · best %2</source>
     </message>
     <message>
         <source>There is no permission to add a file to the folder.</source>
-        <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;ajouter un fichier à ce dossier.</translation>
+        <translation>Vous n’avez pas l’autorisation d’ajouter un fichier à ce dossier.</translation>
     </message>
     <message>
         <source>The name is a link to a file of another user, which a save does not write through.</source>
-        <translation>Le nom est un lien vers le fichier d&apos;un autre utilisateur, à travers lequel rien n&apos;est enregistré.</translation>
+        <translation>Le nom est un lien vers le fichier d’un autre utilisateur, à travers lequel rien n’est enregistré.</translation>
     </message>
     <message>
         <source>Another save of this file is still under way. Try again when it ends.</source>
@@ -1137,7 +1139,7 @@ Your time %1 · best %2</source>
     <message>
         <source>The last save of %1 was cut short and left the file half written. The level is back as it was before that save.</source>
         <extracomment>%1 is the level&apos;s name.</extracomment>
-        <translation>Le dernier enregistrement de %1 a été interrompu et a laissé le fichier à moitié écrit. Le niveau a été remis tel qu&apos;il était avant cet enregistrement.</translation>
+        <translation>Le dernier enregistrement de %1 a été interrompu et a laissé le fichier à moitié écrit. Le niveau a été remis tel qu’il était avant cet enregistrement.</translation>
     </message>
     <message>
         <source>Level put back</source>
@@ -1152,7 +1154,7 @@ Your time %1 · best %2</source>
     </message>
     <message>
         <source>Levels of your own, and any level no pack names.</source>
-        <translation>Vos propres niveaux, et tout niveau qui n’appartient à aucun pack.</translation>
+        <translation>Vos propres niveaux, et tout niveau qui n’appartient à aucune série.</translation>
     </message>
 </context>
 <context>
@@ -1187,12 +1189,12 @@ Your time %1 · best %2</source>
     <message>
         <source>New Level</source>
         <comment>the dialog&apos;s title</comment>
-        <translation type="unfinished">Nouveau niveau</translation>
+        <translation>Nouveau niveau</translation>
     </message>
     <message>
         <source>Muff Up!</source>
         <comment>a playful title for a mistake: oops</comment>
-        <translation type="unfinished">Raté&#xa0;!</translation>
+        <translation>Raté&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1200,50 +1202,50 @@ Your time %1 · best %2</source>
     <message>
         <source>Play-test   ·   Esc: back to the designer</source>
         <extracomment>Shown over the game&apos;s view as a play-test from the level designer starts.</extracomment>
-        <translation>Partie d’essai   ·   Échap&#xa0;: retour à l’éditeur</translation>
+        <translation>Partie d’essai   ·   Échap&#xa0;: retour à l’éditeur de niveaux</translation>
     </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’aide sur les options de la ligne de commande.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l’aide, options propres à Qt comprises.</translation>
     </message>
     <message>
         <source>Displays version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version.</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options&#xa0;:</translation>
     </message>
     <message>
         <source>Arguments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arguments&#xa0;:</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <extracomment>%1 is the option as typed, without its dashes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
         <extracomment>%1 is the options as typed, without their dashes, separated by commas.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Options inconnues&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <extracomment>%1 is an option as typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
         <extracomment>%1 is an option as typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur inattendue après «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -1289,18 +1291,18 @@ Your time %1 · best %2</source>
     <message>
         <source>Records</source>
         <comment>the dialog&apos;s title: best times and totals</comment>
-        <translation type="unfinished">Palmarès</translation>
+        <translation>Palmarès</translation>
     </message>
     <message>
         <source>Catches:</source>
         <comment>a total of the records</comment>
         <extracomment>How often a ghost caught the player, over all play.</extracomment>
-        <translation type="unfinished">Fois attrapé&#xa0;:</translation>
+        <translation>Captures&#xa0;:</translation>
     </message>
     <message>
         <source>Watch</source>
         <comment>the button that plays the best run again</comment>
-        <translation type="unfinished">Revoir</translation>
+        <translation>Revoir</translation>
     </message>
 </context>
 <context>
@@ -1363,11 +1365,11 @@ Your time %1 · best %2</source>
     </message>
     <message>
         <source>A level name cannot contain / \ : or control characters, nor be . or ..</source>
-        <translation>Un nom de niveau ne peut contenir ni / \&#xa0;: ni caractères de contrôle, ni être . ou ..</translation>
+        <translation>Un nom de niveau ne peut contenir ni les caractères / \ :, ni des caractères de contrôle, ni être . ou ..</translation>
     </message>
     <message>
         <source>A level name cannot contain &lt; &gt; &quot; | ? or *</source>
-        <translation>Un nom de niveau ne peut pas contenir &lt; &gt; &quot; |&#xa0;? ou *</translation>
+        <translation>Un nom de niveau ne peut contenir aucun des caractères &lt; &gt; &quot; | ? *</translation>
     </message>
     <message>
         <source>A level name cannot start with a dot: the level would be hidden from the list</source>
@@ -1384,19 +1386,19 @@ Your time %1 · best %2</source>
     <message>
         <source>A level name can be at most %1 letters long (fewer with accents or other scripts); this one is too long for a file name</source>
         <extracomment>%1 is the most bytes a name may take, which is as many letters of A to Z.</extracomment>
-        <translation>Un nom de niveau peut compter au plus %1 lettres (moins avec des accents ou d&apos;autres écritures)&#xa0;; celui-ci est trop long pour un nom de fichier</translation>
+        <translation>Un nom de niveau peut compter au plus %1 lettres (moins avec des accents ou d’autres écritures)&#xa0;; celui-ci est trop long pour un nom de fichier</translation>
     </message>
     <message>
         <source>Please type in a file name first</source>
-        <translation>Veuillez d&apos;abord saisir un nom de fichier</translation>
+        <translation>Veuillez d’abord saisir un nom de fichier</translation>
     </message>
     <message>
         <source>Cannot save without a file name</source>
-        <translation>Impossible d&apos;enregistrer sans nom de fichier</translation>
+        <translation>Impossible d’enregistrer sans nom de fichier</translation>
     </message>
     <message>
         <source>Cannot save with that name</source>
-        <translation>Impossible d&apos;enregistrer sous ce nom</translation>
+        <translation>Impossible d’enregistrer sous ce nom</translation>
     </message>
     <message>
         <source>A level named %1 already exists. Replace it?</source>
@@ -1415,7 +1417,7 @@ Your time %1 · best %2</source>
     <message>
         <source>%1 was changed by another program since it was opened. Overwrite it?</source>
         <extracomment>%1 is the level&apos;s name.</extracomment>
-        <translation>%1 a été modifié par un autre programme depuis son ouverture. L&apos;écraser&#xa0;?</translation>
+        <translation>%1 a été modifié par un autre programme depuis son ouverture. L’écraser&#xa0;?</translation>
     </message>
     <message>
         <source>Level changed on disk</source>
@@ -1423,7 +1425,7 @@ Your time %1 · best %2</source>
     </message>
     <message>
         <source>Please select a file first</source>
-        <translation>Veuillez d&apos;abord choisir un fichier</translation>
+        <translation>Veuillez d’abord choisir un fichier</translation>
     </message>
     <message>
         <source>Cannot delete without a file name</source>
@@ -1445,68 +1447,68 @@ Your time %1 · best %2</source>
     <message>
         <source>File name : %1</source>
         <extracomment>Above the name box, with the name as typed so far.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>There was an error when attempting to save %1</source>
         <extracomment>%1 is the level&apos;s name; the reason follows on a line of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l’enregistrement de %1</translation>
     </message>
     <message>
         <source>Saved %1 OK</source>
         <extracomment>%1 is the name the level was saved under.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été enregistré.</translation>
     </message>
     <message>
         <source>%1 OK</source>
         <comment>the title after a save</comment>
         <extracomment>The title of the note after a save: %1 is the level&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistré</translation>
     </message>
     <message>
         <source>Are you sure you want to delete %1?</source>
         <extracomment>%1 is the level&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer %1&#xa0;?</translation>
     </message>
     <message>
         <source>Save Level</source>
         <comment>the dialog&apos;s title</comment>
-        <translation type="unfinished">Enregistrer le niveau</translation>
+        <translation>Enregistrer le niveau</translation>
     </message>
     <message>
         <source>Save</source>
         <comment>the button</comment>
-        <translation type="unfinished">Enregistrer</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Load Level</source>
         <comment>the dialog&apos;s title</comment>
-        <translation type="unfinished">Charger un niveau</translation>
+        <translation>Charger un niveau</translation>
     </message>
     <message>
         <source>Delete Level</source>
         <comment>the dialog&apos;s title</comment>
-        <translation type="unfinished">Supprimer un niveau</translation>
+        <translation>Supprimer un niveau</translation>
     </message>
     <message>
         <source>Load</source>
         <comment>the button</comment>
-        <translation type="unfinished">Charger</translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>Delete</source>
         <comment>the button</comment>
-        <translation type="unfinished">Supprimer</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Replace Level?</source>
         <comment>a question&apos;s title</comment>
-        <translation type="unfinished">Remplacer le niveau&#xa0;?</translation>
+        <translation>Remplacer le niveau&#xa0;?</translation>
     </message>
     <message>
         <source>Delete Level?</source>
         <comment>a question&apos;s title</comment>
-        <translation type="unfinished">Supprimer le niveau&#xa0;?</translation>
+        <translation>Supprimer le niveau&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1532,7 +1534,7 @@ Meilleur temps %2</translation>
     </message>
     <message>
         <source>Please select a level first!</source>
-        <translation>Veuillez d&apos;abord choisir un niveau&#xa0;!</translation>
+        <translation>Veuillez d’abord choisir un niveau&#xa0;!</translation>
     </message>
     <message>
         <source>No level selected!!!</source>
@@ -1540,7 +1542,7 @@ Meilleur temps %2</translation>
     </message>
     <message>
         <source>Error occured when attempting to load the level!</source>
-        <translation>Une erreur s&apos;est produite lors du chargement du niveau&#xa0;!</translation>
+        <translation>Une erreur s’est produite lors du chargement du niveau&#xa0;!</translation>
     </message>
     <message>
         <source>Muff Up!!! Level not loaded!</source>
@@ -1548,7 +1550,7 @@ Meilleur temps %2</translation>
     </message>
     <message>
         <source>This level has too little room for its bones, ghosts and player, so it cannot be played. Open it in the Level Designer and clear some walls.</source>
-        <translation>Ce niveau n&apos;a pas assez de place pour ses os, ses fantômes et le joueur&#xa0;: il ne peut donc pas être joué. Ouvrez-le dans l&apos;éditeur de niveaux et retirez quelques murs.</translation>
+        <translation>Ce niveau n’a pas assez de place pour ses os, ses fantômes et le joueur&#xa0;: il ne peut donc pas être joué. Ouvrez-le dans l’éditeur de niveaux et retirez quelques murs.</translation>
     </message>
     <message>
         <source>Level too small to play</source>
@@ -1561,12 +1563,12 @@ Meilleur temps %2</translation>
     <message>
         <source>Load</source>
         <comment>the button that starts the level</comment>
-        <translation type="unfinished">Charger</translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>Watch</source>
         <comment>the button that plays the best run again</comment>
-        <translation type="unfinished">Revoir</translation>
+        <translation>Revoir</translation>
     </message>
 </context>
 <context>
@@ -1582,7 +1584,7 @@ Meilleur temps %2</translation>
     </message>
     <message>
         <source>Press a key…</source>
-        <translation>Une touche…</translation>
+        <translation>Appuyez sur une touche…</translation>
     </message>
     <message>
         <source>(none)</source>
@@ -1671,12 +1673,12 @@ Meilleur temps %2</translation>
     </message>
     <message>
         <source>No sound can be heard: the sound device was lost.</source>
-        <translation>Aucun son ne peut être entendu&#xa0;: la sortie audio a été perdue.</translation>
+        <translation>Aucun son n’est audible&#xa0;: la sortie audio a été perdue.</translation>
     </message>
     <message>
         <source>Done</source>
         <comment>the button that closes the dialog</comment>
-        <translation type="unfinished">Terminé</translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1703,7 +1705,7 @@ Illisible&#xa0;: %2</translation>
     <message>
         <source>Best %1</source>
         <extracomment>%1 is the player&apos;s best time on this level, such as 1:05.3.</extracomment>
-        <translation>Meilleur %1</translation>
+        <translation>Meilleur temps %1</translation>
     </message>
     <message>
         <source>%1 by %1 cells</source>
@@ -1716,7 +1718,7 @@ Illisible&#xa0;: %2</translation>
     </message>
     <message>
         <source>Too small to play</source>
-        <translation>Trop petit pour jouer</translation>
+        <translation>Trop petit pour être joué</translation>
     </message>
     <message>
         <source>Cannot be read</source>
@@ -1752,7 +1754,7 @@ virtual display:  xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1
         <extracomment>%1 is the program&apos;s path as started, such as ./murkhollow.</extracomment>
         <translation>Murkhollow 2 a besoin d’un bureau graphique, et aucun n’a été trouvé (DISPLAY n’est pas défini).
 Lancez-le depuis une session de bureau, ou, sur une machine qui n’en a pas, sous un
-écran virtuel :  xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1
+écran virtuel&#xa0;:  xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1
 </translation>
     </message>
 </context>
