@@ -11,7 +11,8 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
-LevelFactsPanel::LevelFactsPanel(QWidget *parent) : QGroupBox(tr("Level Facts"), parent)
+LevelFactsPanel::LevelFactsPanel(QWidget *parent)
+    : QGroupBox(tr("Level Facts", "the group of facts about the level"), parent)
 {
     setObjectName(QStringLiteral("LevelFacts"));
     m_rows = new QVBoxLayout(this);

@@ -258,11 +258,11 @@ SelectLevelForm::SelectLevelForm() : FixedDialog(tr("Select a Level"), DialogSiz
     m_cmdCancel = new QPushButton(tr("Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     m_cmdCancel->setGeometry(152, CancelTop, 89, 33);
-    m_cmdLoad = new QPushButton(tr("Load"), this);
+    m_cmdLoad = new QPushButton(tr("Load", "the button that starts the level"), this);
     m_cmdLoad->setObjectName(QStringLiteral("cmdLoad"));
     m_cmdLoad->setGeometry(152, LoadTop, 89, 33);
     m_cmdLoad->setDefault(true);
-    m_cmdWatch = new QPushButton(tr("Watch"), this);
+    m_cmdWatch = new QPushButton(tr("Watch", "the button that plays the best run again"), this);
     m_cmdWatch->setObjectName(QStringLiteral("cmdWatch"));
     m_cmdWatch->setGeometry(152, WatchTop, 89, 33);
     m_cmdWatch->setToolTip(tr("Watch your best run of this level"));
@@ -361,6 +361,7 @@ void SelectLevelForm::refresh()
             const QString path = pathOf.value(name);
             auto *item = new QListWidgetItem(name, m_file1);
             const auto found = best.constFind(path);
+            //: A level's tooltip: %1 is its file name, %2 the player's best time on it.
             item->setToolTip(found != best.cend() ? tr("%1\nBest time %2").arg(name, formatPlayTime(*found)) : name);
             if (found != best.cend())
                 item->setData(BestTimeRole, formatPlayTime(*found));
