@@ -11,7 +11,8 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
-LevelFactsPanel::LevelFactsPanel(QWidget *parent) : QGroupBox(tr("Level Facts"), parent)
+LevelFactsPanel::LevelFactsPanel(QWidget *parent)
+    : QGroupBox(tr("Level Facts", "the group of facts about the level"), parent)
 {
     setObjectName(QStringLiteral("LevelFacts"));
     m_rows = new QVBoxLayout(this);
@@ -23,6 +24,10 @@ LevelFactsPanel::LevelFactsPanel(QWidget *parent) : QGroupBox(tr("Level Facts"),
     m_seenFloor->setToolTip(tr("A floor cell counts as seen when a ghost on another floor cell in its row or column, "
                                "at most six cells away with no wall between, could look its way. Only a floor cell "
                                "walled in on all four sides is hidden from every ghost."));
+    m_sight = addFact(QStringLiteral("Sight"));
+    m_sight->setToolTip(tr("How many cells a ghost sees ahead, up to six, until a wall: the mean over every floor "
+                           "cell and each way a ghost there could face. Open halls and long straight corridors "
+                           "let the ghosts see far."));
     m_deadEnd = addFact(QStringLiteral("DeadEnd"));
     m_deadEnd->setToolTip(tr("A dead end runs from a cell with one way out, along the corridor behind it, to the "
                              "first cell with three or more ways. A ghost there leaves the player no way past."));
@@ -91,6 +96,12 @@ void LevelFactsPanel::showFacts(const LevelFacts &facts)
     else
         //: %1 is a whole number of per cent; the space before % does not break.
         m_seenFloor->setText(tr("Ghosts can see %1\u00a0% of the floor").arg(QLocale().toString(facts.seenPercent())));
+    if (facts.floorCells > 0)
+        //: %1 is a number of cells with one decimal, such as 2.5.
+        m_sight->setText(tr("A ghost sees %1 cells ahead on average")
+                             .arg(QLocale().toString(facts.meanSightTenths() / 10.0, 'f', 1)));
+    else
+        m_sight->setText(QString());
     // English has a word of its own for one cell; the other counts take
     // each language's plural forms.
     if (facts.longestDeadEnd == 0)

@@ -15,7 +15,7 @@ struct LevelFacts;
 
 // Beside the grid, what an author wants to know of the level as it stands
 // (state/LevelFacts): the bones and ghosts its size gets, how much of its
-// floor the ghosts can see, its longest dead end. The designer shows it
+// floor the ghosts can see and how far, its longest dead end. The designer shows it
 // afresh after every change. Each fact is one line of text, two at most;
 // the panel keeps room for one more below them. The par time (the game's,
 // state/ParTime.h) comes last: worked out on a thread of its own while the
@@ -39,6 +39,7 @@ public:
     QLabel *ghosts() const { return m_ghosts; }
     QLabel *seenFloor() const { return m_seenFloor; }
     QLabel *deadEnd() const { return m_deadEnd; }
+    QLabel *sight() const { return m_sight; }
     QLabel *par() const { return m_par; }
     ParWorker *parWorker() const { return m_parWorker; }
 
@@ -52,6 +53,7 @@ private:
     QLabel *m_ghosts = nullptr;
     QLabel *m_seenFloor = nullptr;
     QLabel *m_deadEnd = nullptr;
+    QLabel *m_sight = nullptr;
     QLabel *m_par = nullptr;
     ParWorker *m_parWorker = nullptr;
     // The level whose par is wanted and not yet asked for (the panel was

@@ -42,7 +42,7 @@ void NewLevelForm::closeIfOpen()
         g_newLevel->close();
 }
 
-NewLevelForm::NewLevelForm() : FixedDialog(tr("New Level"), QSize(250, 74))
+NewLevelForm::NewLevelForm() : FixedDialog(tr("New Level", "the dialog's title"), QSize(250, 74))
 {
     setObjectName(QStringLiteral("NewLevelForm"));
     // The designer's small captions, so texts fit the laid-out boxes.
@@ -75,8 +75,8 @@ void NewLevelForm::cmdOK_Click()
     const auto size = acceptedMazeSize(m_text1->text());
     if (!size) {
         // The dialog stays open with the text as typed, to be put right.
-        MsgBox(tr("Illegal maze size entered, please choose an integer between 10 and 200"), tr("Muff Up!"),
-               MsgIcon::Exclamation);
+        MsgBox(tr("Illegal maze size entered, please choose an integer between 10 and 200"),
+               tr("Muff Up!", "a playful title for a mistake: oops"), MsgIcon::Exclamation);
         return;
     }
     emit sizeChosen(Byte(*size));

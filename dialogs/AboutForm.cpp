@@ -23,6 +23,7 @@ AboutForm::AboutForm() : FixedDialog(tr("About Murkhollow 2"), QSize(250, 175), 
     if (auto icon = LoadPicture(ResourcePaths::icon("About")))
         Image1->setPixmap(QPixmap::fromImage(*icon));
 
+    //: %1 is the program's version, such as 2.0.
     auto *title = new QLabel(tr("<b>Murkhollow 2</b><br>Version %1").arg(QStringLiteral(MURK_VERSION)), this);
     title->setObjectName(QStringLiteral("Title"));
     title->setGeometry(80, 24, 161, 49);
@@ -32,7 +33,7 @@ AboutForm::AboutForm() : FixedDialog(tr("About Murkhollow 2"), QSize(250, 175), 
     Label3->setGeometry(80, 104, 137, 25);
     Label3->setWordWrap(true);
 
-    Command1 = new QPushButton(tr("Done"), this);
+    Command1 = new QPushButton(tr("Done", "the button that closes the dialog"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(80, 136, 81, 33);
     Command1->setDefault(true);

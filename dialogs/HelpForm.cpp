@@ -37,7 +37,7 @@ HelpForm::HelpForm() : FixedDialog(tr("How to play The Murkhollow"), QSize(263, 
         Label1[i]->setWordWrap(true);
         Label1[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    Command1 = new QPushButton(tr("Done"), this);
+    Command1 = new QPushButton(tr("Done", "the button that closes the dialog"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);

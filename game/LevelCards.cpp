@@ -11,6 +11,7 @@
 #include "state/LevelPacks.h"
 #include "state/MurkMod.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <cstdlib>
@@ -129,6 +130,13 @@ LevelCard readOne(const QString &fileName, const QString &path)
 {
     Colours colours;
     return readCard(fileName, path, colours, false);
+}
+
+QString packHeading(const QString &title, int done, int levels)
+{
+    //: A pack's heading: %1 is its title, %n how many of its %2 levels have a best time.
+    return QCoreApplication::translate("WelcomeView", "%1 · %n of %2 done", nullptr, done)
+        .arg(title, QString::number(levels));
 }
 
 QImage mapOf(const Level &level, QRgb wall, QRgb floor)

@@ -57,6 +57,10 @@ QList<LevelCard> read();
 // and floor pictures.
 LevelCard readOne(const QString &fileName, const QString &path);
 
+// A pack's heading line, on the cards and in the chooser: its title and how
+// many of its levels are done (have a best time).
+QString packHeading(const QString &title, int done, int levels);
+
 // The maze seen from above: cell (x, y) is pixel (x, y), walls in `wall` and
 // every other cell in `floor` (a level start turns any other code into
 // floor); the grid's whole (size + 1) x (size + 1) cells.

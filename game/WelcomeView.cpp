@@ -252,6 +252,7 @@ void WelcomeView::layOutCards()
     int longestDetail = 0;
     for (const QString &text :
          {notCompletedText(), tooSmallText(), cannotBeReadText(), sizeText(LevelFile::LargestSize),
+          //: %1 is a tick, %2 the best time ("Best 1:05.3").
           tr("%1 %2", "a tick, then the best time")
               .arg(tr("✓", "beside the best time of a level that is done"), tr("Best %1").arg(formatPlayTime(599'999))),
           parText(599'999, true)})
@@ -455,6 +456,7 @@ bool WelcomeView::event(QEvent *event)
             QToolTip::hideText();
         } else {
             const LevelCard &card = m_cards[index];
+            //: A card's tooltip: %1 is the level's file name, %2 why it cannot be read.
             QToolTip::showText(help->globalPos(),
                                card.readable()
                                    ? card.fileName
@@ -641,8 +643,7 @@ QString WelcomeView::headingOf(int pack) const
             ++levels;
             done += card.bestMs ? 1 : 0;
         }
-    //: A pack's heading: %1 is its title, %n how many of its %2 levels have a best time.
-    return tr("%1 · %n of %2 done", nullptr, done).arg(title, QString::number(levels));
+    return LevelCards::packHeading(title, done, levels);
 }
 
 QStringList WelcomeView::headings() const

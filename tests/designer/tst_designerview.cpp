@@ -392,6 +392,9 @@ private slots:
         };
         const QString all = QStringLiteral("Ghosts can see 100\u00a0% of the floor");
         QCOMPARE(shown(), (QStringList{"Bones: 6", "Ghosts: 4", all, "No dead end"}));
+        // 18 by 18 floor: each line of 18 sees 0 1 2 3 4 5 then twelve 6s
+        // each way, 6264 cells over 324 x 4 looks.
+        QCOMPARE(facts->sight()->text(), QStringLiteral("A ghost sees 4.8 cells ahead on average"));
 
         // Walls at 2,1 and 1,2 wall in the corner cell 1,1: 321 of 322 floor
         // cells are seen, rounded down.
