@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Murkhollow 2&lt;/b&gt;&lt;br&gt;Version %1</source>
+        <extracomment>%1 is the program&apos;s version, such as 2.0.</extracomment>
         <translation>&lt;b&gt;Murkhollow 2&lt;/b&gt;&lt;br&gt;Versión %1</translation>
     </message>
     <message>
@@ -17,6 +18,7 @@
     </message>
     <message>
         <source>Done</source>
+        <comment>the button that closes the dialog</comment>
         <translation>Hecho</translation>
     </message>
 </context>
@@ -109,12 +111,14 @@ Opciones propias de Qt (las mismas en todo programa Qt):
         <source>
 Try &apos;%1 --help&apos; for more.
 </source>
+        <extracomment>Below a mistake on the command line: %1 is the program&apos;s name as started, such as murkhollow.</extracomment>
         <translation>
 Prueba «%1 --help» para saber más.
 </translation>
     </message>
     <message>
         <source>Usage: %1 [options] [level]</source>
+        <extracomment>The first line of --help: %1 is the program&apos;s name as started; [options] and [level] stand for what may follow it.</extracomment>
         <translation>Uso: %1 [opciones] [nivel]</translation>
     </message>
     <message>
@@ -133,13 +137,20 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>&apos;%1&apos; is not a file on this computer.</source>
+        <extracomment>%1 is the level as given on the command line: a file: URL naming another computer.</extracomment>
         <translation>«%1» no es un archivo de este ordenador.</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <comment>the name --help gives the level file argument</comment>
+        <translation>nivel</translation>
     </message>
 </context>
 <context>
     <name>DForm</name>
     <message>
         <source>type %1 has no picture</source>
+        <extracomment>Drawn in the picture box: %1 is the number of a wall or floor type that has no picture file.</extracomment>
         <translation>el tipo %1 no tiene imagen</translation>
     </message>
     <message>
@@ -147,16 +158,8 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>Twigfolk 2 Maze Designer</translation>
     </message>
     <message>
-        <source>Wall Type</source>
-        <translation>Tipo de muro</translation>
-    </message>
-    <message>
         <source>Change Wall Type</source>
         <translation>Cambiar muro</translation>
-    </message>
-    <message>
-        <source>Floor Type</source>
-        <translation>Tipo de suelo</translation>
     </message>
     <message>
         <source>Change Floor Type</source>
@@ -171,24 +174,8 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <source>&amp;New Level</source>
-        <translation>&amp;Nuevo nivel</translation>
-    </message>
-    <message>
-        <source>&amp;Save Level</source>
-        <translation>&amp;Guardar nivel</translation>
-    </message>
-    <message>
         <source>Save Level &amp;As...</source>
         <translation>Guardar nivel c&amp;omo…</translation>
-    </message>
-    <message>
-        <source>&amp;Load Level</source>
-        <translation>&amp;Cargar nivel</translation>
-    </message>
-    <message>
-        <source>&amp;Delete Level</source>
-        <translation>&amp;Borrar nivel</translation>
     </message>
     <message>
         <source>&amp;Recent Levels</source>
@@ -197,10 +184,6 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -221,10 +204,6 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>Cancel the drag</source>
         <translation>Cancelar el arrastre</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
@@ -251,16 +230,9 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>Dibujar cada casilla con la imagen de muro o de suelo del nivel y decir qué hay en la casilla bajo el puntero</translation>
     </message>
     <message>
-        <source>closing the designer</source>
-        <translation>cerrar el editor de niveles</translation>
-    </message>
-    <message>
         <source>%1 - %2</source>
+        <extracomment>The designer&apos;s caption: %1 is the level&apos;s name, %2 the designer&apos;s name.</extracomment>
         <translation>%1 - %2</translation>
-    </message>
-    <message>
-        <source>This maze has changes that are not saved. Save them before %1?</source>
-        <translation>Este laberinto tiene cambios sin guardar. ¿Guardarlos antes de %1?</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
@@ -282,12 +254,9 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <source>Check the maze</source>
         <translation>Revisa el laberinto</translation>
     </message>
-    <message>
-        <source>making a new level</source>
-        <translation>crear un nivel nuevo</translation>
-    </message>
     <message numerus="yes">
         <source>Levels larger than %n cells can be edited and play-tested here, but not saved: the level file cannot hold them.</source>
+        <extracomment>%n is the largest size a level file holds, in cells across.</extracomment>
         <translation>
             <numerusform>Los niveles de más de %n casilla se pueden editar y probar aquí, pero no guardar: el archivo de nivel no puede contenerlos.</numerusform>
             <numerusform>Los niveles de más de %n casillas se pueden editar y probar aquí, pero no guardar: el archivo de nivel no puede contenerlos.</numerusform>
@@ -298,36 +267,8 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>Nivel demasiado grande para guardarlo</translation>
     </message>
     <message>
-        <source>loading </source>
-        <translation>cargar </translation>
-    </message>
-    <message>
-        <source>Loaded </source>
-        <translation>Cargado: </translation>
-    </message>
-    <message>
-        <source> OK</source>
-        <translation> OK</translation>
-    </message>
-    <message>
-        <source> Loaded OK</source>
-        <translation> cargado correctamente</translation>
-    </message>
-    <message>
-        <source>opening </source>
-        <translation>abrir </translation>
-    </message>
-    <message>
-        <source>There was an error when attempting to load </source>
-        <translation>Hubo un error al intentar cargar </translation>
-    </message>
-    <message>
         <source>Error - level not loaded!!!</source>
         <translation>Error: ¡¡¡no se cargó el nivel!!!</translation>
-    </message>
-    <message>
-        <source>There was an error when attempting to save </source>
-        <translation>Hubo un error al intentar guardar </translation>
     </message>
     <message>
         <source>Error - level not saved!!!</source>
@@ -335,6 +276,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>&amp;%1 %2</source>
+        <extracomment>A recent level in the menu: %1 is its number (the shortcut letter), %2 its name.</extracomment>
         <translation>&amp;%1 %2</translation>
     </message>
     <message numerus="yes">
@@ -378,52 +320,24 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <translation>¿Recuperar el trabajo sin guardar?</translation>
     </message>
     <message>
-        <source>Tools</source>
-        <translation>Herramientas</translation>
-    </message>
-    <message>
-        <source>Toggle</source>
-        <translation>Alternar</translation>
-    </message>
-    <message>
         <source>Turn walls into floor and floor into walls (T)</source>
         <translation>Convertir los muros en suelo y el suelo en muros (T)</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>Muro</translation>
     </message>
     <message>
         <source>Draw walls; the right button draws floor (W)</source>
         <translation>Dibujar muros; el botón derecho dibuja suelo (W)</translation>
     </message>
     <message>
-        <source>Floor</source>
-        <translation>Suelo</translation>
-    </message>
-    <message>
         <source>Draw floor; the right button draws walls (F)</source>
         <translation>Dibujar suelo; el botón derecho dibuja muros (F)</translation>
-    </message>
-    <message>
-        <source>Block</source>
-        <translation>Bloque</translation>
     </message>
     <message>
         <source>Fill a rectangle with walls; the right button with floor (R)</source>
         <translation>Llenar un rectángulo de muros; el botón derecho, de suelo (R)</translation>
     </message>
     <message>
-        <source>Fill</source>
-        <translation>Relleno</translation>
-    </message>
-    <message>
         <source>Fill the connected area under the cell with walls; the right button with floor (B)</source>
         <translation>Llenar de muros la zona conectada bajo la casilla; el botón derecho, de suelo (B)</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>Select a rectangle to cut, copy, delete or flip (S)</source>
@@ -459,12 +373,127 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>Co-Ords : %1,%2</source>
+        <extracomment>%1,%2 are the column and row of the cell under the pointer.</extracomment>
         <translation>Coord.: %1,%2</translation>
     </message>
     <message>
         <source>Co-Ords : %1,%2 (%3)</source>
         <extracomment>%1,%2 are a cell&apos;s column and row, %3 the kind of cell it holds (wall, floor, bone ...).</extracomment>
         <translation>Coord.: %1,%2 (%3)</translation>
+    </message>
+    <message>
+        <source>Wall Type</source>
+        <comment>the group of the wall picture</comment>
+        <translation>Tipo de muro</translation>
+    </message>
+    <message>
+        <source>Floor Type</source>
+        <comment>the group of the floor picture</comment>
+        <translation>Tipo de suelo</translation>
+    </message>
+    <message>
+        <source>&amp;New Level</source>
+        <comment>a menu item</comment>
+        <translation>&amp;Nuevo nivel</translation>
+    </message>
+    <message>
+        <source>&amp;Save Level</source>
+        <comment>a menu item</comment>
+        <translation>&amp;Guardar nivel</translation>
+    </message>
+    <message>
+        <source>&amp;Load Level</source>
+        <comment>a menu item</comment>
+        <translation>&amp;Cargar nivel</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Level</source>
+        <comment>a menu item</comment>
+        <translation>&amp;Borrar nivel</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <comment>the menu</comment>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <comment>the menu</comment>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before closing the designer?</source>
+        <translation>Este laberinto tiene cambios sin guardar. ¿Guardarlos antes de cerrar el editor de niveles?</translation>
+    </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before making a new level?</source>
+        <translation>Este laberinto tiene cambios sin guardar. ¿Guardarlos antes de crear un nivel nuevo?</translation>
+    </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before loading %1?</source>
+        <extracomment>%1 is the name of the level to be loaded.</extracomment>
+        <translation>Este laberinto tiene cambios sin guardar. ¿Guardarlos antes de cargar %1?</translation>
+    </message>
+    <message>
+        <source>Loaded %1 OK</source>
+        <extracomment>%1 is the loaded level&apos;s name.</extracomment>
+        <translation>Se cargó %1.</translation>
+    </message>
+    <message>
+        <source>%1 Loaded OK</source>
+        <comment>the title after a load</comment>
+        <extracomment>The title of the note after a load: %1 is the level&apos;s name.</extracomment>
+        <translation>%1 cargado</translation>
+    </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before opening %1?</source>
+        <extracomment>%1 is the name of the level to be opened.</extracomment>
+        <translation>Este laberinto tiene cambios sin guardar. ¿Guardarlos antes de abrir %1?</translation>
+    </message>
+    <message>
+        <source>There was an error when attempting to load %1</source>
+        <extracomment>%1 is the level&apos;s name; the reason follows on a line of its own.</extracomment>
+        <translation>Hubo un error al intentar cargar %1</translation>
+    </message>
+    <message>
+        <source>There was an error when attempting to save %1</source>
+        <extracomment>%1 is the level&apos;s name; the reason follows on a line of its own.</extracomment>
+        <translation>Hubo un error al intentar guardar %1</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <comment>the tool bar&apos;s name</comment>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <comment>a drawing tool</comment>
+        <translation>Alternar</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <comment>a drawing tool</comment>
+        <translation>Muro</translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <comment>a drawing tool</comment>
+        <translation>Suelo</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <comment>a drawing tool</comment>
+        <translation>Bloque</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <comment>a drawing tool</comment>
+        <translation>Relleno</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <comment>a drawing tool</comment>
+        <translation>Seleccionar</translation>
     </message>
 </context>
 <context>
@@ -495,22 +524,16 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
     <message>
         <source>Replay: level complete
 Time %1</source>
+        <extracomment>%1 is the replayed run&apos;s time, such as 1:05.3.</extracomment>
         <translation>Repetición: nivel superado
 Tiempo: %1</translation>
     </message>
     <message>
         <source>Level complete
 Your time %1</source>
+        <extracomment>%1 is this run&apos;s time, such as 1:05.3.</extracomment>
         <translation>Nivel superado
 Tu tiempo: %1</translation>
-    </message>
-    <message>
-        <source> · best %1</source>
-        <translation> · mejor tiempo: %1</translation>
-    </message>
-    <message>
-        <source> · a new best!</source>
-        <translation> · ¡nuevo mejor tiempo!</translation>
     </message>
     <message>
         <source>Par %1 · beaten!</source>
@@ -573,6 +596,7 @@ Tu tiempo: %1</translation>
     <message numerus="yes">
         <source>... and %n more</source>
         <comment>missing pictures</comment>
+        <extracomment>Below the first ten missing pictures: %n is how many more are missing.</extracomment>
         <translation>
             <numerusform>… y %n más</numerusform>
             <numerusform>… y %n más</numerusform>
@@ -585,6 +609,7 @@ Tu tiempo: %1</translation>
 %2
 
 The game goes on without them; reinstalling the game brings them back.</source>
+        <extracomment>%1 is the resource folder, %2 the missing pictures, one a line.</extracomment>
         <translation>Faltan algunas imágenes del juego en la carpeta de recursos, o no se pueden leer
 %1
 
@@ -598,6 +623,7 @@ El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translatio
     </message>
     <message>
         <source>%1   ·   %2</source>
+        <extracomment>The line below the view in full screen: %1 is the window&apos;s caption, %2 the level&apos;s time so far.</extracomment>
         <translation>%1   ·   %2</translation>
     </message>
     <message>
@@ -631,20 +657,19 @@ El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translatio
         <translation>Se perdió el dispositivo de sonido: el juego sigue en silencio</translation>
     </message>
     <message>
-        <source>Replay paused</source>
-        <translation>Repetición en pausa</translation>
-    </message>
-    <message>
         <source>Replay %1x</source>
+        <extracomment>%1 is the replay&apos;s speed: 1, 2 or 4 times.</extracomment>
         <translation>Repetición %1x</translation>
     </message>
     <message>
         <source>%1   ·   P: pause   ·   T: one tick   ·   1, 2, 4: speed   ·   Esc: stop</source>
+        <extracomment>%1 is &quot;Replay paused&quot; or the replay&apos;s speed (&quot;Replay 2x&quot;).</extracomment>
         <translation>%1   ·   P: pausa   ·   T: un tic   ·   1, 2, 4: velocidad   ·   Esc: parar</translation>
     </message>
     <message>
         <source>This run cannot be watched.
 %1</source>
+        <extracomment>%1 is the reason, a sentence of its own.</extracomment>
         <translation>Este recorrido no se puede ver.
 %1</translation>
     </message>
@@ -659,10 +684,6 @@ El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translatio
     <message>
         <source>The run did not play back as it was recorded, so it was stopped. The game&apos;s rules may have changed since it was recorded.</source>
         <translation>El recorrido no se reprodujo tal como se grabó, así que se detuvo. Puede que las reglas del juego hayan cambiado desde que se grabó.</translation>
-    </message>
-    <message>
-        <source>Replay stopped</source>
-        <translation>Repetición detenida</translation>
     </message>
     <message>
         <source>N or Enter: the next level   ·   R: this level again   ·   V: watch your best run</source>
@@ -681,7 +702,32 @@ El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translatio
         <translation>El laberinto entero   ·   Tab o Esc: volver   ·   P: seguir jugando</translation>
     </message>
     <message>
+        <source>Level complete
+Your time %1 · best %2 · a new best!</source>
+        <extracomment>%1 is this run&apos;s time, %2 the best time on the level, which this run has just set.</extracomment>
+        <translation>Nivel superado
+Tu tiempo: %1 · mejor tiempo: %2 · ¡nuevo mejor tiempo!</translation>
+    </message>
+    <message>
+        <source>Level complete
+Your time %1 · best %2</source>
+        <extracomment>%1 is this run&apos;s time, %2 the player&apos;s best time on the level.</extracomment>
+        <translation>Nivel superado
+Tu tiempo: %1 · mejor tiempo: %2</translation>
+    </message>
+    <message>
+        <source>Replay paused</source>
+        <comment>a replay is a recorded run played again</comment>
+        <translation>Repetición en pausa</translation>
+    </message>
+    <message>
+        <source>Replay stopped</source>
+        <comment>a replay is a recorded run played again</comment>
+        <translation>Repetición detenida</translation>
+    </message>
+    <message>
         <source>Pack complete</source>
+        <comment>a pack is a set of levels played in order</comment>
         <translation>Paquete superado</translation>
     </message>
 </context>
@@ -701,6 +747,7 @@ El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translatio
     </message>
     <message>
         <source>Done</source>
+        <comment>the button that closes the dialog</comment>
         <translation>Hecho</translation>
     </message>
 </context>
@@ -848,6 +895,7 @@ El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translatio
     </message>
     <message>
         <source>%1 cannot be used alone.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 no se puede usar sola.</translation>
     </message>
     <message>
@@ -860,6 +908,7 @@ El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translatio
     </message>
     <message>
         <source>%1 is taken by the window: after a completed level it starts the next one.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 es de la ventana: tras superar un nivel, empieza el siguiente.</translation>
     </message>
     <message>
@@ -872,22 +921,27 @@ El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translatio
     </message>
     <message>
         <source>%1 is taken by the window: it stops a replay.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 es de la ventana: detiene una repetición.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it plays a replay one tick at a time.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 es de la ventana: reproduce una repetición tic a tic.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it sets the speed of a replay.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 es de la ventana: ajusta la velocidad de una repetición.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it pauses and resumes a replay.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 es de la ventana: pausa y reanuda una repetición.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it shows the whole maze.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 es de la ventana: muestra el laberinto entero.</translation>
     </message>
     <message>
@@ -896,39 +950,46 @@ El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translatio
         <translation>%1 ya es una tecla de «%2».</translation>
     </message>
     <message>
+        <source>Pause</source>
+        <comment>the game&apos;s action: pause and resume</comment>
+        <translation>Pausa</translation>
+    </message>
+    <message>
         <source>Walk up</source>
+        <comment>the game&apos;s action</comment>
         <translation>Caminar hacia arriba</translation>
     </message>
     <message>
         <source>Walk right</source>
+        <comment>the game&apos;s action</comment>
         <translation>Caminar hacia la derecha</translation>
     </message>
     <message>
         <source>Walk down</source>
+        <comment>the game&apos;s action</comment>
         <translation>Caminar hacia abajo</translation>
     </message>
     <message>
         <source>Walk left</source>
+        <comment>the game&apos;s action</comment>
         <translation>Caminar hacia la izquierda</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <comment>the game&apos;s action: pause and resume</comment>
-        <translation>Pausa</translation>
     </message>
 </context>
 <context>
     <name>LevelChecks</name>
     <message>
         <source>The floor is split into %1 parts that do not connect: a bone or the player could be placed where it cannot be reached.</source>
+        <extracomment>%1 is how many parts the floor falls into (2 or more).</extracomment>
         <translation>El suelo está dividido en %1 partes que no se comunican: un hueso o el jugador podrían quedar donde no se puede llegar.</translation>
     </message>
     <message>
         <source>There are %1 floor cells but the bones, ghosts and player need %2: the level cannot be played.</source>
+        <extracomment>%1 is the number of floor cells the objects may stand on, %2 how many the level&apos;s objects need.</extracomment>
         <translation>Hay %1 casillas de suelo, pero los huesos, los fantasmas y el jugador necesitan %2: el nivel no se puede jugar.</translation>
     </message>
     <message>
         <source>The maze is open at its unseen edge: the player can walk out of the shown maze into cell %1,%2. Close it with a wall on the last shown row or column.</source>
+        <extracomment>%1,%2 are the column and row of the cell outside the shown maze.</extracomment>
         <translation>El laberinto está abierto por su borde oculto: el jugador puede salir del laberinto visible a la casilla %1,%2. Ciérralo con un muro en la última fila o columna visible.</translation>
     </message>
     <message>
@@ -946,10 +1007,6 @@ El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translatio
 </context>
 <context>
     <name>LevelFactsPanel</name>
-    <message>
-        <source>Level Facts</source>
-        <translation>Datos del nivel</translation>
-    </message>
     <message>
         <source>A floor cell counts as seen when a ghost on another floor cell in its row or column, at most six cells away with no wall between, could look its way. Only a floor cell walled in on all four sides is hidden from every ghost.</source>
         <translation>Una casilla de suelo cuenta como vista cuando un fantasma en otra casilla de suelo de su fila o su columna, a seis casillas como mucho y sin muro en medio, podría mirar hacia ella. Solo una casilla de suelo rodeada de muros por los cuatro lados queda oculta a todos los fantasmas.</translation>
@@ -1016,6 +1073,20 @@ El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translatio
     <message>
         <source>No par time: the level has no room to play, or a bone it cannot reach</source>
         <translation>Sin tiempo objetivo: el nivel no tiene espacio para jugar o tiene un hueso al que no se llega</translation>
+    </message>
+    <message>
+        <source>Level Facts</source>
+        <comment>the group of facts about the level</comment>
+        <translation>Datos del nivel</translation>
+    </message>
+    <message>
+        <source>How many cells a ghost sees ahead, up to six, until a wall: the mean over every floor cell and each way a ghost there could face. Open halls and long straight corridors let the ghosts see far.</source>
+        <translation>Cuántas casillas ve un fantasma por delante, seis como mucho, hasta un muro: la media sobre todas las casillas de suelo y cada dirección hacia la que podría mirar un fantasma ahí. En las salas abiertas y los pasillos largos y rectos los fantasmas ven lejos.</translation>
+    </message>
+    <message>
+        <source>A ghost sees %1 cells ahead on average</source>
+        <extracomment>%1 is a number of cells with one decimal, such as 2.5.</extracomment>
+        <translation>Un fantasma ve de media %1 casillas por delante</translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1164,7 @@ El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translatio
     <name>LevelFolders</name>
     <message>
         <source>The last save of %1 was cut short and left the file half written. The level is back as it was before that save.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
         <translation>El último guardado de %1 se interrumpió y dejó el archivo a medio escribir. El nivel vuelve a estar como antes de ese guardado.</translation>
     </message>
     <message>
@@ -1125,10 +1197,6 @@ El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translatio
 <context>
     <name>NewLevelForm</name>
     <message>
-        <source>New Level</source>
-        <translation>Nuevo nivel</translation>
-    </message>
-    <message>
         <source>Size of level :</source>
         <translation>Tamaño:</translation>
     </message>
@@ -1145,7 +1213,13 @@ El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translatio
         <translation>El tamaño de laberinto no es válido; elige un número entero entre 10 y 200</translation>
     </message>
     <message>
+        <source>New Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Nuevo nivel</translation>
+    </message>
+    <message>
         <source>Muff Up!</source>
+        <comment>a playful title for a mistake: oops</comment>
         <translation>¡Vaya lío!</translation>
     </message>
 </context>
@@ -1158,11 +1232,50 @@ El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translatio
     </message>
 </context>
 <context>
-    <name>RecordsForm</name>
+    <name>QCommandLineParser</name>
     <message>
-        <source>Records</source>
-        <translation>Récords</translation>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostrar la ayuda sobre las opciones de la línea de órdenes.</translation>
     </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostrar la ayuda, con las opciones propias de Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Mostrar la versión.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumentos:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is the option as typed, without its dashes.</extracomment>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>%1 is the options as typed, without their dashes, separated by commas.</extracomment>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as typed.</extracomment>
+        <translation>Falta el valor tras «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as typed.</extracomment>
+        <translation>Valor inesperado tras «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsForm</name>
     <message>
         <source>Level</source>
         <comment>the column of level names in the records</comment>
@@ -1184,11 +1297,6 @@ El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translatio
         <translation>Niveles superados:</translation>
     </message>
     <message>
-        <source>Catches:</source>
-        <extracomment>How often a ghost caught the player, over all play.</extracomment>
-        <translation>Veces atrapado:</translation>
-    </message>
-    <message>
         <source>Time played:</source>
         <extracomment>Hours, minutes and seconds of play over all levels, pauses not counted.</extracomment>
         <translation>Tiempo jugado:</translation>
@@ -1203,12 +1311,24 @@ El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translatio
         <translation>aún no superado</translation>
     </message>
     <message>
-        <source>Watch</source>
-        <translation>Ver</translation>
-    </message>
-    <message>
         <source>Watch your best run of this level</source>
         <translation>Ver tu mejor recorrido de este nivel</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <comment>the dialog&apos;s title: best times and totals</comment>
+        <translation>Récords</translation>
+    </message>
+    <message>
+        <source>Catches:</source>
+        <comment>a total of the records</comment>
+        <extracomment>How often a ghost caught the player, over all play.</extracomment>
+        <translation>Veces atrapado:</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <comment>the button that plays the best run again</comment>
+        <translation>Ver</translation>
     </message>
 </context>
 <context>
@@ -1223,10 +1343,12 @@ El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translatio
     </message>
     <message>
         <source>The level %1 it was recorded on is no longer there.</source>
+        <extracomment>%1 is the name of the level the run was recorded on.</extracomment>
         <translation>El nivel %1 en el que se grabó ya no está.</translation>
     </message>
     <message>
         <source>The level %1 has changed since the run was recorded, so the run would not play the same on it.</source>
+        <extracomment>%1 is the name of the level the run was recorded on.</extracomment>
         <translation>El nivel %1 ha cambiado desde que se grabó el recorrido, así que el recorrido no se reproduciría igual en él.</translation>
     </message>
 </context>
@@ -1260,40 +1382,12 @@ El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translatio
         <translation>Nivel demasiado grande para guardarlo</translation>
     </message>
     <message>
-        <source>Save Level</source>
-        <translation>Guardar nivel</translation>
-    </message>
-    <message>
         <source>Filename :</source>
         <translation>Nombre de archivo:</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>File name : </source>
-        <translation>Nombre de archivo: </translation>
-    </message>
-    <message>
-        <source>Load Level</source>
-        <translation>Cargar nivel</translation>
-    </message>
-    <message>
-        <source>Delete Level</source>
-        <translation>Borrar nivel</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Cargar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Borrar</translation>
     </message>
     <message>
         <source>A level name cannot contain / \ : or control characters, nor be . or ..</source>
@@ -1317,6 +1411,7 @@ El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translatio
     </message>
     <message>
         <source>A level name can be at most %1 letters long (fewer with accents or other scripts); this one is too long for a file name</source>
+        <extracomment>%1 is the most bytes a name may take, which is as many letters of A to Z.</extracomment>
         <translation>Un nombre de nivel puede tener como mucho %1 letras (menos con tildes u otras escrituras); este es demasiado largo para un nombre de archivo</translation>
     </message>
     <message>
@@ -1333,34 +1428,21 @@ El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translatio
     </message>
     <message>
         <source>A level named %1 already exists. Replace it?</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
         <translation>Ya existe un nivel llamado %1. ¿Sustituirlo?</translation>
-    </message>
-    <message>
-        <source>Replace Level?</source>
-        <translation>¿Sustituir el nivel?</translation>
-    </message>
-    <message>
-        <source>There was an error when attempting to save </source>
-        <translation>Hubo un error al intentar guardar </translation>
     </message>
     <message>
         <source>Error - level not saved!!!</source>
         <translation>Error: ¡¡¡no se guardó el nivel!!!</translation>
     </message>
     <message>
-        <source>Saved </source>
-        <translation>Guardado: </translation>
-    </message>
-    <message>
-        <source> OK</source>
-        <translation> OK</translation>
-    </message>
-    <message>
         <source>It is in %1, your own levels folder.</source>
+        <extracomment>A second line below &quot;Saved ... OK&quot;: %1 is the folder the level was saved in.</extracomment>
         <translation>Está en %1, tu propia carpeta de niveles.</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened. Overwrite it?</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
         <translation>Otro programa ha cambiado %1 desde que se abrió. ¿Sobrescribirlo?</translation>
     </message>
     <message>
@@ -1381,6 +1463,7 @@ El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translatio
     </message>
     <message>
         <source>%1 comes with the game and cannot be deleted. Only the levels you saved yourself can be deleted.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
         <translation>%1 viene con el juego y no se puede borrar. Solo se pueden borrar los niveles que guardaste tú.</translation>
     </message>
     <message>
@@ -1388,11 +1471,69 @@ El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translatio
         <translation>Nivel no borrado</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete </source>
-        <translation>¿Seguro que quieres borrar </translation>
+        <source>Save Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Guardar nivel</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>the button</comment>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>File name : %1</source>
+        <extracomment>Above the name box, with the name as typed so far.</extracomment>
+        <translation>Nombre de archivo: %1</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Cargar nivel</translation>
+    </message>
+    <message>
+        <source>Delete Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Borrar nivel</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <comment>the button</comment>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>the button</comment>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Replace Level?</source>
+        <comment>a question&apos;s title</comment>
+        <translation>¿Sustituir el nivel?</translation>
+    </message>
+    <message>
+        <source>There was an error when attempting to save %1</source>
+        <extracomment>%1 is the level&apos;s name; the reason follows on a line of its own.</extracomment>
+        <translation>Hubo un error al intentar guardar %1</translation>
+    </message>
+    <message>
+        <source>Saved %1 OK</source>
+        <extracomment>%1 is the name the level was saved under.</extracomment>
+        <translation>Se guardó %1.</translation>
+    </message>
+    <message>
+        <source>%1 OK</source>
+        <comment>the title after a save</comment>
+        <extracomment>The title of the note after a save: %1 is the level&apos;s name.</extracomment>
+        <translation>%1 guardado</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1?</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>¿Seguro que quieres borrar %1?</translation>
     </message>
     <message>
         <source>Delete Level?</source>
+        <comment>a question&apos;s title</comment>
         <translation>¿Borrar el nivel?</translation>
     </message>
 </context>
@@ -1407,14 +1548,6 @@ El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translatio
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Load</source>
-        <translation>Cargar</translation>
-    </message>
-    <message>
-        <source>Watch</source>
-        <translation>Ver</translation>
-    </message>
-    <message>
         <source>Watch your best run of this level</source>
         <translation>Ver tu mejor recorrido de este nivel</translation>
     </message>
@@ -1425,6 +1558,7 @@ El juego sigue sin ellas; si vuelves a instalar el juego, volverán.</translatio
     <message>
         <source>%1
 Best time %2</source>
+        <extracomment>A level&apos;s tooltip: %1 is its file name, %2 the player&apos;s best time on it.</extracomment>
         <translation>%1
 Mejor tiempo: %2</translation>
     </message>
@@ -1451,6 +1585,31 @@ Mejor tiempo: %2</translation>
     <message>
         <source>Level too small to play</source>
         <translation>Nivel demasiado pequeño para jugar</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <comment>above the best times in the level list</comment>
+        <translation>mejor tiempo</translation>
+    </message>
+    <message>
+        <source>par</source>
+        <comment>above the par times in the level list</comment>
+        <translation>tiempo objetivo</translation>
+    </message>
+    <message>
+        <source>✓</source>
+        <comment>beside a level that is done, in the level list</comment>
+        <translation>✓</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <comment>the button that starts the level</comment>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <comment>the button that plays the best run again</comment>
+        <translation>Ver</translation>
     </message>
 </context>
 <context>
@@ -1547,12 +1706,9 @@ Mejor tiempo: %2</translation>
         <translation>&amp;Teclas predeterminadas</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Hecho</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <comment>a volume in per cent</comment>
+        <extracomment>%1 is the volume, 0 to 100.</extracomment>
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
@@ -1560,12 +1716,18 @@ Mejor tiempo: %2</translation>
         <extracomment>%1 is an action such as &quot;Walk up&quot;; %2 its key, or &quot;(none)&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <comment>the button that closes the dialog</comment>
+        <translation>Hecho</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeView</name>
     <message>
         <source>%1 %2</source>
         <comment>a tick, then the best time</comment>
+        <extracomment>%1 is a tick, %2 the best time (&quot;Best 1:05.3&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -1581,6 +1743,7 @@ Mejor tiempo: %2</translation>
     <message>
         <source>%1
 Cannot be read: %2</source>
+        <extracomment>A card&apos;s tooltip: %1 is the level&apos;s file name, %2 why it cannot be read.</extracomment>
         <translation>%1
 No se puede leer: %2</translation>
     </message>
@@ -1639,6 +1802,7 @@ No se puede leer: %2</translation>
 Start it from a desktop session, or on a machine without one run it under a
 virtual display:  xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1
 </source>
+        <extracomment>%1 is the program&apos;s path as started, such as ./murkhollow.</extracomment>
         <translation>Murkhollow 2 necesita un escritorio gráfico y no se encontró ninguno (DISPLAY no está definida).
 Inícialo desde una sesión de escritorio o, en una máquina sin escritorio, ejecútalo en una
 pantalla virtual:  xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1

@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Murkhollow 2&lt;/b&gt;&lt;br&gt;Version %1</source>
+        <extracomment>%1 is the program&apos;s version, such as 2.0.</extracomment>
         <translation>&lt;b&gt;Murkhollow 2&lt;/b&gt;&lt;br&gt;Versione %1</translation>
     </message>
     <message>
@@ -17,6 +18,7 @@
     </message>
     <message>
         <source>Done</source>
+        <comment>the button that closes the dialog</comment>
         <translation>Fatto</translation>
     </message>
 </context>
@@ -109,12 +111,14 @@ Opzioni proprie di Qt (le stesse per ogni programma Qt):
         <source>
 Try &apos;%1 --help&apos; for more.
 </source>
+        <extracomment>Below a mistake on the command line: %1 is the program&apos;s name as started, such as murkhollow.</extracomment>
         <translation>
 Prova «%1 --help» per saperne di più.
 </translation>
     </message>
     <message>
         <source>Usage: %1 [options] [level]</source>
+        <extracomment>The first line of --help: %1 is the program&apos;s name as started; [options] and [level] stand for what may follow it.</extracomment>
         <translation>Uso: %1 [opzioni] [livello]</translation>
     </message>
     <message>
@@ -133,13 +137,20 @@ Non c’è NESSUNA GARANZIA, nei limiti consentiti dalla legge.
     </message>
     <message>
         <source>&apos;%1&apos; is not a file on this computer.</source>
+        <extracomment>%1 is the level as given on the command line: a file: URL naming another computer.</extracomment>
         <translation>«%1» non è un file di questo computer.</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <comment>the name --help gives the level file argument</comment>
+        <translation>livello</translation>
     </message>
 </context>
 <context>
     <name>DForm</name>
     <message>
         <source>type %1 has no picture</source>
+        <extracomment>Drawn in the picture box: %1 is the number of a wall or floor type that has no picture file.</extracomment>
         <translation>il tipo %1 non ha un’immagine</translation>
     </message>
     <message>
@@ -147,16 +158,8 @@ Non c’è NESSUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>Twigfolk 2 Maze Designer</translation>
     </message>
     <message>
-        <source>Wall Type</source>
-        <translation>Tipo di muro</translation>
-    </message>
-    <message>
         <source>Change Wall Type</source>
         <translation>Cambia muro</translation>
-    </message>
-    <message>
-        <source>Floor Type</source>
-        <translation>Tipo di pavimento</translation>
     </message>
     <message>
         <source>Change Floor Type</source>
@@ -171,24 +174,8 @@ Non c’è NESSUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>&amp;File</translation>
     </message>
     <message>
-        <source>&amp;New Level</source>
-        <translation>&amp;Nuovo livello</translation>
-    </message>
-    <message>
-        <source>&amp;Save Level</source>
-        <translation>&amp;Salva livello</translation>
-    </message>
-    <message>
         <source>Save Level &amp;As...</source>
         <translation>Salva livello &amp;come…</translation>
-    </message>
-    <message>
-        <source>&amp;Load Level</source>
-        <translation>C&amp;arica livello</translation>
-    </message>
-    <message>
-        <source>&amp;Delete Level</source>
-        <translation>&amp;Elimina livello</translation>
     </message>
     <message>
         <source>&amp;Recent Levels</source>
@@ -197,10 +184,6 @@ Non c’è NESSUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>E&amp;xit</source>
         <translation>Esc&amp;i</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -221,10 +204,6 @@ Non c’è NESSUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>Cancel the drag</source>
         <translation>Annulla il trascinamento</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
@@ -251,16 +230,9 @@ Non c’è NESSUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>Disegna ogni casella con l’immagine di muro o di pavimento del livello e indica il tipo della casella sotto il puntatore</translation>
     </message>
     <message>
-        <source>closing the designer</source>
-        <translation>chiudere l’editor di livelli</translation>
-    </message>
-    <message>
         <source>%1 - %2</source>
+        <extracomment>The designer&apos;s caption: %1 is the level&apos;s name, %2 the designer&apos;s name.</extracomment>
         <translation>%1 - %2</translation>
-    </message>
-    <message>
-        <source>This maze has changes that are not saved. Save them before %1?</source>
-        <translation>Questo labirinto ha modifiche non salvate. Salvarle prima di %1?</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
@@ -282,12 +254,9 @@ Non c’è NESSUNA GARANZIA, nei limiti consentiti dalla legge.
         <source>Check the maze</source>
         <translation>Controlla il labirinto</translation>
     </message>
-    <message>
-        <source>making a new level</source>
-        <translation>creare un nuovo livello</translation>
-    </message>
     <message numerus="yes">
         <source>Levels larger than %n cells can be edited and play-tested here, but not saved: the level file cannot hold them.</source>
+        <extracomment>%n is the largest size a level file holds, in cells across.</extracomment>
         <translation>
             <numerusform>I livelli più grandi di %n casella si possono modificare e provare qui, ma non salvare: il file di livello non può contenerli.</numerusform>
             <numerusform>I livelli più grandi di %n caselle si possono modificare e provare qui, ma non salvare: il file di livello non può contenerli.</numerusform>
@@ -298,36 +267,8 @@ Non c’è NESSUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>Livello troppo grande da salvare</translation>
     </message>
     <message>
-        <source>loading </source>
-        <translation>caricare </translation>
-    </message>
-    <message>
-        <source>Loaded </source>
-        <translation>Caricato: </translation>
-    </message>
-    <message>
-        <source> OK</source>
-        <translation> OK</translation>
-    </message>
-    <message>
-        <source> Loaded OK</source>
-        <translation> caricato correttamente</translation>
-    </message>
-    <message>
-        <source>opening </source>
-        <translation>aprire </translation>
-    </message>
-    <message>
-        <source>There was an error when attempting to load </source>
-        <translation>Si è verificato un errore nel caricare </translation>
-    </message>
-    <message>
         <source>Error - level not loaded!!!</source>
         <translation>Errore: livello non caricato!!!</translation>
-    </message>
-    <message>
-        <source>There was an error when attempting to save </source>
-        <translation>Si è verificato un errore nel salvare </translation>
     </message>
     <message>
         <source>Error - level not saved!!!</source>
@@ -335,6 +276,7 @@ Non c’è NESSUNA GARANZIA, nei limiti consentiti dalla legge.
     </message>
     <message>
         <source>&amp;%1 %2</source>
+        <extracomment>A recent level in the menu: %1 is its number (the shortcut letter), %2 its name.</extracomment>
         <translation>&amp;%1 %2</translation>
     </message>
     <message numerus="yes">
@@ -378,52 +320,24 @@ Non c’è NESSUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>Ripristinare il lavoro non salvato?</translation>
     </message>
     <message>
-        <source>Tools</source>
-        <translation>Strumenti</translation>
-    </message>
-    <message>
-        <source>Toggle</source>
-        <translation>Inverti</translation>
-    </message>
-    <message>
         <source>Turn walls into floor and floor into walls (T)</source>
         <translation>Trasforma i muri in pavimento e il pavimento in muri (T)</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>Muro</translation>
     </message>
     <message>
         <source>Draw walls; the right button draws floor (W)</source>
         <translation>Disegna muri; il tasto destro disegna pavimento (W)</translation>
     </message>
     <message>
-        <source>Floor</source>
-        <translation>Pavimento</translation>
-    </message>
-    <message>
         <source>Draw floor; the right button draws walls (F)</source>
         <translation>Disegna pavimento; il tasto destro disegna muri (F)</translation>
-    </message>
-    <message>
-        <source>Block</source>
-        <translation>Blocco</translation>
     </message>
     <message>
         <source>Fill a rectangle with walls; the right button with floor (R)</source>
         <translation>Riempi un rettangolo di muri; il tasto destro di pavimento (R)</translation>
     </message>
     <message>
-        <source>Fill</source>
-        <translation>Riempi</translation>
-    </message>
-    <message>
         <source>Fill the connected area under the cell with walls; the right button with floor (B)</source>
         <translation>Riempi di muri l’area collegata sotto la casella; il tasto destro di pavimento (B)</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Selezione</translation>
     </message>
     <message>
         <source>Select a rectangle to cut, copy, delete or flip (S)</source>
@@ -459,12 +373,127 @@ Non c’è NESSUNA GARANZIA, nei limiti consentiti dalla legge.
     </message>
     <message>
         <source>Co-Ords : %1,%2</source>
+        <extracomment>%1,%2 are the column and row of the cell under the pointer.</extracomment>
         <translation>Coord.: %1,%2</translation>
     </message>
     <message>
         <source>Co-Ords : %1,%2 (%3)</source>
         <extracomment>%1,%2 are a cell&apos;s column and row, %3 the kind of cell it holds (wall, floor, bone ...).</extracomment>
         <translation>Coord.: %1,%2 (%3)</translation>
+    </message>
+    <message>
+        <source>Wall Type</source>
+        <comment>the group of the wall picture</comment>
+        <translation>Tipo di muro</translation>
+    </message>
+    <message>
+        <source>Floor Type</source>
+        <comment>the group of the floor picture</comment>
+        <translation>Tipo di pavimento</translation>
+    </message>
+    <message>
+        <source>&amp;New Level</source>
+        <comment>a menu item</comment>
+        <translation>&amp;Nuovo livello</translation>
+    </message>
+    <message>
+        <source>&amp;Save Level</source>
+        <comment>a menu item</comment>
+        <translation>&amp;Salva livello</translation>
+    </message>
+    <message>
+        <source>&amp;Load Level</source>
+        <comment>a menu item</comment>
+        <translation>C&amp;arica livello</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Level</source>
+        <comment>a menu item</comment>
+        <translation>&amp;Elimina livello</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <comment>the menu</comment>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <comment>the menu</comment>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before closing the designer?</source>
+        <translation>Questo labirinto ha modifiche non salvate. Salvarle prima di chiudere l’editor di livelli?</translation>
+    </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before making a new level?</source>
+        <translation>Questo labirinto ha modifiche non salvate. Salvarle prima di creare un nuovo livello?</translation>
+    </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before loading %1?</source>
+        <extracomment>%1 is the name of the level to be loaded.</extracomment>
+        <translation>Questo labirinto ha modifiche non salvate. Salvarle prima di caricare %1?</translation>
+    </message>
+    <message>
+        <source>Loaded %1 OK</source>
+        <extracomment>%1 is the loaded level&apos;s name.</extracomment>
+        <translation>%1 è stato caricato.</translation>
+    </message>
+    <message>
+        <source>%1 Loaded OK</source>
+        <comment>the title after a load</comment>
+        <extracomment>The title of the note after a load: %1 is the level&apos;s name.</extracomment>
+        <translation>%1 caricato</translation>
+    </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before opening %1?</source>
+        <extracomment>%1 is the name of the level to be opened.</extracomment>
+        <translation>Questo labirinto ha modifiche non salvate. Salvarle prima di aprire %1?</translation>
+    </message>
+    <message>
+        <source>There was an error when attempting to load %1</source>
+        <extracomment>%1 is the level&apos;s name; the reason follows on a line of its own.</extracomment>
+        <translation>Si è verificato un errore nel caricare %1</translation>
+    </message>
+    <message>
+        <source>There was an error when attempting to save %1</source>
+        <extracomment>%1 is the level&apos;s name; the reason follows on a line of its own.</extracomment>
+        <translation>Si è verificato un errore nel salvare %1</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <comment>the tool bar&apos;s name</comment>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <comment>a drawing tool</comment>
+        <translation>Inverti</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <comment>a drawing tool</comment>
+        <translation>Muro</translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <comment>a drawing tool</comment>
+        <translation>Pavimento</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <comment>a drawing tool</comment>
+        <translation>Blocco</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <comment>a drawing tool</comment>
+        <translation>Riempi</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <comment>a drawing tool</comment>
+        <translation>Selezione</translation>
     </message>
 </context>
 <context>
@@ -495,22 +524,16 @@ Non c’è NESSUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <source>Replay: level complete
 Time %1</source>
+        <extracomment>%1 is the replayed run&apos;s time, such as 1:05.3.</extracomment>
         <translation>Replay: livello completato
 Tempo: %1</translation>
     </message>
     <message>
         <source>Level complete
 Your time %1</source>
+        <extracomment>%1 is this run&apos;s time, such as 1:05.3.</extracomment>
         <translation>Livello completato
 Il tuo tempo: %1</translation>
-    </message>
-    <message>
-        <source> · best %1</source>
-        <translation> · miglior tempo: %1</translation>
-    </message>
-    <message>
-        <source> · a new best!</source>
-        <translation> · nuovo miglior tempo!</translation>
     </message>
     <message>
         <source>Par %1 · beaten!</source>
@@ -573,6 +596,7 @@ Il tuo tempo: %1</translation>
     <message numerus="yes">
         <source>... and %n more</source>
         <comment>missing pictures</comment>
+        <extracomment>Below the first ten missing pictures: %n is how many more are missing.</extracomment>
         <translation>
             <numerusform>… e %n altra</numerusform>
             <numerusform>… e altre %n</numerusform>
@@ -585,6 +609,7 @@ Il tuo tempo: %1</translation>
 %2
 
 The game goes on without them; reinstalling the game brings them back.</source>
+        <extracomment>%1 is the resource folder, %2 the missing pictures, one a line.</extracomment>
         <translation>Alcune immagini del gioco mancano o non si possono leggere nella cartella delle risorse
 %1
 
@@ -598,6 +623,7 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
     </message>
     <message>
         <source>%1   ·   %2</source>
+        <extracomment>The line below the view in full screen: %1 is the window&apos;s caption, %2 the level&apos;s time so far.</extracomment>
         <translation>%1   ·   %2</translation>
     </message>
     <message>
@@ -631,20 +657,19 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
         <translation>Il dispositivo audio è andato perso: il gioco va avanti in silenzio</translation>
     </message>
     <message>
-        <source>Replay paused</source>
-        <translation>Replay in pausa</translation>
-    </message>
-    <message>
         <source>Replay %1x</source>
+        <extracomment>%1 is the replay&apos;s speed: 1, 2 or 4 times.</extracomment>
         <translation>Replay %1x</translation>
     </message>
     <message>
         <source>%1   ·   P: pause   ·   T: one tick   ·   1, 2, 4: speed   ·   Esc: stop</source>
+        <extracomment>%1 is &quot;Replay paused&quot; or the replay&apos;s speed (&quot;Replay 2x&quot;).</extracomment>
         <translation>%1   ·   P: pausa   ·   T: un tick   ·   1, 2, 4: velocità   ·   Esc: ferma</translation>
     </message>
     <message>
         <source>This run cannot be watched.
 %1</source>
+        <extracomment>%1 is the reason, a sentence of its own.</extracomment>
         <translation>Questo percorso non si può guardare.
 %1</translation>
     </message>
@@ -659,10 +684,6 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
     <message>
         <source>The run did not play back as it was recorded, so it was stopped. The game&apos;s rules may have changed since it was recorded.</source>
         <translation>Il percorso non si è riprodotto come era stato registrato, quindi è stato fermato. Forse le regole del gioco sono cambiate da quando è stato registrato.</translation>
-    </message>
-    <message>
-        <source>Replay stopped</source>
-        <translation>Replay fermato</translation>
     </message>
     <message>
         <source>N or Enter: the next level   ·   R: this level again   ·   V: watch your best run</source>
@@ -681,7 +702,32 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
         <translation>Tutto il labirinto   ·   Tab o Esc: indietro   ·   P: continua a giocare</translation>
     </message>
     <message>
+        <source>Level complete
+Your time %1 · best %2 · a new best!</source>
+        <extracomment>%1 is this run&apos;s time, %2 the best time on the level, which this run has just set.</extracomment>
+        <translation>Livello completato
+Il tuo tempo: %1 · miglior tempo: %2 · nuovo miglior tempo!</translation>
+    </message>
+    <message>
+        <source>Level complete
+Your time %1 · best %2</source>
+        <extracomment>%1 is this run&apos;s time, %2 the player&apos;s best time on the level.</extracomment>
+        <translation>Livello completato
+Il tuo tempo: %1 · miglior tempo: %2</translation>
+    </message>
+    <message>
+        <source>Replay paused</source>
+        <comment>a replay is a recorded run played again</comment>
+        <translation>Replay in pausa</translation>
+    </message>
+    <message>
+        <source>Replay stopped</source>
+        <comment>a replay is a recorded run played again</comment>
+        <translation>Replay fermato</translation>
+    </message>
+    <message>
         <source>Pack complete</source>
+        <comment>a pack is a set of levels played in order</comment>
         <translation>Pacchetto completato</translation>
     </message>
 </context>
@@ -701,6 +747,7 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
     </message>
     <message>
         <source>Done</source>
+        <comment>the button that closes the dialog</comment>
         <translation>Fatto</translation>
     </message>
 </context>
@@ -848,6 +895,7 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
     </message>
     <message>
         <source>%1 cannot be used alone.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 non si può usare da solo.</translation>
     </message>
     <message>
@@ -860,6 +908,7 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
     </message>
     <message>
         <source>%1 is taken by the window: after a completed level it starts the next one.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 è riservato alla finestra: dopo un livello completato avvia il successivo.</translation>
     </message>
     <message>
@@ -872,22 +921,27 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
     </message>
     <message>
         <source>%1 is taken by the window: it stops a replay.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 è riservato alla finestra: ferma un replay.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it plays a replay one tick at a time.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 è riservato alla finestra: riproduce un replay un tick alla volta.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it sets the speed of a replay.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 è riservato alla finestra: imposta la velocità di un replay.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it pauses and resumes a replay.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 è riservato alla finestra: mette in pausa e riprende un replay.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it shows the whole maze.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 è riservato alla finestra: mostra tutto il labirinto.</translation>
     </message>
     <message>
@@ -896,39 +950,46 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
         <translation>%1 è già un tasto per «%2».</translation>
     </message>
     <message>
+        <source>Pause</source>
+        <comment>the game&apos;s action: pause and resume</comment>
+        <translation>Pausa</translation>
+    </message>
+    <message>
         <source>Walk up</source>
+        <comment>the game&apos;s action</comment>
         <translation>Cammina in su</translation>
     </message>
     <message>
         <source>Walk right</source>
+        <comment>the game&apos;s action</comment>
         <translation>Cammina a destra</translation>
     </message>
     <message>
         <source>Walk down</source>
+        <comment>the game&apos;s action</comment>
         <translation>Cammina in giù</translation>
     </message>
     <message>
         <source>Walk left</source>
+        <comment>the game&apos;s action</comment>
         <translation>Cammina a sinistra</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <comment>the game&apos;s action: pause and resume</comment>
-        <translation>Pausa</translation>
     </message>
 </context>
 <context>
     <name>LevelChecks</name>
     <message>
         <source>The floor is split into %1 parts that do not connect: a bone or the player could be placed where it cannot be reached.</source>
+        <extracomment>%1 is how many parts the floor falls into (2 or more).</extracomment>
         <translation>Il pavimento è diviso in %1 parti non collegate: un osso o il giocatore potrebbero finire dove non si può arrivare.</translation>
     </message>
     <message>
         <source>There are %1 floor cells but the bones, ghosts and player need %2: the level cannot be played.</source>
+        <extracomment>%1 is the number of floor cells the objects may stand on, %2 how many the level&apos;s objects need.</extracomment>
         <translation>Ci sono %1 caselle di pavimento, ma ossi, fantasmi e giocatore ne richiedono %2: il livello non si può giocare.</translation>
     </message>
     <message>
         <source>The maze is open at its unseen edge: the player can walk out of the shown maze into cell %1,%2. Close it with a wall on the last shown row or column.</source>
+        <extracomment>%1,%2 are the column and row of the cell outside the shown maze.</extracomment>
         <translation>Il labirinto è aperto sul bordo nascosto: il giocatore può uscire dal labirinto visibile nella casella %1,%2. Chiudilo con un muro sull’ultima riga o colonna visibile.</translation>
     </message>
     <message>
@@ -946,10 +1007,6 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
 </context>
 <context>
     <name>LevelFactsPanel</name>
-    <message>
-        <source>Level Facts</source>
-        <translation>Dati del livello</translation>
-    </message>
     <message>
         <source>A floor cell counts as seen when a ghost on another floor cell in its row or column, at most six cells away with no wall between, could look its way. Only a floor cell walled in on all four sides is hidden from every ghost.</source>
         <translation>Una casella di pavimento conta come vista quando un fantasma su un’altra casella di pavimento della sua riga o colonna, al massimo a sei caselle e senza muri in mezzo, potrebbe guardare verso di lei. Solo una casella di pavimento murata su tutti e quattro i lati resta nascosta a ogni fantasma.</translation>
@@ -1016,6 +1073,20 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
     <message>
         <source>No par time: the level has no room to play, or a bone it cannot reach</source>
         <translation>Nessun tempo obiettivo: il livello non ha spazio per giocare, o ha un osso irraggiungibile</translation>
+    </message>
+    <message>
+        <source>Level Facts</source>
+        <comment>the group of facts about the level</comment>
+        <translation>Dati del livello</translation>
+    </message>
+    <message>
+        <source>How many cells a ghost sees ahead, up to six, until a wall: the mean over every floor cell and each way a ghost there could face. Open halls and long straight corridors let the ghosts see far.</source>
+        <translation>Quante caselle vede un fantasma davanti a sé, al massimo sei, fino a un muro: la media su ogni casella di pavimento e ogni direzione in cui un fantasma lì potrebbe guardare. Nelle sale aperte e nei corridoi lunghi e dritti i fantasmi vedono lontano.</translation>
+    </message>
+    <message>
+        <source>A ghost sees %1 cells ahead on average</source>
+        <extracomment>%1 is a number of cells with one decimal, such as 2.5.</extracomment>
+        <translation>Un fantasma vede in media %1 caselle davanti a sé</translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1164,7 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
     <name>LevelFolders</name>
     <message>
         <source>The last save of %1 was cut short and left the file half written. The level is back as it was before that save.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
         <translation>L’ultimo salvataggio di %1 si è interrotto e ha lasciato il file scritto a metà. Il livello è tornato com’era prima di quel salvataggio.</translation>
     </message>
     <message>
@@ -1125,10 +1197,6 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
 <context>
     <name>NewLevelForm</name>
     <message>
-        <source>New Level</source>
-        <translation>Nuovo livello</translation>
-    </message>
-    <message>
         <source>Size of level :</source>
         <translation>Dimensione:</translation>
     </message>
@@ -1145,7 +1213,13 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
         <translation>Dimensione del labirinto non valida: scegli un numero intero tra 10 e 200</translation>
     </message>
     <message>
+        <source>New Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Nuovo livello</translation>
+    </message>
+    <message>
         <source>Muff Up!</source>
+        <comment>a playful title for a mistake: oops</comment>
         <translation>Pasticcio!</translation>
     </message>
 </context>
@@ -1158,11 +1232,50 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
     </message>
 </context>
 <context>
-    <name>RecordsForm</name>
+    <name>QCommandLineParser</name>
     <message>
-        <source>Records</source>
-        <translation>Record</translation>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra l’aiuto sulle opzioni della riga di comando.</translation>
     </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostra l’aiuto, con le opzioni proprie di Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Mostra la versione.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argomenti:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is the option as typed, without its dashes.</extracomment>
+        <translation>Opzione sconosciuta «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>%1 is the options as typed, without their dashes, separated by commas.</extracomment>
+        <translation>Opzioni sconosciute: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as typed.</extracomment>
+        <translation>Manca il valore dopo «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as typed.</extracomment>
+        <translation>Valore inatteso dopo «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsForm</name>
     <message>
         <source>Level</source>
         <comment>the column of level names in the records</comment>
@@ -1184,11 +1297,6 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
         <translation>Livelli completati:</translation>
     </message>
     <message>
-        <source>Catches:</source>
-        <extracomment>How often a ghost caught the player, over all play.</extracomment>
-        <translation>Volte preso:</translation>
-    </message>
-    <message>
         <source>Time played:</source>
         <extracomment>Hours, minutes and seconds of play over all levels, pauses not counted.</extracomment>
         <translation>Tempo di gioco:</translation>
@@ -1203,12 +1311,24 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
         <translation>non ancora completato</translation>
     </message>
     <message>
-        <source>Watch</source>
-        <translation>Guarda</translation>
-    </message>
-    <message>
         <source>Watch your best run of this level</source>
         <translation>Guarda il tuo percorso migliore in questo livello</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <comment>the dialog&apos;s title: best times and totals</comment>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Catches:</source>
+        <comment>a total of the records</comment>
+        <extracomment>How often a ghost caught the player, over all play.</extracomment>
+        <translation>Volte preso:</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <comment>the button that plays the best run again</comment>
+        <translation>Guarda</translation>
     </message>
 </context>
 <context>
@@ -1223,10 +1343,12 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
     </message>
     <message>
         <source>The level %1 it was recorded on is no longer there.</source>
+        <extracomment>%1 is the name of the level the run was recorded on.</extracomment>
         <translation>Il livello %1 su cui è stato registrato non c’è più.</translation>
     </message>
     <message>
         <source>The level %1 has changed since the run was recorded, so the run would not play the same on it.</source>
+        <extracomment>%1 is the name of the level the run was recorded on.</extracomment>
         <translation>Il livello %1 è cambiato da quando il percorso è stato registrato, quindi il percorso non si riprodurrebbe allo stesso modo.</translation>
     </message>
 </context>
@@ -1260,40 +1382,12 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
         <translation>Livello troppo grande da salvare</translation>
     </message>
     <message>
-        <source>Save Level</source>
-        <translation>Salva livello</translation>
-    </message>
-    <message>
         <source>Filename :</source>
         <translation>Nome del file:</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salva</translation>
-    </message>
-    <message>
-        <source>File name : </source>
-        <translation>Nome del file: </translation>
-    </message>
-    <message>
-        <source>Load Level</source>
-        <translation>Carica livello</translation>
-    </message>
-    <message>
-        <source>Delete Level</source>
-        <translation>Elimina livello</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Carica</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
     </message>
     <message>
         <source>A level name cannot contain / \ : or control characters, nor be . or ..</source>
@@ -1317,6 +1411,7 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
     </message>
     <message>
         <source>A level name can be at most %1 letters long (fewer with accents or other scripts); this one is too long for a file name</source>
+        <extracomment>%1 is the most bytes a name may take, which is as many letters of A to Z.</extracomment>
         <translation>Un nome di livello può avere al massimo %1 lettere (meno con accenti o altri alfabeti); questo è troppo lungo per un nome di file</translation>
     </message>
     <message>
@@ -1333,34 +1428,21 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
     </message>
     <message>
         <source>A level named %1 already exists. Replace it?</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
         <translation>Esiste già un livello di nome %1. Sostituirlo?</translation>
-    </message>
-    <message>
-        <source>Replace Level?</source>
-        <translation>Sostituire il livello?</translation>
-    </message>
-    <message>
-        <source>There was an error when attempting to save </source>
-        <translation>Si è verificato un errore nel salvare </translation>
     </message>
     <message>
         <source>Error - level not saved!!!</source>
         <translation>Errore: livello non salvato!!!</translation>
     </message>
     <message>
-        <source>Saved </source>
-        <translation>Salvato: </translation>
-    </message>
-    <message>
-        <source> OK</source>
-        <translation> OK</translation>
-    </message>
-    <message>
         <source>It is in %1, your own levels folder.</source>
+        <extracomment>A second line below &quot;Saved ... OK&quot;: %1 is the folder the level was saved in.</extracomment>
         <translation>Si trova in %1, la tua cartella dei livelli.</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened. Overwrite it?</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
         <translation>%1 è stato modificato da un altro programma dopo l’apertura. Sovrascriverlo?</translation>
     </message>
     <message>
@@ -1381,6 +1463,7 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
     </message>
     <message>
         <source>%1 comes with the game and cannot be deleted. Only the levels you saved yourself can be deleted.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
         <translation>%1 fa parte del gioco e non si può eliminare. Si possono eliminare solo i livelli che hai salvato tu.</translation>
     </message>
     <message>
@@ -1388,11 +1471,69 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
         <translation>Livello non eliminato</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete </source>
-        <translation>Vuoi davvero eliminare </translation>
+        <source>Save Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Salva livello</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>the button</comment>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>File name : %1</source>
+        <extracomment>Above the name box, with the name as typed so far.</extracomment>
+        <translation>Nome del file: %1</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Carica livello</translation>
+    </message>
+    <message>
+        <source>Delete Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Elimina livello</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <comment>the button</comment>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>the button</comment>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Replace Level?</source>
+        <comment>a question&apos;s title</comment>
+        <translation>Sostituire il livello?</translation>
+    </message>
+    <message>
+        <source>There was an error when attempting to save %1</source>
+        <extracomment>%1 is the level&apos;s name; the reason follows on a line of its own.</extracomment>
+        <translation>Si è verificato un errore nel salvare %1</translation>
+    </message>
+    <message>
+        <source>Saved %1 OK</source>
+        <extracomment>%1 is the name the level was saved under.</extracomment>
+        <translation>%1 è stato salvato.</translation>
+    </message>
+    <message>
+        <source>%1 OK</source>
+        <comment>the title after a save</comment>
+        <extracomment>The title of the note after a save: %1 is the level&apos;s name.</extracomment>
+        <translation>%1 salvato</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1?</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>Vuoi davvero eliminare %1?</translation>
     </message>
     <message>
         <source>Delete Level?</source>
+        <comment>a question&apos;s title</comment>
         <translation>Eliminare il livello?</translation>
     </message>
 </context>
@@ -1407,14 +1548,6 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>Load</source>
-        <translation>Carica</translation>
-    </message>
-    <message>
-        <source>Watch</source>
-        <translation>Guarda</translation>
-    </message>
-    <message>
         <source>Watch your best run of this level</source>
         <translation>Guarda il tuo percorso migliore in questo livello</translation>
     </message>
@@ -1425,6 +1558,7 @@ Il gioco continua senza di esse; reinstallando il gioco tornano al loro posto.</
     <message>
         <source>%1
 Best time %2</source>
+        <extracomment>A level&apos;s tooltip: %1 is its file name, %2 the player&apos;s best time on it.</extracomment>
         <translation>%1
 Miglior tempo: %2</translation>
     </message>
@@ -1451,6 +1585,31 @@ Miglior tempo: %2</translation>
     <message>
         <source>Level too small to play</source>
         <translation>Livello troppo piccolo per giocare</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <comment>above the best times in the level list</comment>
+        <translation>miglior tempo</translation>
+    </message>
+    <message>
+        <source>par</source>
+        <comment>above the par times in the level list</comment>
+        <translation>tempo obiettivo</translation>
+    </message>
+    <message>
+        <source>✓</source>
+        <comment>beside a level that is done, in the level list</comment>
+        <translation>✓</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <comment>the button that starts the level</comment>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <comment>the button that plays the best run again</comment>
+        <translation>Guarda</translation>
     </message>
 </context>
 <context>
@@ -1547,12 +1706,9 @@ Miglior tempo: %2</translation>
         <translation>&amp;Tasti predefiniti</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Fatto</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <comment>a volume in per cent</comment>
+        <extracomment>%1 is the volume, 0 to 100.</extracomment>
         <translation>%1%</translation>
     </message>
     <message>
@@ -1560,12 +1716,18 @@ Miglior tempo: %2</translation>
         <extracomment>%1 is an action such as &quot;Walk up&quot;; %2 its key, or &quot;(none)&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <comment>the button that closes the dialog</comment>
+        <translation>Fatto</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeView</name>
     <message>
         <source>%1 %2</source>
         <comment>a tick, then the best time</comment>
+        <extracomment>%1 is a tick, %2 the best time (&quot;Best 1:05.3&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -1581,6 +1743,7 @@ Miglior tempo: %2</translation>
     <message>
         <source>%1
 Cannot be read: %2</source>
+        <extracomment>A card&apos;s tooltip: %1 is the level&apos;s file name, %2 why it cannot be read.</extracomment>
         <translation>%1
 Non si può leggere: %2</translation>
     </message>
@@ -1639,6 +1802,7 @@ Non si può leggere: %2</translation>
 Start it from a desktop session, or on a machine without one run it under a
 virtual display:  xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1
 </source>
+        <extracomment>%1 is the program&apos;s path as started, such as ./murkhollow.</extracomment>
         <translation>Murkhollow 2 ha bisogno di un desktop grafico, e non ne è stato trovato nessuno (DISPLAY non è impostata).
 Avvialo da una sessione desktop oppure, su una macchina senza desktop, eseguilo in un
 display virtuale:  xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1

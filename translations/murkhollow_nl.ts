@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Murkhollow 2&lt;/b&gt;&lt;br&gt;Version %1</source>
+        <extracomment>%1 is the program&apos;s version, such as 2.0.</extracomment>
         <translation>&lt;b&gt;Murkhollow 2&lt;/b&gt;&lt;br&gt;Versie %1</translation>
     </message>
     <message>
@@ -17,6 +18,7 @@
     </message>
     <message>
         <source>Done</source>
+        <comment>the button that closes the dialog</comment>
         <translation>Klaar</translation>
     </message>
 </context>
@@ -109,12 +111,14 @@ Eigen opties van Qt (dezelfde voor elk Qt-programma):
         <source>
 Try &apos;%1 --help&apos; for more.
 </source>
+        <extracomment>Below a mistake on the command line: %1 is the program&apos;s name as started, such as murkhollow.</extracomment>
         <translation>
 Probeer “%1 --help” voor meer.
 </translation>
     </message>
     <message>
         <source>Usage: %1 [options] [level]</source>
+        <extracomment>The first line of --help: %1 is the program&apos;s name as started; [options] and [level] stand for what may follow it.</extracomment>
         <translation>Gebruik: %1 [opties] [level]</translation>
     </message>
     <message>
@@ -133,13 +137,20 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.
     </message>
     <message>
         <source>&apos;%1&apos; is not a file on this computer.</source>
+        <extracomment>%1 is the level as given on the command line: a file: URL naming another computer.</extracomment>
         <translation>“%1” is geen bestand op deze computer.</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <comment>the name --help gives the level file argument</comment>
+        <translation>level</translation>
     </message>
 </context>
 <context>
     <name>DForm</name>
     <message>
         <source>type %1 has no picture</source>
+        <extracomment>Drawn in the picture box: %1 is the number of a wall or floor type that has no picture file.</extracomment>
         <translation>type %1 heeft geen afbeelding</translation>
     </message>
     <message>
@@ -147,16 +158,8 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.
         <translation>Twigfolk 2 Maze Designer</translation>
     </message>
     <message>
-        <source>Wall Type</source>
-        <translation>Muurtype</translation>
-    </message>
-    <message>
         <source>Change Wall Type</source>
         <translation>Muur wijzigen</translation>
-    </message>
-    <message>
-        <source>Floor Type</source>
-        <translation>Vloertype</translation>
     </message>
     <message>
         <source>Change Floor Type</source>
@@ -171,24 +174,8 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.
         <translation>&amp;Bestand</translation>
     </message>
     <message>
-        <source>&amp;New Level</source>
-        <translation>&amp;Nieuw level</translation>
-    </message>
-    <message>
-        <source>&amp;Save Level</source>
-        <translation>Level op&amp;slaan</translation>
-    </message>
-    <message>
         <source>Save Level &amp;As...</source>
         <translation>Level opslaan &amp;als…</translation>
-    </message>
-    <message>
-        <source>&amp;Load Level</source>
-        <translation>Level &amp;laden</translation>
-    </message>
-    <message>
-        <source>&amp;Delete Level</source>
-        <translation>Level &amp;verwijderen</translation>
     </message>
     <message>
         <source>&amp;Recent Levels</source>
@@ -197,10 +184,6 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.
     <message>
         <source>E&amp;xit</source>
         <translation>A&amp;fsluiten</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>Be&amp;werken</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -221,10 +204,6 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.
     <message>
         <source>Cancel the drag</source>
         <translation>Het slepen afbreken</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>Beel&amp;d</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
@@ -251,16 +230,9 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.
         <translation>Elk vak tekenen met de muur- of vloerafbeelding van het level, en noemen wat voor vak er onder de aanwijzer ligt</translation>
     </message>
     <message>
-        <source>closing the designer</source>
-        <translation>het sluiten van de leveleditor</translation>
-    </message>
-    <message>
         <source>%1 - %2</source>
+        <extracomment>The designer&apos;s caption: %1 is the level&apos;s name, %2 the designer&apos;s name.</extracomment>
         <translation>%1 - %2</translation>
-    </message>
-    <message>
-        <source>This maze has changes that are not saved. Save them before %1?</source>
-        <translation>Dit doolhof heeft wijzigingen die niet zijn opgeslagen. Opslaan vóór %1?</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
@@ -282,12 +254,9 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.
         <source>Check the maze</source>
         <translation>Controleer het doolhof</translation>
     </message>
-    <message>
-        <source>making a new level</source>
-        <translation>het maken van een nieuw level</translation>
-    </message>
     <message numerus="yes">
         <source>Levels larger than %n cells can be edited and play-tested here, but not saved: the level file cannot hold them.</source>
+        <extracomment>%n is the largest size a level file holds, in cells across.</extracomment>
         <translation>
             <numerusform>Levels groter dan %n vak kun je hier bewerken en testspelen, maar niet opslaan: het levelbestand kan ze niet bevatten.</numerusform>
             <numerusform>Levels groter dan %n vakken kun je hier bewerken en testspelen, maar niet opslaan: het levelbestand kan ze niet bevatten.</numerusform>
@@ -298,36 +267,8 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.
         <translation>Level te groot om op te slaan</translation>
     </message>
     <message>
-        <source>loading </source>
-        <translation>het laden van </translation>
-    </message>
-    <message>
-        <source>Loaded </source>
-        <translation>Geladen: </translation>
-    </message>
-    <message>
-        <source> OK</source>
-        <translation> OK</translation>
-    </message>
-    <message>
-        <source> Loaded OK</source>
-        <translation> goed geladen</translation>
-    </message>
-    <message>
-        <source>opening </source>
-        <translation>het openen van </translation>
-    </message>
-    <message>
-        <source>There was an error when attempting to load </source>
-        <translation>Er ging iets mis bij het laden van </translation>
-    </message>
-    <message>
         <source>Error - level not loaded!!!</source>
         <translation>Fout - level niet geladen!!!</translation>
-    </message>
-    <message>
-        <source>There was an error when attempting to save </source>
-        <translation>Er ging iets mis bij het opslaan van </translation>
     </message>
     <message>
         <source>Error - level not saved!!!</source>
@@ -335,6 +276,7 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.
     </message>
     <message>
         <source>&amp;%1 %2</source>
+        <extracomment>A recent level in the menu: %1 is its number (the shortcut letter), %2 its name.</extracomment>
         <translation>&amp;%1 %2</translation>
     </message>
     <message numerus="yes">
@@ -378,52 +320,24 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.
         <translation>Niet-opgeslagen werk herstellen?</translation>
     </message>
     <message>
-        <source>Tools</source>
-        <translation>Gereedschap</translation>
-    </message>
-    <message>
-        <source>Toggle</source>
-        <translation>Omdraaien</translation>
-    </message>
-    <message>
         <source>Turn walls into floor and floor into walls (T)</source>
         <translation>Muren in vloer en vloer in muren veranderen (T)</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>Muur</translation>
     </message>
     <message>
         <source>Draw walls; the right button draws floor (W)</source>
         <translation>Muren tekenen; de rechterknop tekent vloer (W)</translation>
     </message>
     <message>
-        <source>Floor</source>
-        <translation>Vloer</translation>
-    </message>
-    <message>
         <source>Draw floor; the right button draws walls (F)</source>
         <translation>Vloer tekenen; de rechterknop tekent muren (F)</translation>
-    </message>
-    <message>
-        <source>Block</source>
-        <translation>Blok</translation>
     </message>
     <message>
         <source>Fill a rectangle with walls; the right button with floor (R)</source>
         <translation>Een rechthoek met muren vullen; de rechterknop met vloer (R)</translation>
     </message>
     <message>
-        <source>Fill</source>
-        <translation>Vullen</translation>
-    </message>
-    <message>
         <source>Fill the connected area under the cell with walls; the right button with floor (B)</source>
         <translation>Het samenhangende gebied onder het vak met muren vullen; de rechterknop met vloer (B)</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Selecteren</translation>
     </message>
     <message>
         <source>Select a rectangle to cut, copy, delete or flip (S)</source>
@@ -459,12 +373,127 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.
     </message>
     <message>
         <source>Co-Ords : %1,%2</source>
+        <extracomment>%1,%2 are the column and row of the cell under the pointer.</extracomment>
         <translation>Coörd.: %1,%2</translation>
     </message>
     <message>
         <source>Co-Ords : %1,%2 (%3)</source>
         <extracomment>%1,%2 are a cell&apos;s column and row, %3 the kind of cell it holds (wall, floor, bone ...).</extracomment>
         <translation>Coörd.: %1,%2 (%3)</translation>
+    </message>
+    <message>
+        <source>Wall Type</source>
+        <comment>the group of the wall picture</comment>
+        <translation>Muurtype</translation>
+    </message>
+    <message>
+        <source>Floor Type</source>
+        <comment>the group of the floor picture</comment>
+        <translation>Vloertype</translation>
+    </message>
+    <message>
+        <source>&amp;New Level</source>
+        <comment>a menu item</comment>
+        <translation>&amp;Nieuw level</translation>
+    </message>
+    <message>
+        <source>&amp;Save Level</source>
+        <comment>a menu item</comment>
+        <translation>Level op&amp;slaan</translation>
+    </message>
+    <message>
+        <source>&amp;Load Level</source>
+        <comment>a menu item</comment>
+        <translation>Level &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Level</source>
+        <comment>a menu item</comment>
+        <translation>Level &amp;verwijderen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <comment>the menu</comment>
+        <translation>Be&amp;werken</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <comment>the menu</comment>
+        <translation>Beel&amp;d</translation>
+    </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before closing the designer?</source>
+        <translation>Dit doolhof heeft wijzigingen die niet zijn opgeslagen. Opslaan voordat je de leveleditor sluit?</translation>
+    </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before making a new level?</source>
+        <translation>Dit doolhof heeft wijzigingen die niet zijn opgeslagen. Opslaan voordat je een nieuw level maakt?</translation>
+    </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before loading %1?</source>
+        <extracomment>%1 is the name of the level to be loaded.</extracomment>
+        <translation>Dit doolhof heeft wijzigingen die niet zijn opgeslagen. Opslaan voordat je %1 laadt?</translation>
+    </message>
+    <message>
+        <source>Loaded %1 OK</source>
+        <extracomment>%1 is the loaded level&apos;s name.</extracomment>
+        <translation>%1 is geladen.</translation>
+    </message>
+    <message>
+        <source>%1 Loaded OK</source>
+        <comment>the title after a load</comment>
+        <extracomment>The title of the note after a load: %1 is the level&apos;s name.</extracomment>
+        <translation>%1 geladen</translation>
+    </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before opening %1?</source>
+        <extracomment>%1 is the name of the level to be opened.</extracomment>
+        <translation>Dit doolhof heeft wijzigingen die niet zijn opgeslagen. Opslaan voordat je %1 opent?</translation>
+    </message>
+    <message>
+        <source>There was an error when attempting to load %1</source>
+        <extracomment>%1 is the level&apos;s name; the reason follows on a line of its own.</extracomment>
+        <translation>Er ging iets mis bij het laden van %1</translation>
+    </message>
+    <message>
+        <source>There was an error when attempting to save %1</source>
+        <extracomment>%1 is the level&apos;s name; the reason follows on a line of its own.</extracomment>
+        <translation>Er ging iets mis bij het opslaan van %1</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <comment>the tool bar&apos;s name</comment>
+        <translation>Gereedschap</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <comment>a drawing tool</comment>
+        <translation>Omdraaien</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <comment>a drawing tool</comment>
+        <translation>Muur</translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <comment>a drawing tool</comment>
+        <translation>Vloer</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <comment>a drawing tool</comment>
+        <translation>Blok</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <comment>a drawing tool</comment>
+        <translation>Vullen</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <comment>a drawing tool</comment>
+        <translation>Selecteren</translation>
     </message>
 </context>
 <context>
@@ -495,22 +524,16 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.
     <message>
         <source>Replay: level complete
 Time %1</source>
+        <extracomment>%1 is the replayed run&apos;s time, such as 1:05.3.</extracomment>
         <translation>Herhaling: level gehaald
 Tijd: %1</translation>
     </message>
     <message>
         <source>Level complete
 Your time %1</source>
+        <extracomment>%1 is this run&apos;s time, such as 1:05.3.</extracomment>
         <translation>Level gehaald
 Je tijd: %1</translation>
-    </message>
-    <message>
-        <source> · best %1</source>
-        <translation> · beste tijd: %1</translation>
-    </message>
-    <message>
-        <source> · a new best!</source>
-        <translation> · een nieuwe beste tijd!</translation>
     </message>
     <message>
         <source>Par %1 · beaten!</source>
@@ -573,6 +596,7 @@ Je tijd: %1</translation>
     <message numerus="yes">
         <source>... and %n more</source>
         <comment>missing pictures</comment>
+        <extracomment>Below the first ten missing pictures: %n is how many more are missing.</extracomment>
         <translation>
             <numerusform>… en nog %n</numerusform>
             <numerusform>… en nog %n</numerusform>
@@ -585,6 +609,7 @@ Je tijd: %1</translation>
 %2
 
 The game goes on without them; reinstalling the game brings them back.</source>
+        <extracomment>%1 is the resource folder, %2 the missing pictures, one a line.</extracomment>
         <translation>Een paar afbeeldingen van het spel ontbreken in de bronnenmap of kunnen daar niet worden gelezen
 %1
 
@@ -598,6 +623,7 @@ Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze te
     </message>
     <message>
         <source>%1   ·   %2</source>
+        <extracomment>The line below the view in full screen: %1 is the window&apos;s caption, %2 the level&apos;s time so far.</extracomment>
         <translation>%1   ·   %2</translation>
     </message>
     <message>
@@ -631,20 +657,19 @@ Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze te
         <translation>Het geluidsapparaat is weggevallen: het spel speelt zonder geluid verder</translation>
     </message>
     <message>
-        <source>Replay paused</source>
-        <translation>Herhaling gepauzeerd</translation>
-    </message>
-    <message>
         <source>Replay %1x</source>
+        <extracomment>%1 is the replay&apos;s speed: 1, 2 or 4 times.</extracomment>
         <translation>Herhaling %1x</translation>
     </message>
     <message>
         <source>%1   ·   P: pause   ·   T: one tick   ·   1, 2, 4: speed   ·   Esc: stop</source>
+        <extracomment>%1 is &quot;Replay paused&quot; or the replay&apos;s speed (&quot;Replay 2x&quot;).</extracomment>
         <translation>%1   ·   P: pauze   ·   T: één tik   ·   1, 2, 4: snelheid   ·   Esc: stoppen</translation>
     </message>
     <message>
         <source>This run cannot be watched.
 %1</source>
+        <extracomment>%1 is the reason, a sentence of its own.</extracomment>
         <translation>Deze run kan niet worden bekeken.
 %1</translation>
     </message>
@@ -659,10 +684,6 @@ Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze te
     <message>
         <source>The run did not play back as it was recorded, so it was stopped. The game&apos;s rules may have changed since it was recorded.</source>
         <translation>De run speelde niet af zoals hij was opgenomen en is daarom gestopt. Misschien zijn de spelregels veranderd sinds de opname.</translation>
-    </message>
-    <message>
-        <source>Replay stopped</source>
-        <translation>Herhaling gestopt</translation>
     </message>
     <message>
         <source>N or Enter: the next level   ·   R: this level again   ·   V: watch your best run</source>
@@ -681,7 +702,32 @@ Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze te
         <translation>Het hele doolhof   ·   Tab of Esc: terug   ·   P: verder spelen</translation>
     </message>
     <message>
+        <source>Level complete
+Your time %1 · best %2 · a new best!</source>
+        <extracomment>%1 is this run&apos;s time, %2 the best time on the level, which this run has just set.</extracomment>
+        <translation>Level gehaald
+Je tijd: %1 · beste tijd: %2 · een nieuwe beste tijd!</translation>
+    </message>
+    <message>
+        <source>Level complete
+Your time %1 · best %2</source>
+        <extracomment>%1 is this run&apos;s time, %2 the player&apos;s best time on the level.</extracomment>
+        <translation>Level gehaald
+Je tijd: %1 · beste tijd: %2</translation>
+    </message>
+    <message>
+        <source>Replay paused</source>
+        <comment>a replay is a recorded run played again</comment>
+        <translation>Herhaling gepauzeerd</translation>
+    </message>
+    <message>
+        <source>Replay stopped</source>
+        <comment>a replay is a recorded run played again</comment>
+        <translation>Herhaling gestopt</translation>
+    </message>
+    <message>
         <source>Pack complete</source>
+        <comment>a pack is a set of levels played in order</comment>
         <translation>Pakket gehaald</translation>
     </message>
 </context>
@@ -701,6 +747,7 @@ Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze te
     </message>
     <message>
         <source>Done</source>
+        <comment>the button that closes the dialog</comment>
         <translation>Klaar</translation>
     </message>
 </context>
@@ -848,6 +895,7 @@ Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze te
     </message>
     <message>
         <source>%1 cannot be used alone.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 kan niet alleen worden gebruikt.</translation>
     </message>
     <message>
@@ -860,6 +908,7 @@ Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze te
     </message>
     <message>
         <source>%1 is taken by the window: after a completed level it starts the next one.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 is van het venster: na een gehaald level start je daarmee het volgende.</translation>
     </message>
     <message>
@@ -872,22 +921,27 @@ Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze te
     </message>
     <message>
         <source>%1 is taken by the window: it stops a replay.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 is van het venster: daarmee stop je een herhaling.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it plays a replay one tick at a time.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 is van het venster: daarmee speel je een herhaling tik voor tik af.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it sets the speed of a replay.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 is van het venster: daarmee stel je de snelheid van een herhaling in.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it pauses and resumes a replay.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 is van het venster: daarmee pauzeer je een herhaling en ga je weer verder.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it shows the whole maze.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 is van het venster: daarmee toon je het hele doolhof.</translation>
     </message>
     <message>
@@ -896,39 +950,46 @@ Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze te
         <translation>%1 is al een toets voor “%2”.</translation>
     </message>
     <message>
+        <source>Pause</source>
+        <comment>the game&apos;s action: pause and resume</comment>
+        <translation>Pauze</translation>
+    </message>
+    <message>
         <source>Walk up</source>
+        <comment>the game&apos;s action</comment>
         <translation>Omhoog lopen</translation>
     </message>
     <message>
         <source>Walk right</source>
+        <comment>the game&apos;s action</comment>
         <translation>Naar rechts lopen</translation>
     </message>
     <message>
         <source>Walk down</source>
+        <comment>the game&apos;s action</comment>
         <translation>Omlaag lopen</translation>
     </message>
     <message>
         <source>Walk left</source>
+        <comment>the game&apos;s action</comment>
         <translation>Naar links lopen</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <comment>the game&apos;s action: pause and resume</comment>
-        <translation>Pauze</translation>
     </message>
 </context>
 <context>
     <name>LevelChecks</name>
     <message>
         <source>The floor is split into %1 parts that do not connect: a bone or the player could be placed where it cannot be reached.</source>
+        <extracomment>%1 is how many parts the floor falls into (2 or more).</extracomment>
         <translation>De vloer is verdeeld in %1 delen die niet verbonden zijn: een bot of de speler zou op een onbereikbare plek kunnen komen.</translation>
     </message>
     <message>
         <source>There are %1 floor cells but the bones, ghosts and player need %2: the level cannot be played.</source>
+        <extracomment>%1 is the number of floor cells the objects may stand on, %2 how many the level&apos;s objects need.</extracomment>
         <translation>Er zijn %1 vloervakken, maar de botten, spoken en speler hebben er %2 nodig: het level kan niet worden gespeeld.</translation>
     </message>
     <message>
         <source>The maze is open at its unseen edge: the player can walk out of the shown maze into cell %1,%2. Close it with a wall on the last shown row or column.</source>
+        <extracomment>%1,%2 are the column and row of the cell outside the shown maze.</extracomment>
         <translation>Het doolhof is open aan zijn onzichtbare rand: de speler kan uit het getoonde doolhof het vak %1,%2 in lopen. Sluit het af met een muur op de laatste getoonde rij of kolom.</translation>
     </message>
     <message>
@@ -946,10 +1007,6 @@ Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze te
 </context>
 <context>
     <name>LevelFactsPanel</name>
-    <message>
-        <source>Level Facts</source>
-        <translation>Levelfeiten</translation>
-    </message>
     <message>
         <source>A floor cell counts as seen when a ghost on another floor cell in its row or column, at most six cells away with no wall between, could look its way. Only a floor cell walled in on all four sides is hidden from every ghost.</source>
         <translation>Een vloervak telt als gezien als een spook op een ander vloervak in zijn rij of kolom, hooguit zes vakken ver en zonder muur ertussen, zijn kant op zou kunnen kijken. Alleen een vloervak met aan alle vier kanten een muur blijft voor elk spook verborgen.</translation>
@@ -1016,6 +1073,20 @@ Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze te
     <message>
         <source>No par time: the level has no room to play, or a bone it cannot reach</source>
         <translation>Geen doeltijd: het level heeft geen ruimte om te spelen, of een bot dat onbereikbaar is</translation>
+    </message>
+    <message>
+        <source>Level Facts</source>
+        <comment>the group of facts about the level</comment>
+        <translation>Levelfeiten</translation>
+    </message>
+    <message>
+        <source>How many cells a ghost sees ahead, up to six, until a wall: the mean over every floor cell and each way a ghost there could face. Open halls and long straight corridors let the ghosts see far.</source>
+        <translation>Hoeveel vakken een spook vooruit kijkt, hooguit zes, tot aan een muur: het gemiddelde over elk vloervak en elke richting waarin een spook daar kan kijken. In open zalen en lange rechte gangen kijken de spoken ver.</translation>
+    </message>
+    <message>
+        <source>A ghost sees %1 cells ahead on average</source>
+        <extracomment>%1 is a number of cells with one decimal, such as 2.5.</extracomment>
+        <translation>Een spook kijkt gemiddeld %1 vakken vooruit</translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1164,7 @@ Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze te
     <name>LevelFolders</name>
     <message>
         <source>The last save of %1 was cut short and left the file half written. The level is back as it was before that save.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
         <translation>Het laatste opslaan van %1 werd afgebroken en liet het bestand half geschreven achter. Het level is weer zoals het vóór dat opslaan was.</translation>
     </message>
     <message>
@@ -1125,10 +1197,6 @@ Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze te
 <context>
     <name>NewLevelForm</name>
     <message>
-        <source>New Level</source>
-        <translation>Nieuw level</translation>
-    </message>
-    <message>
         <source>Size of level :</source>
         <translation>Grootte:</translation>
     </message>
@@ -1145,7 +1213,13 @@ Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze te
         <translation>Ongeldige doolhofgrootte; kies een geheel getal tussen 10 en 200</translation>
     </message>
     <message>
+        <source>New Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Nieuw level</translation>
+    </message>
+    <message>
         <source>Muff Up!</source>
+        <comment>a playful title for a mistake: oops</comment>
         <translation>Mislukt!</translation>
     </message>
 </context>
@@ -1158,11 +1232,50 @@ Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze te
     </message>
 </context>
 <context>
-    <name>RecordsForm</name>
+    <name>QCommandLineParser</name>
     <message>
-        <source>Records</source>
-        <translation>Records</translation>
+        <source>Displays help on commandline options.</source>
+        <translation>Hulp bij de opties van de opdrachtregel tonen.</translation>
     </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Hulp tonen, met de eigen opties van Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>De versie tonen.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opties:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumenten:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is the option as typed, without its dashes.</extracomment>
+        <translation>Onbekende optie “%1”.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>%1 is the options as typed, without their dashes, separated by commas.</extracomment>
+        <translation>Onbekende opties: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as typed.</extracomment>
+        <translation>Waarde ontbreekt na “%1”.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as typed.</extracomment>
+        <translation>Onverwachte waarde na “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsForm</name>
     <message>
         <source>Level</source>
         <comment>the column of level names in the records</comment>
@@ -1184,11 +1297,6 @@ Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze te
         <translation>Levels gehaald:</translation>
     </message>
     <message>
-        <source>Catches:</source>
-        <extracomment>How often a ghost caught the player, over all play.</extracomment>
-        <translation>Keer gepakt:</translation>
-    </message>
-    <message>
         <source>Time played:</source>
         <extracomment>Hours, minutes and seconds of play over all levels, pauses not counted.</extracomment>
         <translation>Speeltijd:</translation>
@@ -1203,12 +1311,24 @@ Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze te
         <translation>nog niet gehaald</translation>
     </message>
     <message>
-        <source>Watch</source>
-        <translation>Bekijken</translation>
-    </message>
-    <message>
         <source>Watch your best run of this level</source>
         <translation>Je beste run van dit level bekijken</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <comment>the dialog&apos;s title: best times and totals</comment>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Catches:</source>
+        <comment>a total of the records</comment>
+        <extracomment>How often a ghost caught the player, over all play.</extracomment>
+        <translation>Keer gepakt:</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <comment>the button that plays the best run again</comment>
+        <translation>Bekijken</translation>
     </message>
 </context>
 <context>
@@ -1223,10 +1343,12 @@ Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze te
     </message>
     <message>
         <source>The level %1 it was recorded on is no longer there.</source>
+        <extracomment>%1 is the name of the level the run was recorded on.</extracomment>
         <translation>Het level %1 waarop hij is opgenomen, is er niet meer.</translation>
     </message>
     <message>
         <source>The level %1 has changed since the run was recorded, so the run would not play the same on it.</source>
+        <extracomment>%1 is the name of the level the run was recorded on.</extracomment>
         <translation>Het level %1 is veranderd sinds de run werd opgenomen, dus de run zou er niet hetzelfde op verlopen.</translation>
     </message>
 </context>
@@ -1260,40 +1382,12 @@ Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze te
         <translation>Level te groot om op te slaan</translation>
     </message>
     <message>
-        <source>Save Level</source>
-        <translation>Level opslaan</translation>
-    </message>
-    <message>
         <source>Filename :</source>
         <translation>Bestandsnaam:</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Opslaan</translation>
-    </message>
-    <message>
-        <source>File name : </source>
-        <translation>Bestandsnaam: </translation>
-    </message>
-    <message>
-        <source>Load Level</source>
-        <translation>Level laden</translation>
-    </message>
-    <message>
-        <source>Delete Level</source>
-        <translation>Level verwijderen</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Laden</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>A level name cannot contain / \ : or control characters, nor be . or ..</source>
@@ -1317,6 +1411,7 @@ Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze te
     </message>
     <message>
         <source>A level name can be at most %1 letters long (fewer with accents or other scripts); this one is too long for a file name</source>
+        <extracomment>%1 is the most bytes a name may take, which is as many letters of A to Z.</extracomment>
         <translation>Een levelnaam mag hooguit %1 letters lang zijn (minder met accenten of andere schriften); deze is te lang voor een bestandsnaam</translation>
     </message>
     <message>
@@ -1333,34 +1428,21 @@ Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze te
     </message>
     <message>
         <source>A level named %1 already exists. Replace it?</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
         <translation>Er bestaat al een level met de naam %1. Vervangen?</translation>
-    </message>
-    <message>
-        <source>Replace Level?</source>
-        <translation>Level vervangen?</translation>
-    </message>
-    <message>
-        <source>There was an error when attempting to save </source>
-        <translation>Er ging iets mis bij het opslaan van </translation>
     </message>
     <message>
         <source>Error - level not saved!!!</source>
         <translation>Fout - level niet opgeslagen!!!</translation>
     </message>
     <message>
-        <source>Saved </source>
-        <translation>Opgeslagen: </translation>
-    </message>
-    <message>
-        <source> OK</source>
-        <translation> OK</translation>
-    </message>
-    <message>
         <source>It is in %1, your own levels folder.</source>
+        <extracomment>A second line below &quot;Saved ... OK&quot;: %1 is the folder the level was saved in.</extracomment>
         <translation>Het staat in %1, je eigen levelmap.</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened. Overwrite it?</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
         <translation>%1 is sinds het openen door een ander programma gewijzigd. Overschrijven?</translation>
     </message>
     <message>
@@ -1381,6 +1463,7 @@ Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze te
     </message>
     <message>
         <source>%1 comes with the game and cannot be deleted. Only the levels you saved yourself can be deleted.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
         <translation>%1 hoort bij het spel en kan niet worden verwijderd. Alleen levels die je zelf hebt opgeslagen, kun je verwijderen.</translation>
     </message>
     <message>
@@ -1388,11 +1471,69 @@ Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze te
         <translation>Level niet verwijderd</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete </source>
-        <translation>Weet je zeker dat je dit wilt verwijderen: </translation>
+        <source>Save Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Level opslaan</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>the button</comment>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>File name : %1</source>
+        <extracomment>Above the name box, with the name as typed so far.</extracomment>
+        <translation>Bestandsnaam: %1</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Level laden</translation>
+    </message>
+    <message>
+        <source>Delete Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Level verwijderen</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <comment>the button</comment>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>the button</comment>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Replace Level?</source>
+        <comment>a question&apos;s title</comment>
+        <translation>Level vervangen?</translation>
+    </message>
+    <message>
+        <source>There was an error when attempting to save %1</source>
+        <extracomment>%1 is the level&apos;s name; the reason follows on a line of its own.</extracomment>
+        <translation>Er ging iets mis bij het opslaan van %1</translation>
+    </message>
+    <message>
+        <source>Saved %1 OK</source>
+        <extracomment>%1 is the name the level was saved under.</extracomment>
+        <translation>%1 is opgeslagen.</translation>
+    </message>
+    <message>
+        <source>%1 OK</source>
+        <comment>the title after a save</comment>
+        <extracomment>The title of the note after a save: %1 is the level&apos;s name.</extracomment>
+        <translation>%1 opgeslagen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1?</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>Weet je zeker dat je %1 wilt verwijderen?</translation>
     </message>
     <message>
         <source>Delete Level?</source>
+        <comment>a question&apos;s title</comment>
         <translation>Level verwijderen?</translation>
     </message>
 </context>
@@ -1407,14 +1548,6 @@ Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze te
         <translation>Annuleren</translation>
     </message>
     <message>
-        <source>Load</source>
-        <translation>Laden</translation>
-    </message>
-    <message>
-        <source>Watch</source>
-        <translation>Bekijken</translation>
-    </message>
-    <message>
         <source>Watch your best run of this level</source>
         <translation>Je beste run van dit level bekijken</translation>
     </message>
@@ -1425,6 +1558,7 @@ Het spel gaat zonder ze verder; als je het spel opnieuw installeert, komen ze te
     <message>
         <source>%1
 Best time %2</source>
+        <extracomment>A level&apos;s tooltip: %1 is its file name, %2 the player&apos;s best time on it.</extracomment>
         <translation>%1
 Beste tijd: %2</translation>
     </message>
@@ -1451,6 +1585,31 @@ Beste tijd: %2</translation>
     <message>
         <source>Level too small to play</source>
         <translation>Level te klein om te spelen</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <comment>above the best times in the level list</comment>
+        <translation>beste tijd</translation>
+    </message>
+    <message>
+        <source>par</source>
+        <comment>above the par times in the level list</comment>
+        <translation>doeltijd</translation>
+    </message>
+    <message>
+        <source>✓</source>
+        <comment>beside a level that is done, in the level list</comment>
+        <translation>✓</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <comment>the button that starts the level</comment>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <comment>the button that plays the best run again</comment>
+        <translation>Bekijken</translation>
     </message>
 </context>
 <context>
@@ -1547,12 +1706,9 @@ Beste tijd: %2</translation>
         <translation>Stan&amp;daardtoetsen</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Klaar</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <comment>a volume in per cent</comment>
+        <extracomment>%1 is the volume, 0 to 100.</extracomment>
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
@@ -1560,12 +1716,18 @@ Beste tijd: %2</translation>
         <extracomment>%1 is an action such as &quot;Walk up&quot;; %2 its key, or &quot;(none)&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <comment>the button that closes the dialog</comment>
+        <translation>Klaar</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeView</name>
     <message>
         <source>%1 %2</source>
         <comment>a tick, then the best time</comment>
+        <extracomment>%1 is a tick, %2 the best time (&quot;Best 1:05.3&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -1581,6 +1743,7 @@ Beste tijd: %2</translation>
     <message>
         <source>%1
 Cannot be read: %2</source>
+        <extracomment>A card&apos;s tooltip: %1 is the level&apos;s file name, %2 why it cannot be read.</extracomment>
         <translation>%1
 Kan niet worden gelezen: %2</translation>
     </message>
@@ -1639,6 +1802,7 @@ Kan niet worden gelezen: %2</translation>
 Start it from a desktop session, or on a machine without one run it under a
 virtual display:  xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1
 </source>
+        <extracomment>%1 is the program&apos;s path as started, such as ./murkhollow.</extracomment>
         <translation>Murkhollow 2 heeft een grafische desktop nodig, en er is er geen gevonden (DISPLAY is niet ingesteld).
 Start het vanuit een desktopsessie, of voer het op een machine zonder desktop uit in een
 virtueel beeldscherm:  xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1

@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Murkhollow 2&lt;/b&gt;&lt;br&gt;Version %1</source>
+        <extracomment>%1 is the program&apos;s version, such as 2.0.</extracomment>
         <translation>&lt;b&gt;Murkhollow 2&lt;/b&gt;&lt;br&gt;Versão %1</translation>
     </message>
     <message>
@@ -17,6 +18,7 @@
     </message>
     <message>
         <source>Done</source>
+        <comment>the button that closes the dialog</comment>
         <translation>Pronto</translation>
     </message>
 </context>
@@ -109,12 +111,14 @@ Opções próprias do Qt (as mesmas em todo programa Qt):
         <source>
 Try &apos;%1 --help&apos; for more.
 </source>
+        <extracomment>Below a mistake on the command line: %1 is the program&apos;s name as started, such as murkhollow.</extracomment>
         <translation>
 Tente “%1 --help” para saber mais.
 </translation>
     </message>
     <message>
         <source>Usage: %1 [options] [level]</source>
+        <extracomment>The first line of --help: %1 is the program&apos;s name as started; [options] and [level] stand for what may follow it.</extracomment>
         <translation>Uso: %1 [opções] [fase]</translation>
     </message>
     <message>
@@ -133,13 +137,20 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
     </message>
     <message>
         <source>&apos;%1&apos; is not a file on this computer.</source>
+        <extracomment>%1 is the level as given on the command line: a file: URL naming another computer.</extracomment>
         <translation>“%1” não é um arquivo deste computador.</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <comment>the name --help gives the level file argument</comment>
+        <translation>fase</translation>
     </message>
 </context>
 <context>
     <name>DForm</name>
     <message>
         <source>type %1 has no picture</source>
+        <extracomment>Drawn in the picture box: %1 is the number of a wall or floor type that has no picture file.</extracomment>
         <translation>o tipo %1 não tem imagem</translation>
     </message>
     <message>
@@ -147,16 +158,8 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
         <translation>Twigfolk 2 Maze Designer</translation>
     </message>
     <message>
-        <source>Wall Type</source>
-        <translation>Tipo de parede</translation>
-    </message>
-    <message>
         <source>Change Wall Type</source>
         <translation>Mudar parede</translation>
-    </message>
-    <message>
-        <source>Floor Type</source>
-        <translation>Tipo de chão</translation>
     </message>
     <message>
         <source>Change Floor Type</source>
@@ -171,24 +174,8 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
         <translation>&amp;Arquivo</translation>
     </message>
     <message>
-        <source>&amp;New Level</source>
-        <translation>&amp;Nova fase</translation>
-    </message>
-    <message>
-        <source>&amp;Save Level</source>
-        <translation>&amp;Salvar fase</translation>
-    </message>
-    <message>
         <source>Save Level &amp;As...</source>
         <translation>Salvar fase c&amp;omo…</translation>
-    </message>
-    <message>
-        <source>&amp;Load Level</source>
-        <translation>&amp;Carregar fase</translation>
-    </message>
-    <message>
-        <source>&amp;Delete Level</source>
-        <translation>&amp;Excluir fase</translation>
     </message>
     <message>
         <source>&amp;Recent Levels</source>
@@ -197,10 +184,6 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
     <message>
         <source>E&amp;xit</source>
         <translation>Sa&amp;ir</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -221,10 +204,6 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
     <message>
         <source>Cancel the drag</source>
         <translation>Cancelar o arraste</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>E&amp;xibir</translation>
     </message>
     <message>
         <source>Zoom &amp;In</source>
@@ -251,16 +230,9 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
         <translation>Desenhar cada casa com a imagem de parede ou de chão da fase e dizer o que há na casa sob o ponteiro</translation>
     </message>
     <message>
-        <source>closing the designer</source>
-        <translation>fechar o editor de fases</translation>
-    </message>
-    <message>
         <source>%1 - %2</source>
+        <extracomment>The designer&apos;s caption: %1 is the level&apos;s name, %2 the designer&apos;s name.</extracomment>
         <translation>%1 - %2</translation>
-    </message>
-    <message>
-        <source>This maze has changes that are not saved. Save them before %1?</source>
-        <translation>Este labirinto tem alterações não salvas. Salvá-las antes de %1?</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
@@ -282,12 +254,9 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
         <source>Check the maze</source>
         <translation>Confira o labirinto</translation>
     </message>
-    <message>
-        <source>making a new level</source>
-        <translation>criar uma fase nova</translation>
-    </message>
     <message numerus="yes">
         <source>Levels larger than %n cells can be edited and play-tested here, but not saved: the level file cannot hold them.</source>
+        <extracomment>%n is the largest size a level file holds, in cells across.</extracomment>
         <translation>
             <numerusform>Fases maiores que %n casa podem ser editadas e testadas aqui, mas não salvas: o arquivo de fase não comporta fases assim.</numerusform>
             <numerusform>Fases maiores que %n casas podem ser editadas e testadas aqui, mas não salvas: o arquivo de fase não comporta fases assim.</numerusform>
@@ -298,36 +267,8 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
         <translation>Fase grande demais para salvar</translation>
     </message>
     <message>
-        <source>loading </source>
-        <translation>carregar </translation>
-    </message>
-    <message>
-        <source>Loaded </source>
-        <translation>Carregada: </translation>
-    </message>
-    <message>
-        <source> OK</source>
-        <translation> OK</translation>
-    </message>
-    <message>
-        <source> Loaded OK</source>
-        <translation> carregada com sucesso</translation>
-    </message>
-    <message>
-        <source>opening </source>
-        <translation>abrir </translation>
-    </message>
-    <message>
-        <source>There was an error when attempting to load </source>
-        <translation>Houve um erro ao tentar carregar </translation>
-    </message>
-    <message>
         <source>Error - level not loaded!!!</source>
         <translation>Erro - fase não carregada!!!</translation>
-    </message>
-    <message>
-        <source>There was an error when attempting to save </source>
-        <translation>Houve um erro ao tentar salvar </translation>
     </message>
     <message>
         <source>Error - level not saved!!!</source>
@@ -335,6 +276,7 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
     </message>
     <message>
         <source>&amp;%1 %2</source>
+        <extracomment>A recent level in the menu: %1 is its number (the shortcut letter), %2 its name.</extracomment>
         <translation>&amp;%1 %2</translation>
     </message>
     <message numerus="yes">
@@ -378,52 +320,24 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
         <translation>Recuperar o trabalho não salvo?</translation>
     </message>
     <message>
-        <source>Tools</source>
-        <translation>Ferramentas</translation>
-    </message>
-    <message>
-        <source>Toggle</source>
-        <translation>Inverter</translation>
-    </message>
-    <message>
         <source>Turn walls into floor and floor into walls (T)</source>
         <translation>Transformar paredes em chão e chão em paredes (T)</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>Parede</translation>
     </message>
     <message>
         <source>Draw walls; the right button draws floor (W)</source>
         <translation>Desenhar paredes; o botão direito desenha chão (W)</translation>
     </message>
     <message>
-        <source>Floor</source>
-        <translation>Chão</translation>
-    </message>
-    <message>
         <source>Draw floor; the right button draws walls (F)</source>
         <translation>Desenhar chão; o botão direito desenha paredes (F)</translation>
-    </message>
-    <message>
-        <source>Block</source>
-        <translation>Bloco</translation>
     </message>
     <message>
         <source>Fill a rectangle with walls; the right button with floor (R)</source>
         <translation>Preencher um retângulo com paredes; o botão direito, com chão (R)</translation>
     </message>
     <message>
-        <source>Fill</source>
-        <translation>Preencher</translation>
-    </message>
-    <message>
         <source>Fill the connected area under the cell with walls; the right button with floor (B)</source>
         <translation>Preencher com paredes a área ligada sob a casa; o botão direito, com chão (B)</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Selecionar</translation>
     </message>
     <message>
         <source>Select a rectangle to cut, copy, delete or flip (S)</source>
@@ -459,12 +373,127 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
     </message>
     <message>
         <source>Co-Ords : %1,%2</source>
+        <extracomment>%1,%2 are the column and row of the cell under the pointer.</extracomment>
         <translation>Coord.: %1,%2</translation>
     </message>
     <message>
         <source>Co-Ords : %1,%2 (%3)</source>
         <extracomment>%1,%2 are a cell&apos;s column and row, %3 the kind of cell it holds (wall, floor, bone ...).</extracomment>
         <translation>Coord.: %1,%2 (%3)</translation>
+    </message>
+    <message>
+        <source>Wall Type</source>
+        <comment>the group of the wall picture</comment>
+        <translation>Tipo de parede</translation>
+    </message>
+    <message>
+        <source>Floor Type</source>
+        <comment>the group of the floor picture</comment>
+        <translation>Tipo de chão</translation>
+    </message>
+    <message>
+        <source>&amp;New Level</source>
+        <comment>a menu item</comment>
+        <translation>&amp;Nova fase</translation>
+    </message>
+    <message>
+        <source>&amp;Save Level</source>
+        <comment>a menu item</comment>
+        <translation>&amp;Salvar fase</translation>
+    </message>
+    <message>
+        <source>&amp;Load Level</source>
+        <comment>a menu item</comment>
+        <translation>&amp;Carregar fase</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Level</source>
+        <comment>a menu item</comment>
+        <translation>&amp;Excluir fase</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <comment>the menu</comment>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <comment>the menu</comment>
+        <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before closing the designer?</source>
+        <translation>Este labirinto tem alterações não salvas. Salvá-las antes de fechar o editor de fases?</translation>
+    </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before making a new level?</source>
+        <translation>Este labirinto tem alterações não salvas. Salvá-las antes de criar uma fase nova?</translation>
+    </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before loading %1?</source>
+        <extracomment>%1 is the name of the level to be loaded.</extracomment>
+        <translation>Este labirinto tem alterações não salvas. Salvá-las antes de carregar %1?</translation>
+    </message>
+    <message>
+        <source>Loaded %1 OK</source>
+        <extracomment>%1 is the loaded level&apos;s name.</extracomment>
+        <translation>%1 foi carregada.</translation>
+    </message>
+    <message>
+        <source>%1 Loaded OK</source>
+        <comment>the title after a load</comment>
+        <extracomment>The title of the note after a load: %1 is the level&apos;s name.</extracomment>
+        <translation>%1 carregada</translation>
+    </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before opening %1?</source>
+        <extracomment>%1 is the name of the level to be opened.</extracomment>
+        <translation>Este labirinto tem alterações não salvas. Salvá-las antes de abrir %1?</translation>
+    </message>
+    <message>
+        <source>There was an error when attempting to load %1</source>
+        <extracomment>%1 is the level&apos;s name; the reason follows on a line of its own.</extracomment>
+        <translation>Houve um erro ao tentar carregar %1</translation>
+    </message>
+    <message>
+        <source>There was an error when attempting to save %1</source>
+        <extracomment>%1 is the level&apos;s name; the reason follows on a line of its own.</extracomment>
+        <translation>Houve um erro ao tentar salvar %1</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <comment>the tool bar&apos;s name</comment>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <comment>a drawing tool</comment>
+        <translation>Inverter</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <comment>a drawing tool</comment>
+        <translation>Parede</translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <comment>a drawing tool</comment>
+        <translation>Chão</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <comment>a drawing tool</comment>
+        <translation>Bloco</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <comment>a drawing tool</comment>
+        <translation>Preencher</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <comment>a drawing tool</comment>
+        <translation>Selecionar</translation>
     </message>
 </context>
 <context>
@@ -495,22 +524,16 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
     <message>
         <source>Replay: level complete
 Time %1</source>
+        <extracomment>%1 is the replayed run&apos;s time, such as 1:05.3.</extracomment>
         <translation>Replay: fase concluída
 Tempo: %1</translation>
     </message>
     <message>
         <source>Level complete
 Your time %1</source>
+        <extracomment>%1 is this run&apos;s time, such as 1:05.3.</extracomment>
         <translation>Fase concluída
 Seu tempo: %1</translation>
-    </message>
-    <message>
-        <source> · best %1</source>
-        <translation> · melhor tempo: %1</translation>
-    </message>
-    <message>
-        <source> · a new best!</source>
-        <translation> · novo melhor tempo!</translation>
     </message>
     <message>
         <source>Par %1 · beaten!</source>
@@ -573,6 +596,7 @@ Seu tempo: %1</translation>
     <message numerus="yes">
         <source>... and %n more</source>
         <comment>missing pictures</comment>
+        <extracomment>Below the first ten missing pictures: %n is how many more are missing.</extracomment>
         <translation>
             <numerusform>… e mais %n</numerusform>
             <numerusform>… e mais %n</numerusform>
@@ -585,6 +609,7 @@ Seu tempo: %1</translation>
 %2
 
 The game goes on without them; reinstalling the game brings them back.</source>
+        <extracomment>%1 is the resource folder, %2 the missing pictures, one a line.</extracomment>
         <translation>Algumas imagens do jogo estão faltando ou não podem ser lidas na pasta de recursos
 %1
 
@@ -598,6 +623,7 @@ O jogo continua sem elas; reinstalar o jogo traz as imagens de volta.</translati
     </message>
     <message>
         <source>%1   ·   %2</source>
+        <extracomment>The line below the view in full screen: %1 is the window&apos;s caption, %2 the level&apos;s time so far.</extracomment>
         <translation>%1   ·   %2</translation>
     </message>
     <message>
@@ -631,20 +657,19 @@ O jogo continua sem elas; reinstalar o jogo traz as imagens de volta.</translati
         <translation>O dispositivo de som foi perdido: o jogo continua em silêncio</translation>
     </message>
     <message>
-        <source>Replay paused</source>
-        <translation>Replay pausado</translation>
-    </message>
-    <message>
         <source>Replay %1x</source>
+        <extracomment>%1 is the replay&apos;s speed: 1, 2 or 4 times.</extracomment>
         <translation>Replay %1x</translation>
     </message>
     <message>
         <source>%1   ·   P: pause   ·   T: one tick   ·   1, 2, 4: speed   ·   Esc: stop</source>
+        <extracomment>%1 is &quot;Replay paused&quot; or the replay&apos;s speed (&quot;Replay 2x&quot;).</extracomment>
         <translation>%1   ·   P: pausa   ·   T: um tique   ·   1, 2, 4: velocidade   ·   Esc: parar</translation>
     </message>
     <message>
         <source>This run cannot be watched.
 %1</source>
+        <extracomment>%1 is the reason, a sentence of its own.</extracomment>
         <translation>Não é possível assistir a este percurso.
 %1</translation>
     </message>
@@ -659,10 +684,6 @@ O jogo continua sem elas; reinstalar o jogo traz as imagens de volta.</translati
     <message>
         <source>The run did not play back as it was recorded, so it was stopped. The game&apos;s rules may have changed since it was recorded.</source>
         <translation>O percurso não foi reproduzido como foi gravado, então foi interrompido. Talvez as regras do jogo tenham mudado desde a gravação.</translation>
-    </message>
-    <message>
-        <source>Replay stopped</source>
-        <translation>Replay interrompido</translation>
     </message>
     <message>
         <source>N or Enter: the next level   ·   R: this level again   ·   V: watch your best run</source>
@@ -681,7 +702,32 @@ O jogo continua sem elas; reinstalar o jogo traz as imagens de volta.</translati
         <translation>O labirinto inteiro   ·   Tab ou Esc: voltar   ·   P: continuar jogando</translation>
     </message>
     <message>
+        <source>Level complete
+Your time %1 · best %2 · a new best!</source>
+        <extracomment>%1 is this run&apos;s time, %2 the best time on the level, which this run has just set.</extracomment>
+        <translation>Fase concluída
+Seu tempo: %1 · melhor tempo: %2 · novo melhor tempo!</translation>
+    </message>
+    <message>
+        <source>Level complete
+Your time %1 · best %2</source>
+        <extracomment>%1 is this run&apos;s time, %2 the player&apos;s best time on the level.</extracomment>
+        <translation>Fase concluída
+Seu tempo: %1 · melhor tempo: %2</translation>
+    </message>
+    <message>
+        <source>Replay paused</source>
+        <comment>a replay is a recorded run played again</comment>
+        <translation>Replay pausado</translation>
+    </message>
+    <message>
+        <source>Replay stopped</source>
+        <comment>a replay is a recorded run played again</comment>
+        <translation>Replay interrompido</translation>
+    </message>
+    <message>
         <source>Pack complete</source>
+        <comment>a pack is a set of levels played in order</comment>
         <translation>Pacote concluído</translation>
     </message>
 </context>
@@ -701,6 +747,7 @@ O jogo continua sem elas; reinstalar o jogo traz as imagens de volta.</translati
     </message>
     <message>
         <source>Done</source>
+        <comment>the button that closes the dialog</comment>
         <translation>Pronto</translation>
     </message>
 </context>
@@ -848,6 +895,7 @@ O jogo continua sem elas; reinstalar o jogo traz as imagens de volta.</translati
     </message>
     <message>
         <source>%1 cannot be used alone.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 não pode ser usada sozinha.</translation>
     </message>
     <message>
@@ -860,6 +908,7 @@ O jogo continua sem elas; reinstalar o jogo traz as imagens de volta.</translati
     </message>
     <message>
         <source>%1 is taken by the window: after a completed level it starts the next one.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 é da janela: depois de uma fase concluída, inicia a próxima.</translation>
     </message>
     <message>
@@ -872,22 +921,27 @@ O jogo continua sem elas; reinstalar o jogo traz as imagens de volta.</translati
     </message>
     <message>
         <source>%1 is taken by the window: it stops a replay.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 é da janela: interrompe um replay.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it plays a replay one tick at a time.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 é da janela: reproduz um replay um tique por vez.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it sets the speed of a replay.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 é da janela: ajusta a velocidade de um replay.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it pauses and resumes a replay.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 é da janela: pausa e retoma um replay.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it shows the whole maze.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 é da janela: mostra o labirinto inteiro.</translation>
     </message>
     <message>
@@ -896,39 +950,46 @@ O jogo continua sem elas; reinstalar o jogo traz as imagens de volta.</translati
         <translation>%1 já é uma tecla de “%2”.</translation>
     </message>
     <message>
+        <source>Pause</source>
+        <comment>the game&apos;s action: pause and resume</comment>
+        <translation>Pausa</translation>
+    </message>
+    <message>
         <source>Walk up</source>
+        <comment>the game&apos;s action</comment>
         <translation>Andar para cima</translation>
     </message>
     <message>
         <source>Walk right</source>
+        <comment>the game&apos;s action</comment>
         <translation>Andar para a direita</translation>
     </message>
     <message>
         <source>Walk down</source>
+        <comment>the game&apos;s action</comment>
         <translation>Andar para baixo</translation>
     </message>
     <message>
         <source>Walk left</source>
+        <comment>the game&apos;s action</comment>
         <translation>Andar para a esquerda</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <comment>the game&apos;s action: pause and resume</comment>
-        <translation>Pausa</translation>
     </message>
 </context>
 <context>
     <name>LevelChecks</name>
     <message>
         <source>The floor is split into %1 parts that do not connect: a bone or the player could be placed where it cannot be reached.</source>
+        <extracomment>%1 is how many parts the floor falls into (2 or more).</extracomment>
         <translation>O chão está dividido em %1 partes que não se ligam: um osso ou o jogador poderia ficar onde não dá para chegar.</translation>
     </message>
     <message>
         <source>There are %1 floor cells but the bones, ghosts and player need %2: the level cannot be played.</source>
+        <extracomment>%1 is the number of floor cells the objects may stand on, %2 how many the level&apos;s objects need.</extracomment>
         <translation>Há %1 casas de chão, mas os ossos, os fantasmas e o jogador precisam de %2: não dá para jogar a fase.</translation>
     </message>
     <message>
         <source>The maze is open at its unseen edge: the player can walk out of the shown maze into cell %1,%2. Close it with a wall on the last shown row or column.</source>
+        <extracomment>%1,%2 are the column and row of the cell outside the shown maze.</extracomment>
         <translation>O labirinto está aberto na borda escondida: o jogador pode sair do labirinto visível para a casa %1,%2. Feche-o com uma parede na última linha ou coluna visível.</translation>
     </message>
     <message>
@@ -946,10 +1007,6 @@ O jogo continua sem elas; reinstalar o jogo traz as imagens de volta.</translati
 </context>
 <context>
     <name>LevelFactsPanel</name>
-    <message>
-        <source>Level Facts</source>
-        <translation>Dados da fase</translation>
-    </message>
     <message>
         <source>A floor cell counts as seen when a ghost on another floor cell in its row or column, at most six cells away with no wall between, could look its way. Only a floor cell walled in on all four sides is hidden from every ghost.</source>
         <translation>Uma casa de chão conta como vista quando um fantasma em outra casa de chão da mesma linha ou coluna, a no máximo seis casas e sem parede no meio, poderia olhar para ela. Só uma casa de chão cercada de paredes nos quatro lados fica escondida de todos os fantasmas.</translation>
@@ -1016,6 +1073,20 @@ O jogo continua sem elas; reinstalar o jogo traz as imagens de volta.</translati
     <message>
         <source>No par time: the level has no room to play, or a bone it cannot reach</source>
         <translation>Sem tempo-alvo: a fase não tem espaço para jogar, ou tem um osso que não dá para alcançar</translation>
+    </message>
+    <message>
+        <source>Level Facts</source>
+        <comment>the group of facts about the level</comment>
+        <translation>Dados da fase</translation>
+    </message>
+    <message>
+        <source>How many cells a ghost sees ahead, up to six, until a wall: the mean over every floor cell and each way a ghost there could face. Open halls and long straight corridors let the ghosts see far.</source>
+        <translation>Quantas casas um fantasma enxerga à frente, no máximo seis, até uma parede: a média sobre todas as casas de chão e cada direção para a qual um fantasma ali poderia olhar. Em salões abertos e corredores longos e retos os fantasmas enxergam longe.</translation>
+    </message>
+    <message>
+        <source>A ghost sees %1 cells ahead on average</source>
+        <extracomment>%1 is a number of cells with one decimal, such as 2.5.</extracomment>
+        <translation>Um fantasma enxerga em média %1 casas à frente</translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1164,7 @@ O jogo continua sem elas; reinstalar o jogo traz as imagens de volta.</translati
     <name>LevelFolders</name>
     <message>
         <source>The last save of %1 was cut short and left the file half written. The level is back as it was before that save.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
         <translation>O último salvamento de %1 foi interrompido e deixou o arquivo gravado pela metade. A fase voltou a ser como era antes desse salvamento.</translation>
     </message>
     <message>
@@ -1125,10 +1197,6 @@ O jogo continua sem elas; reinstalar o jogo traz as imagens de volta.</translati
 <context>
     <name>NewLevelForm</name>
     <message>
-        <source>New Level</source>
-        <translation>Nova fase</translation>
-    </message>
-    <message>
         <source>Size of level :</source>
         <translation>Tamanho:</translation>
     </message>
@@ -1145,7 +1213,13 @@ O jogo continua sem elas; reinstalar o jogo traz as imagens de volta.</translati
         <translation>Tamanho de labirinto inválido; escolha um número inteiro entre 10 e 200</translation>
     </message>
     <message>
+        <source>New Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Nova fase</translation>
+    </message>
+    <message>
         <source>Muff Up!</source>
+        <comment>a playful title for a mistake: oops</comment>
         <translation>Deu ruim!</translation>
     </message>
 </context>
@@ -1158,11 +1232,50 @@ O jogo continua sem elas; reinstalar o jogo traz as imagens de volta.</translati
     </message>
 </context>
 <context>
-    <name>RecordsForm</name>
+    <name>QCommandLineParser</name>
     <message>
-        <source>Records</source>
-        <translation>Recordes</translation>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostrar a ajuda sobre as opções da linha de comando.</translation>
     </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostrar a ajuda, com as opções próprias do Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Mostrar a versão.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumentos:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is the option as typed, without its dashes.</extracomment>
+        <translation>Opção desconhecida “%1”.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>%1 is the options as typed, without their dashes, separated by commas.</extracomment>
+        <translation>Opções desconhecidas: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as typed.</extracomment>
+        <translation>Falta o valor depois de “%1”.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as typed.</extracomment>
+        <translation>Valor inesperado depois de “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsForm</name>
     <message>
         <source>Level</source>
         <comment>the column of level names in the records</comment>
@@ -1184,11 +1297,6 @@ O jogo continua sem elas; reinstalar o jogo traz as imagens de volta.</translati
         <translation>Fases concluídas:</translation>
     </message>
     <message>
-        <source>Catches:</source>
-        <extracomment>How often a ghost caught the player, over all play.</extracomment>
-        <translation>Vezes pego:</translation>
-    </message>
-    <message>
         <source>Time played:</source>
         <extracomment>Hours, minutes and seconds of play over all levels, pauses not counted.</extracomment>
         <translation>Tempo de jogo:</translation>
@@ -1203,12 +1311,24 @@ O jogo continua sem elas; reinstalar o jogo traz as imagens de volta.</translati
         <translation>ainda não concluída</translation>
     </message>
     <message>
-        <source>Watch</source>
-        <translation>Assistir</translation>
-    </message>
-    <message>
         <source>Watch your best run of this level</source>
         <translation>Assistir ao seu melhor percurso nesta fase</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <comment>the dialog&apos;s title: best times and totals</comment>
+        <translation>Recordes</translation>
+    </message>
+    <message>
+        <source>Catches:</source>
+        <comment>a total of the records</comment>
+        <extracomment>How often a ghost caught the player, over all play.</extracomment>
+        <translation>Vezes pego:</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <comment>the button that plays the best run again</comment>
+        <translation>Assistir</translation>
     </message>
 </context>
 <context>
@@ -1223,10 +1343,12 @@ O jogo continua sem elas; reinstalar o jogo traz as imagens de volta.</translati
     </message>
     <message>
         <source>The level %1 it was recorded on is no longer there.</source>
+        <extracomment>%1 is the name of the level the run was recorded on.</extracomment>
         <translation>A fase %1 em que ele foi gravado não existe mais.</translation>
     </message>
     <message>
         <source>The level %1 has changed since the run was recorded, so the run would not play the same on it.</source>
+        <extracomment>%1 is the name of the level the run was recorded on.</extracomment>
         <translation>A fase %1 mudou desde que o percurso foi gravado, então o percurso não seria reproduzido igual nela.</translation>
     </message>
 </context>
@@ -1260,40 +1382,12 @@ O jogo continua sem elas; reinstalar o jogo traz as imagens de volta.</translati
         <translation>Fase grande demais para salvar</translation>
     </message>
     <message>
-        <source>Save Level</source>
-        <translation>Salvar fase</translation>
-    </message>
-    <message>
         <source>Filename :</source>
         <translation>Nome do arquivo:</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Salvar</translation>
-    </message>
-    <message>
-        <source>File name : </source>
-        <translation>Nome do arquivo: </translation>
-    </message>
-    <message>
-        <source>Load Level</source>
-        <translation>Carregar fase</translation>
-    </message>
-    <message>
-        <source>Delete Level</source>
-        <translation>Excluir fase</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Carregar</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Excluir</translation>
     </message>
     <message>
         <source>A level name cannot contain / \ : or control characters, nor be . or ..</source>
@@ -1317,6 +1411,7 @@ O jogo continua sem elas; reinstalar o jogo traz as imagens de volta.</translati
     </message>
     <message>
         <source>A level name can be at most %1 letters long (fewer with accents or other scripts); this one is too long for a file name</source>
+        <extracomment>%1 is the most bytes a name may take, which is as many letters of A to Z.</extracomment>
         <translation>Um nome de fase pode ter no máximo %1 letras (menos com acentos ou outras escritas); este é longo demais para um nome de arquivo</translation>
     </message>
     <message>
@@ -1333,34 +1428,21 @@ O jogo continua sem elas; reinstalar o jogo traz as imagens de volta.</translati
     </message>
     <message>
         <source>A level named %1 already exists. Replace it?</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
         <translation>Já existe uma fase chamada %1. Substituir?</translation>
-    </message>
-    <message>
-        <source>Replace Level?</source>
-        <translation>Substituir a fase?</translation>
-    </message>
-    <message>
-        <source>There was an error when attempting to save </source>
-        <translation>Houve um erro ao tentar salvar </translation>
     </message>
     <message>
         <source>Error - level not saved!!!</source>
         <translation>Erro - fase não salva!!!</translation>
     </message>
     <message>
-        <source>Saved </source>
-        <translation>Salva: </translation>
-    </message>
-    <message>
-        <source> OK</source>
-        <translation> OK</translation>
-    </message>
-    <message>
         <source>It is in %1, your own levels folder.</source>
+        <extracomment>A second line below &quot;Saved ... OK&quot;: %1 is the folder the level was saved in.</extracomment>
         <translation>Ela está em %1, a sua pasta de fases.</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened. Overwrite it?</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
         <translation>%1 foi alterada por outro programa depois de aberta. Sobrescrever?</translation>
     </message>
     <message>
@@ -1381,6 +1463,7 @@ O jogo continua sem elas; reinstalar o jogo traz as imagens de volta.</translati
     </message>
     <message>
         <source>%1 comes with the game and cannot be deleted. Only the levels you saved yourself can be deleted.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
         <translation>%1 vem com o jogo e não pode ser excluída. Só as fases que você mesmo salvou podem ser excluídas.</translation>
     </message>
     <message>
@@ -1388,11 +1471,69 @@ O jogo continua sem elas; reinstalar o jogo traz as imagens de volta.</translati
         <translation>Fase não excluída</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete </source>
-        <translation>Tem certeza de que quer excluir </translation>
+        <source>Save Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Salvar fase</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>the button</comment>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>File name : %1</source>
+        <extracomment>Above the name box, with the name as typed so far.</extracomment>
+        <translation>Nome do arquivo: %1</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Carregar fase</translation>
+    </message>
+    <message>
+        <source>Delete Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Excluir fase</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <comment>the button</comment>
+        <translation>Carregar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>the button</comment>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Replace Level?</source>
+        <comment>a question&apos;s title</comment>
+        <translation>Substituir a fase?</translation>
+    </message>
+    <message>
+        <source>There was an error when attempting to save %1</source>
+        <extracomment>%1 is the level&apos;s name; the reason follows on a line of its own.</extracomment>
+        <translation>Houve um erro ao tentar salvar %1</translation>
+    </message>
+    <message>
+        <source>Saved %1 OK</source>
+        <extracomment>%1 is the name the level was saved under.</extracomment>
+        <translation>%1 foi salva.</translation>
+    </message>
+    <message>
+        <source>%1 OK</source>
+        <comment>the title after a save</comment>
+        <extracomment>The title of the note after a save: %1 is the level&apos;s name.</extracomment>
+        <translation>%1 salva</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1?</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>Tem certeza de que quer excluir %1?</translation>
     </message>
     <message>
         <source>Delete Level?</source>
+        <comment>a question&apos;s title</comment>
         <translation>Excluir a fase?</translation>
     </message>
 </context>
@@ -1407,14 +1548,6 @@ O jogo continua sem elas; reinstalar o jogo traz as imagens de volta.</translati
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Load</source>
-        <translation>Carregar</translation>
-    </message>
-    <message>
-        <source>Watch</source>
-        <translation>Assistir</translation>
-    </message>
-    <message>
         <source>Watch your best run of this level</source>
         <translation>Assistir ao seu melhor percurso nesta fase</translation>
     </message>
@@ -1425,6 +1558,7 @@ O jogo continua sem elas; reinstalar o jogo traz as imagens de volta.</translati
     <message>
         <source>%1
 Best time %2</source>
+        <extracomment>A level&apos;s tooltip: %1 is its file name, %2 the player&apos;s best time on it.</extracomment>
         <translation>%1
 Melhor tempo: %2</translation>
     </message>
@@ -1451,6 +1585,31 @@ Melhor tempo: %2</translation>
     <message>
         <source>Level too small to play</source>
         <translation>Fase pequena demais para jogar</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <comment>above the best times in the level list</comment>
+        <translation>melhor tempo</translation>
+    </message>
+    <message>
+        <source>par</source>
+        <comment>above the par times in the level list</comment>
+        <translation>tempo-alvo</translation>
+    </message>
+    <message>
+        <source>✓</source>
+        <comment>beside a level that is done, in the level list</comment>
+        <translation>✓</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <comment>the button that starts the level</comment>
+        <translation>Carregar</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <comment>the button that plays the best run again</comment>
+        <translation>Assistir</translation>
     </message>
 </context>
 <context>
@@ -1547,12 +1706,9 @@ Melhor tempo: %2</translation>
         <translation>Teclas pa&amp;drão</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Pronto</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <comment>a volume in per cent</comment>
+        <extracomment>%1 is the volume, 0 to 100.</extracomment>
         <translation>%1%</translation>
     </message>
     <message>
@@ -1560,12 +1716,18 @@ Melhor tempo: %2</translation>
         <extracomment>%1 is an action such as &quot;Walk up&quot;; %2 its key, or &quot;(none)&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <comment>the button that closes the dialog</comment>
+        <translation>Pronto</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeView</name>
     <message>
         <source>%1 %2</source>
         <comment>a tick, then the best time</comment>
+        <extracomment>%1 is a tick, %2 the best time (&quot;Best 1:05.3&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -1581,6 +1743,7 @@ Melhor tempo: %2</translation>
     <message>
         <source>%1
 Cannot be read: %2</source>
+        <extracomment>A card&apos;s tooltip: %1 is the level&apos;s file name, %2 why it cannot be read.</extracomment>
         <translation>%1
 Não é possível ler: %2</translation>
     </message>
@@ -1600,8 +1763,8 @@ Não é possível ler: %2</translation>
         <source>%1 · %n of %2 done</source>
         <extracomment>A pack&apos;s heading: %1 is its title, %n how many of its %2 levels have a best time.</extracomment>
         <translation>
-            <numerusform>%1 · concluídas: %n de %2</numerusform>
-            <numerusform>%1 · concluídas: %n de %2</numerusform>
+            <numerusform>%1 · concluídas: %n/%2</numerusform>
+            <numerusform>%1 · concluídas: %n/%2</numerusform>
         </translation>
     </message>
     <message>
@@ -1639,6 +1802,7 @@ Não é possível ler: %2</translation>
 Start it from a desktop session, or on a machine without one run it under a
 virtual display:  xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1
 </source>
+        <extracomment>%1 is the program&apos;s path as started, such as ./murkhollow.</extracomment>
         <translation>O Murkhollow 2 precisa de um ambiente gráfico, e nenhum foi encontrado (DISPLAY não está definida).
 Inicie-o numa sessão gráfica ou, numa máquina sem ambiente gráfico, execute-o numa
 tela virtual:  xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1
