@@ -119,6 +119,7 @@ struct Shipped {
     QString system;
     QStringList expected;
     QString usage;
+    QString unknownOption; // what --bogus prints
 };
 
 const QList<Shipped> &shipped()
@@ -133,7 +134,8 @@ const QList<Shipped> &shipped()
           "cells: Level, die größer als 180 Felder sind, können hier bearbeitet und probegespielt, aber nicht "
           "gespeichert werden: Die Level-Datei kann sie nicht aufnehmen.",
           "button: Verwerfen"},
-         "Aufruf: murkhollow [Optionen] [Level]"},
+         "Aufruf: murkhollow [Optionen] [Level]",
+         "Unbekannte Option „bogus“.\nMehr dazu mit „murkhollow --help“.\n"},
         {"French",
          "fr",
          "fr_FR.UTF-8",
@@ -142,7 +144,8 @@ const QList<Shipped> &shipped()
           "fichier de niveau ne peut pas les contenir.",
           "cells: Les niveaux de plus de 180 cases peuvent être modifiés et testés ici, mais pas "
           "enregistrés\u00a0: le fichier de niveau ne peut pas les contenir."},
-         "Usage\u00a0: murkhollow [options] [niveau]"},
+         "Usage\u00a0: murkhollow [options] [niveau]",
+         "Option inconnue «\u00a0bogus\u00a0».\nEssayez «\u00a0murkhollow --help\u00a0» pour en savoir plus.\n"},
         {"Spanish",
          "es",
          "es_ES.UTF-8",
@@ -154,7 +157,8 @@ const QList<Shipped> &shipped()
           "cells: Los niveles de más de 180 casillas se pueden editar y probar aquí, pero no guardar: el archivo "
           "de nivel no puede contenerlos.",
           "button: Descartar"},
-         "Uso: murkhollow [opciones] [nivel]"},
+         "Uso: murkhollow [opciones] [nivel]",
+         "Opción desconocida «bogus».\nPrueba «murkhollow --help» para saber más.\n"},
         {"Italian",
          "it",
          "it_IT.UTF-8",
@@ -164,7 +168,8 @@ const QList<Shipped> &shipped()
           "cells: I livelli più grandi di 180 caselle si possono modificare e provare qui, ma non salvare: il "
           "file di livello non può contenerli.",
           "button: Scarta"},
-         "Uso: murkhollow [opzioni] [livello]"},
+         "Uso: murkhollow [opzioni] [livello]",
+         "Opzione sconosciuta «bogus».\nProva «murkhollow --help» per saperne di più.\n"},
         {"Dutch",
          "nl",
          "nl_NL.UTF-8",
@@ -174,7 +179,8 @@ const QList<Shipped> &shipped()
           "cells: Levels groter dan 180 vakken kun je hier bewerken en testspelen, maar niet opslaan: het "
           "levelbestand kan ze niet bevatten.",
           "button: Verwerpen"},
-         "Gebruik: murkhollow [opties] [level]"},
+         "Gebruik: murkhollow [opties] [level]",
+         "Onbekende optie “bogus”.\nProbeer “murkhollow --help” voor meer.\n"},
         {"Brazilian Portuguese",
          "pt_BR",
          "pt_BR.UTF-8",
@@ -184,7 +190,8 @@ const QList<Shipped> &shipped()
           "cells: Fases maiores que 180 casas podem ser editadas e testadas aqui, mas não salvas: o arquivo de "
           "fase não comporta fases assim.",
           "button: Descartar"},
-         "Uso: murkhollow [opções] [fase]"},
+         "Uso: murkhollow [opções] [fase]",
+         "Opção desconhecida “bogus”.\nTente “murkhollow --help” para saber mais.\n"},
     };
     return languages;
 }
@@ -477,9 +484,8 @@ private slots:
                                             "\nLizenz GPL-3.0-or-later: GNU GPL Version 3 oder neuer "
                                             "<https://gnu.org/licenses/gpl.html>.\nDies ist freie Software: Du "
                                             "darfst sie ändern und weitergeben.\n";
-        const QString germanUnknown = "Unbekannte Option „bogus“.\nMehr dazu mit „murkhollow --help“.\n";
-        QTest::newRow("unknown option, German")
-            << "de_DE.UTF-8" << QString() << none << false << QStringList{"--bogus"} << 2 << germanUnknown;
+        // An unknown option under each language's LANG: in the table below.
+        const QString germanUnknown = language("de").unknownOption;
         QTest::newRow("unknown option, German, with a display")
             << "de_DE.UTF-8" << QString() << none << true << QStringList{"--bogus"} << 2 << germanUnknown;
         QTest::newRow("unknown option, French chosen")
@@ -498,12 +504,15 @@ private slots:
                                                    << "fr" << none << false << none << 1
                                                    << "Murkhollow 2 a besoin d’un bureau graphique, et aucun n’a été "
                                                       "trouvé (DISPLAY n’est pas défini).\n";
-        // Every shipped language, under its LANG and chosen on an English system.
+        // Every shipped language: --help under its LANG and chosen on an English
+        // system, and an unknown option under its LANG.
         for (const Shipped &l : shipped()) {
             QTest::newRow(qPrintable(QStringLiteral("help, ") + l.name))
                 << l.system << QString() << none << false << help << 0 << l.usage;
             QTest::newRow(qPrintable(QStringLiteral("help, ") + l.name + QStringLiteral(" chosen")))
                 << "C" << l.code << none << false << help << 0 << l.usage;
+            QTest::newRow(qPrintable(QStringLiteral("unknown option, ") + l.name))
+                << l.system << QString() << none << false << QStringList{"--bogus"} << 2 << l.unknownOption;
         }
         QTest::newRow("no desktop, English") << "C" << QString() << none << false << none << 1
                                              << "Murkhollow 2 needs a graphical desktop, and none was found (DISPLAY "
