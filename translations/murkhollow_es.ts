@@ -743,7 +743,7 @@ Tu tiempo: %1 · mejor tiempo: %2</translation>
     </message>
     <message>
         <source>Controls : Use the arrow keys to move around. Press P to pause and unpause the action</source>
-        <translation>Controles: muévete con las teclas de flecha. Pulsa P para pausar el juego y reanudarlo</translation>
+        <translation>Controles: muévete con las teclas de flecha. Pulsa P para pausar el juego y reanudarlo.</translation>
     </message>
     <message>
         <source>Done</source>

@@ -743,7 +743,7 @@ Il tuo tempo: %1 · miglior tempo: %2</translation>
     </message>
     <message>
         <source>Controls : Use the arrow keys to move around. Press P to pause and unpause the action</source>
-        <translation>Comandi: muoviti con i tasti freccia. Premi P per mettere in pausa e riprendere il gioco</translation>
+        <translation>Comandi: muoviti con i tasti freccia. Premi P per mettere in pausa e riprendere il gioco.</translation>
     </message>
     <message>
         <source>Done</source>

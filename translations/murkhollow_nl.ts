@@ -743,7 +743,7 @@ Je tijd: %1 · beste tijd: %2</translation>
     </message>
     <message>
         <source>Controls : Use the arrow keys to move around. Press P to pause and unpause the action</source>
-        <translation>Besturing: met de pijltoetsen beweeg je. Met P pauzeer je het spel en ga je weer verder</translation>
+        <translation>Besturing: met de pijltoetsen beweeg je. Met P pauzeer je het spel en ga je weer verder.</translation>
     </message>
     <message>
         <source>Done</source>

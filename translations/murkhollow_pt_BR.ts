@@ -743,7 +743,7 @@ Seu tempo: %1 · melhor tempo: %2</translation>
     </message>
     <message>
         <source>Controls : Use the arrow keys to move around. Press P to pause and unpause the action</source>
-        <translation>Controles: use as setas para se mover. Pressione P para pausar e retomar o jogo</translation>
+        <translation>Controles: use as setas para se mover. Pressione P para pausar e retomar o jogo.</translation>
     </message>
     <message>
         <source>Done</source>
