@@ -752,7 +752,7 @@ Deine Zeit %1 · Bestzeit %2</translation>
     </message>
     <message>
         <source>Controls : Use the arrow keys to move around. Press P to pause and unpause the action</source>
-        <translation>Steuerung: Mit den Pfeiltasten bewegst du dich. P hält das Spiel an und setzt es fort</translation>
+        <translation>Steuerung: Mit den Pfeiltasten bewegst du dich. P hält das Spiel an und setzt es fort.</translation>
     </message>
     <message>
         <source>Done</source>

@@ -752,7 +752,7 @@ Votre temps %1 · meilleur temps %2</translation>
     </message>
     <message>
         <source>Controls : Use the arrow keys to move around. Press P to pause and unpause the action</source>
-        <translation>Commandes&#xa0;: utilisez les flèches pour vous déplacer. P met le jeu en pause et le reprend</translation>
+        <translation>Commandes&#xa0;: utilisez les flèches pour vous déplacer. P met le jeu en pause et le reprend.</translation>
     </message>
     <message>
         <source>Done</source>
