@@ -12,7 +12,6 @@
 #include "platform/Pictures.h"
 #include "platform/ResourcePaths.h"
 #include "platform/Signals.h"
-#include "state/LevelFacts.h"
 #include "state/MurkMod.h"
 
 #include <QAction>
@@ -456,8 +455,8 @@ void DForm::showLevel()
     showPictures();
     historyChanged();
     // The facts follow every change; a size 200 maze takes well under a
-    // millisecond (bench_designer).
-    m_facts->showFacts(levelFacts(m_murk.level()));
+    // millisecond (bench_designer), its par a worker's half second.
+    m_facts->showLevel(m_murk.level());
     placeFacts();
 }
 

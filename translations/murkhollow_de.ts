@@ -1071,6 +1071,32 @@ Deine Zeit %1 · Bestzeit %2</translation>
         <comment>the group of facts about the level</comment>
         <translation>Level-Fakten</translation>
     </message>
+    <message>
+        <source>How many cells a ghost sees ahead, up to six, until a wall: the mean over every floor cell and each way a ghost there could face. Open halls and long straight corridors let the ghosts see far.</source>
+        <translation>Wie viele Felder ein Geist vor sich sieht, höchstens sechs, bis zur nächsten Wand: der Mittelwert über alle Bodenfelder und jede Richtung, in die ein Geist dort schauen kann. In offenen Hallen und langen geraden Gängen sehen die Geister weit.</translation>
+    </message>
+    <message>
+        <source>The time the shortest walk that collects every bone takes at eight steps a second, over fifteen fixed placements of the bones and the player; the game shows it as the level&apos;s par.</source>
+        <translation>Die Zeit, die der kürzeste Weg zu allen Knochen bei acht Schritten pro Sekunde braucht, über fünfzehn feste Verteilungen der Knochen und des Spielers; das Spiel zeigt sie als Par des Levels.</translation>
+    </message>
+    <message>
+        <source>Par time: working it out…</source>
+        <translation>Par: wird berechnet …</translation>
+    </message>
+    <message>
+        <source>Par time: %1</source>
+        <extracomment>%1 is the level&apos;s par time, such as 0:42.0.</extracomment>
+        <translation>Par: %1</translation>
+    </message>
+    <message>
+        <source>No par time: the level has no room to play, or a bone it cannot reach</source>
+        <translation>Kein Par: Das Level hat keinen Platz zum Spielen oder einen Knochen, der nicht erreichbar ist</translation>
+    </message>
+    <message>
+        <source>A ghost sees %1 cells ahead on average</source>
+        <extracomment>%1 is a number of cells with one decimal, such as 2.5.</extracomment>
+        <translation>Ein Geist sieht im Mittel %1 Felder weit</translation>
+    </message>
 </context>
 <context>
     <name>LevelFile</name>
@@ -1579,6 +1605,21 @@ Bestzeit %2</translation>
         <comment>the button that plays the best run again</comment>
         <translation>Ansehen</translation>
     </message>
+    <message>
+        <source>best</source>
+        <comment>above the best times in the level list</comment>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>par</source>
+        <comment>above the par times in the level list</comment>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>✓</source>
+        <comment>beside a level that is done, in the level list</comment>
+        <translation>✓</translation>
+    </message>
 </context>
 <context>
     <name>SettingsForm</name>
@@ -1751,6 +1792,16 @@ Nicht lesbar: %2</translation>
             <numerusform>%1 · %n von %2 geschafft</numerusform>
             <numerusform>%1 · %n von %2 geschafft</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>par %1 · beaten</source>
+        <extracomment>On a level&apos;s card: its par time (the target time), %1 such as 0:42.0; &quot;beaten&quot; once the best time is below it.</extracomment>
+        <translation>Par %1 · unterboten</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <extracomment>On a level&apos;s card: its par time (the target time), %1 such as 0:42.0.</extracomment>
+        <translation>Par %1</translation>
     </message>
 </context>
 <context>

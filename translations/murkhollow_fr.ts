@@ -1071,6 +1071,32 @@ Votre temps %1 · meilleur temps %2</translation>
         <comment>the group of facts about the level</comment>
         <translation>Données du niveau</translation>
     </message>
+    <message>
+        <source>How many cells a ghost sees ahead, up to six, until a wall: the mean over every floor cell and each way a ghost there could face. Open halls and long straight corridors let the ghosts see far.</source>
+        <translation>Combien de cases un fantôme voit devant lui, six au plus, jusqu’au premier mur&#xa0;: la moyenne sur toutes les cases de sol et chaque direction qu’un fantôme peut y regarder. Dans les grandes salles et les longs couloirs droits, les fantômes voient loin.</translation>
+    </message>
+    <message>
+        <source>The time the shortest walk that collects every bone takes at eight steps a second, over fifteen fixed placements of the bones and the player; the game shows it as the level&apos;s par.</source>
+        <translation>Le temps que prend le plus court chemin qui ramasse tous les os, à huit pas par seconde, sur quinze placements fixes des os et du joueur&#xa0;; le jeu l’affiche comme objectif du niveau.</translation>
+    </message>
+    <message>
+        <source>Par time: working it out…</source>
+        <translation>Objectif&#xa0;: en cours de calcul…</translation>
+    </message>
+    <message>
+        <source>Par time: %1</source>
+        <extracomment>%1 is the level&apos;s par time, such as 0:42.0.</extracomment>
+        <translation>Objectif&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No par time: the level has no room to play, or a bone it cannot reach</source>
+        <translation>Pas d’objectif&#xa0;: le niveau n’a pas la place d’être joué, ou un os est hors d’atteinte</translation>
+    </message>
+    <message>
+        <source>A ghost sees %1 cells ahead on average</source>
+        <extracomment>%1 is a number of cells with one decimal, such as 2.5.</extracomment>
+        <translation>Un fantôme voit en moyenne à %1&#xa0;cases devant lui</translation>
+    </message>
 </context>
 <context>
     <name>LevelFile</name>
@@ -1579,6 +1605,21 @@ Meilleur temps %2</translation>
         <comment>the button that plays the best run again</comment>
         <translation>Revoir</translation>
     </message>
+    <message>
+        <source>best</source>
+        <comment>above the best times in the level list</comment>
+        <translation>meilleur</translation>
+    </message>
+    <message>
+        <source>par</source>
+        <comment>above the par times in the level list</comment>
+        <translation>objectif</translation>
+    </message>
+    <message>
+        <source>✓</source>
+        <comment>beside a level that is done, in the level list</comment>
+        <translation>✓</translation>
+    </message>
 </context>
 <context>
     <name>SettingsForm</name>
@@ -1751,6 +1792,16 @@ Illisible&#xa0;: %2</translation>
             <numerusform>%1 · %n sur %2 terminé</numerusform>
             <numerusform>%1 · %n sur %2 terminés</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>par %1 · beaten</source>
+        <extracomment>On a level&apos;s card: its par time (the target time), %1 such as 0:42.0; &quot;beaten&quot; once the best time is below it.</extracomment>
+        <translation>objectif %1 · battu</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <extracomment>On a level&apos;s card: its par time (the target time), %1 such as 0:42.0.</extracomment>
+        <translation>objectif %1</translation>
     </message>
 </context>
 <context>
