@@ -5,7 +5,7 @@
 // murkhollow_<lang>.qm it made): its title fits a title bar of the dialog's
 // width beside the window manager's icon and buttons, every label shows its
 // whole text (wrapped ones as many lines as they take) with nothing laid over
-// it, and every button its caption. In English the fixed dialogs keep the
+// it, every button its caption, and the chooser every row's name. In English the fixed dialogs keep the
 // sizes they have always had. Widths come from the fonts, not from a window
 // manager.
 
@@ -18,18 +18,22 @@
 #include "game/RecordsForm.h"
 #include "game/SelectLevelForm.h"
 #include "game/SettingsForm.h"
+#include "platform/AppPaths.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowPlacement.h"
 #include "platform/testing/RecordingPictures.h"
+#include "state/LevelFile.h"
 #include "state/MurkMod.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 #include <functional>
@@ -115,12 +119,27 @@ QStringList cutTexts(QWidget *dialog)
                        .arg(need)
                        .arg(button->width());
     }
+    // The chooser draws its rows itself: a pack's heading, with its
+    // progress, shows whole (a level's name may lose its end, never a
+    // shipped one's).
+    if (auto *chooser = qobject_cast<SelectLevelForm *>(dialog)) {
+        const auto *list = chooser->findChild<QListWidget *>(QStringLiteral("File1"));
+        for (int i = 0; list && i < list->count(); ++i) {
+            const QListWidgetItem *item = list->item(i);
+            const QString heading = item->data(SelectLevelForm::HeadingRole).toString();
+            const QString whole = heading.isEmpty() ? LevelFile::levelName(item->text()) : heading;
+            const SelectLevelForm::RowLayout row = chooser->rowLayout(item);
+            if (row.nameShown != whole)
+                cut << QStringLiteral("chooser row \"%1\": shows \"%2\"").arg(whole, row.nameShown);
+        }
+    }
     return cut;
 }
 } // namespace
 
 class TestDialogFit : public QObject {
     Q_OBJECT
+    QTemporaryDir m_data;
     RecordingPictures m_pictures;
     QPointer<GForm> m_game;
     MurkMod m_murk;
@@ -140,6 +159,11 @@ class TestDialogFit : public QObject {
 private slots:
     void initTestCase()
     {
+        // The shipped levels and packs the build laid out, and no levels of
+        // the user's: the chooser and the records list what a player sees.
+        setAppDir(qEnvironmentVariable("MURK_BUILD_DIR"));
+        QVERIFY(m_data.isValid());
+        qputenv("XDG_DATA_HOME", m_data.path().toLocal8Bit());
         setPictureLoader(&m_pictures);
         setMessageHandler([](const MessageRequest &) { return MsgResult::Ok; });
         m_murk.MazeSize = 20;
