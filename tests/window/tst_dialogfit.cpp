@@ -172,6 +172,8 @@ private slots:
         QVERIFY2(shippedLanguages().size() >= 2, qPrintable(shippedLanguages().join(' ')));
     }
 
+    void cleanupTestCase() { delete m_game.data(); }
+
     void textsFitInEveryLanguage_data()
     {
         QTest::addColumn<QString>("language");
