@@ -492,7 +492,7 @@ void SelectLevelForm::fitToContents()
     m_cmdWatch->setGeometry(QRect(QPoint(buttonsLeft, WatchTop), button));
     m_cmdLoad->setGeometry(QRect(QPoint(buttonsLeft, LoadTop), button));
     m_label1->setGeometry(LabelPlace.left(), labelTop, labelWidth, labelHeight);
-    setFixedSize(width, height);
+    setClientSize(QSize(width, height));
     // The rows take the list's new width.
     m_file1->doItemsLayout();
 }
