@@ -97,7 +97,8 @@ void DForm::buildTools()
     add(tr("Cu&t"), "Cut", QKeySequence::Cut, &DForm::cutSelection);
     add(tr("&Copy"), "Copy", QKeySequence::Copy, &DForm::copySelection);
     add(tr("P&aste"), "Paste", QKeySequence::Paste, &DForm::startPaste);
-    add(tr("&Delete"), "Delete", QKeySequence::Delete, &DForm::deleteSelection);
+    add(tr("&Delete", "a menu item: clears the selected cells"), "Delete", QKeySequence::Delete,
+        &DForm::deleteSelection);
     add(tr("Flip &Horizontally"), "FlipHorizontally", QKeySequence(Qt::Key_H), &DForm::flipHorizontally);
     add(tr("Flip &Vertically"), "FlipVertically", QKeySequence(Qt::Key_V), &DForm::flipVertically);
 }

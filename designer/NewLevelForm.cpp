@@ -65,6 +65,11 @@ NewLevelForm::NewLevelForm() : FixedDialog(tr("New Level", "the dialog's title")
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setGeometry(152, 40, 89, 25);
     m_cmdOK->setDefault(true);
+    // A translated caption longer than the English one would go under the
+    // box: the box then starts after it, as wide as the room left.
+    const int captionEnd = m_label1->x() + m_label1->sizeHint().width() + 4;
+    if (!speaksEnglish() && captionEnd > m_text1->x())
+        m_text1->setGeometry(captionEnd, m_text1->y(), m_text1->geometry().right() + 1 - captionEnd, m_text1->height());
 
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(m_cmdOK, &QPushButton::clicked, this, &NewLevelForm::cmdOK_Click);

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QTimer>
 
 namespace {
@@ -66,20 +67,16 @@ SaveLevelForm::SaveLevelForm(MurkMod &murk)
 
     m_file1 = new QListWidget(this);
     m_file1->setObjectName(QStringLiteral("File1"));
-    m_file1->setGeometry(8, 8, 185, 175);
     m_label1 = new QLabel(tr("Filename :"), this);
     m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label1->setGeometry(8, 192, 185, 17);
     m_fileNameT = new QLineEdit(this);
     m_fileNameT->setObjectName(QStringLiteral("FileNameT"));
-    m_fileNameT->setGeometry(8, 208, 185, 19);
     m_cmdCancel = new QPushButton(tr("Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    m_cmdCancel->setGeometry(8, 232, 89, 33);
     m_cmdSave = new QPushButton(tr("Save", "the button"), this);
     m_cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    m_cmdSave->setGeometry(104, 232, 89, 33);
     m_cmdSave->setDefault(true);
+    layOut();
 
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(m_cmdSave, &QPushButton::clicked, this, &SaveLevelForm::cmdSave_Click);
@@ -96,6 +93,26 @@ SaveLevelForm::SaveLevelForm(MurkMod &murk)
     });
 
     refreshList();
+}
+
+// At 202 pixels wide, in English, the list, the name and its box are 185
+// wide and the two buttons 89; a dialog widened for a translated title gives
+// the list, the name and the box the room, and keeps the Save button at the
+// right.
+void SaveLevelForm::layOut()
+{
+    const int inner = width() - 17;
+    m_file1->setGeometry(8, 8, inner, 175);
+    m_label1->setGeometry(8, 192, inner, 17);
+    m_fileNameT->setGeometry(8, 208, inner, 19);
+    m_cmdCancel->setGeometry(8, 232, 89, 33);
+    m_cmdSave->setGeometry(width() - 98, 232, 89, 33);
+}
+
+void SaveLevelForm::resizeEvent(QResizeEvent *event)
+{
+    FixedDialog::resizeEvent(event);
+    layOut();
 }
 
 void SaveLevelForm::setMode(Mode mode)

@@ -191,7 +191,7 @@ void RecordsForm::fitToContents()
     if (const QScreen *screen = this->screen())
         size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
     m_levels->setMinimumSize(0, 0);
-    setFixedSize(size);
+    setClientSize(size);
 }
 
 QPushButton *RecordsForm::watchButton(const QString &fileName) const

@@ -441,7 +441,9 @@ void SelectLevelForm::fitToContents()
         parWidth = qMax(parWidth, metrics.horizontalAdvance(item->data(ParRole).toString()));
     }
     nameWidth = qMin(nameWidth, MaxNameChars * metrics.averageCharWidth());
-    headingWidth = qMin(headingWidth, MaxNameChars * metrics.averageCharWidth());
+    // A heading is bold, and its progress ("0 von 10 geschafft") is as long
+    // as its language makes it: it may take MaxNameChars of the bold font.
+    headingWidth = qMin(headingWidth, MaxNameChars * boldMetrics.averageCharWidth());
     // Room for the captions above the times, and for a par still to come.
     if (timeWidth > 0)
         timeWidth = qMax(timeWidth, metrics.horizontalAdvance(LevelRowDelegate::bestCaption()));
@@ -490,7 +492,7 @@ void SelectLevelForm::fitToContents()
     m_cmdWatch->setGeometry(QRect(QPoint(buttonsLeft, WatchTop), button));
     m_cmdLoad->setGeometry(QRect(QPoint(buttonsLeft, LoadTop), button));
     m_label1->setGeometry(LabelPlace.left(), labelTop, labelWidth, labelHeight);
-    setFixedSize(width, height);
+    setClientSize(QSize(width, height));
     // The rows take the list's new width.
     m_file1->doItemsLayout();
 }

@@ -304,10 +304,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>E&amp;infügen</translation>
     </message>
     <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Löschen</translation>
-    </message>
-    <message>
         <source>Flip &amp;Horizontally</source>
         <translation>&amp;Horizontal spiegeln</translation>
     </message>
@@ -494,6 +490,20 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>Select</source>
         <comment>a drawing tool</comment>
         <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <comment>a menu item: clears the selected cells</comment>
+        <translation>&amp;Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>FixedDialog</name>
+    <message>
+        <source>en</source>
+        <comment>the code of this translation&apos;s language</comment>
+        <extracomment>Not shown: the code of the language of this translation, such as de or fr. Where it is en, the dialogs keep the sizes they have in English.</extracomment>
+        <translation>de</translation>
     </message>
 </context>
 <context>
@@ -743,7 +753,7 @@ Deine Zeit %1 · Bestzeit %2</translation>
     </message>
     <message>
         <source>Controls : Use the arrow keys to move around. Press P to pause and unpause the action</source>
-        <translation>Steuerung: Mit den Pfeiltasten bewegst du dich. P hält das Spiel an und setzt es fort</translation>
+        <translation>Steuerung: Mit den Pfeiltasten bewegst du dich. P hält das Spiel an und setzt es fort.</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1068,7 +1078,7 @@ Deine Zeit %1 · Bestzeit %2</translation>
     </message>
     <message>
         <source>The time the shortest walk that collects every bone takes at eight steps a second, over fifteen fixed placements of the bones and the player; the game shows it as the level&apos;s par.</source>
-        <translation>Die Zeit, die der kürzeste Weg zu allen Knochen bei acht Schritten pro Sekunde braucht, über fünfzehn feste Verteilungen der Knochen und des Spielers; das Spiel zeigt sie als Par des Levels.</translation>
+        <translation>Die Zeit, die der kürzeste Weg zu allen Knochen bei acht Schritten pro Sekunde braucht, über fünfzehn feste Verteilungen der Knochen und der Spielfigur; das Spiel zeigt sie als Par des Levels.</translation>
     </message>
     <message>
         <source>Par time: working it out…</source>
@@ -1175,12 +1185,13 @@ Deine Zeit %1 · Bestzeit %2</translation>
 <context>
     <name>LevelPacks</name>
     <message>
-        <source>My levels</source>
-        <translation>Meine Level</translation>
-    </message>
-    <message>
         <source>Levels of your own, and any level no pack names.</source>
         <translation>Deine eigenen Level und jedes Level, das zu keinem Paket gehört.</translation>
+    </message>
+    <message>
+        <source>My levels</source>
+        <comment>the title of the pack of the player&apos;s own levels</comment>
+        <translation>Meine Level</translation>
     </message>
 </context>
 <context>

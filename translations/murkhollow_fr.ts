@@ -304,10 +304,6 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <translation>C&amp;oller</translation>
     </message>
     <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Supprimer</translation>
-    </message>
-    <message>
         <source>Flip &amp;Horizontally</source>
         <translation>Retourner &amp;horizontalement</translation>
     </message>
@@ -494,6 +490,20 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <source>Select</source>
         <comment>a drawing tool</comment>
         <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <comment>a menu item: clears the selected cells</comment>
+        <translation>&amp;Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>FixedDialog</name>
+    <message>
+        <source>en</source>
+        <comment>the code of this translation&apos;s language</comment>
+        <extracomment>Not shown: the code of the language of this translation, such as de or fr. Where it is en, the dialogs keep the sizes they have in English.</extracomment>
+        <translation>fr</translation>
     </message>
 </context>
 <context>
@@ -743,7 +753,7 @@ Votre temps %1 · meilleur temps %2</translation>
     </message>
     <message>
         <source>Controls : Use the arrow keys to move around. Press P to pause and unpause the action</source>
-        <translation>Commandes&#xa0;: utilisez les flèches pour vous déplacer. P met le jeu en pause et le reprend</translation>
+        <translation>Commandes&#xa0;: utilisez les flèches pour vous déplacer. P met le jeu en pause et le reprend.</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1175,12 +1185,13 @@ Votre temps %1 · meilleur temps %2</translation>
 <context>
     <name>LevelPacks</name>
     <message>
-        <source>My levels</source>
-        <translation>Mes niveaux</translation>
-    </message>
-    <message>
         <source>Levels of your own, and any level no pack names.</source>
         <translation>Vos propres niveaux, et tout niveau qui n’appartient à aucune série.</translation>
+    </message>
+    <message>
+        <source>My levels</source>
+        <comment>the title of the pack of the player&apos;s own levels</comment>
+        <translation>Mes niveaux</translation>
     </message>
 </context>
 <context>
@@ -1599,7 +1610,7 @@ Meilleur temps %2</translation>
     <message>
         <source>best</source>
         <comment>above the best times in the level list</comment>
-        <translation>meilleur</translation>
+        <translation>meilleur temps</translation>
     </message>
     <message>
         <source>par</source>
