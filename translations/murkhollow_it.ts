@@ -356,10 +356,6 @@ Non c’è NESSUNA GARANZIA, nei limiti consentiti dalla legge.
         <translation>&amp;Incolla</translation>
     </message>
     <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Elimina</translation>
-    </message>
-    <message>
         <source>Flip &amp;Horizontally</source>
         <translation>Rifletti in &amp;orizzontale</translation>
     </message>
@@ -494,6 +490,20 @@ Non c’è NESSUNA GARANZIA, nei limiti consentiti dalla legge.
         <source>Select</source>
         <comment>a drawing tool</comment>
         <translation>Selezione</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <comment>a menu item: clears the selected cells</comment>
+        <translation>&amp;Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>FixedDialog</name>
+    <message>
+        <source>en</source>
+        <comment>the code of this translation&apos;s language</comment>
+        <extracomment>Not shown: the code of the language of this translation, such as de or fr. Where it is en, the dialogs keep the sizes they have in English.</extracomment>
+        <translation>it</translation>
     </message>
 </context>
 <context>
@@ -1175,12 +1185,13 @@ Il tuo tempo: %1 · miglior tempo: %2</translation>
 <context>
     <name>LevelPacks</name>
     <message>
-        <source>My levels</source>
-        <translation>I miei livelli</translation>
-    </message>
-    <message>
         <source>Levels of your own, and any level no pack names.</source>
         <translation>I tuoi livelli e ogni livello che non fa parte di nessun pacchetto.</translation>
+    </message>
+    <message>
+        <source>My levels</source>
+        <comment>the title of the pack of the player&apos;s own levels</comment>
+        <translation>I miei livelli</translation>
     </message>
 </context>
 <context>

@@ -356,10 +356,6 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.
         <translation>&amp;Plakken</translation>
     </message>
     <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Verwijderen</translation>
-    </message>
-    <message>
         <source>Flip &amp;Horizontally</source>
         <translation>&amp;Horizontaal spiegelen</translation>
     </message>
@@ -494,6 +490,20 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.
         <source>Select</source>
         <comment>a drawing tool</comment>
         <translation>Selecteren</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <comment>a menu item: clears the selected cells</comment>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>FixedDialog</name>
+    <message>
+        <source>en</source>
+        <comment>the code of this translation&apos;s language</comment>
+        <extracomment>Not shown: the code of the language of this translation, such as de or fr. Where it is en, the dialogs keep the sizes they have in English.</extracomment>
+        <translation>nl</translation>
     </message>
 </context>
 <context>
@@ -1175,12 +1185,13 @@ Je tijd: %1 · beste tijd: %2</translation>
 <context>
     <name>LevelPacks</name>
     <message>
-        <source>My levels</source>
-        <translation>Mijn levels</translation>
-    </message>
-    <message>
         <source>Levels of your own, and any level no pack names.</source>
         <translation>Je eigen levels, en elk level dat in geen pakket staat.</translation>
+    </message>
+    <message>
+        <source>My levels</source>
+        <comment>the title of the pack of the player&apos;s own levels</comment>
+        <translation>Mijn levels</translation>
     </message>
 </context>
 <context>

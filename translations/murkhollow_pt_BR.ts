@@ -356,10 +356,6 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
         <translation>C&amp;olar</translation>
     </message>
     <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Excluir</translation>
-    </message>
-    <message>
         <source>Flip &amp;Horizontally</source>
         <translation>Espelhar &amp;horizontalmente</translation>
     </message>
@@ -494,6 +490,20 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
         <source>Select</source>
         <comment>a drawing tool</comment>
         <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <comment>a menu item: clears the selected cells</comment>
+        <translation>&amp;Excluir</translation>
+    </message>
+</context>
+<context>
+    <name>FixedDialog</name>
+    <message>
+        <source>en</source>
+        <comment>the code of this translation&apos;s language</comment>
+        <extracomment>Not shown: the code of the language of this translation, such as de or fr. Where it is en, the dialogs keep the sizes they have in English.</extracomment>
+        <translation>pt_BR</translation>
     </message>
 </context>
 <context>
@@ -1175,12 +1185,13 @@ Seu tempo: %1 · melhor tempo: %2</translation>
 <context>
     <name>LevelPacks</name>
     <message>
-        <source>My levels</source>
-        <translation>Minhas fases</translation>
-    </message>
-    <message>
         <source>Levels of your own, and any level no pack names.</source>
         <translation>Suas próprias fases e qualquer fase que não esteja em nenhum pacote.</translation>
+    </message>
+    <message>
+        <source>My levels</source>
+        <comment>the title of the pack of the player&apos;s own levels</comment>
+        <translation>Minhas fases</translation>
     </message>
 </context>
 <context>
