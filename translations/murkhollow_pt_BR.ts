@@ -1774,8 +1774,8 @@ Não é possível ler: %2</translation>
         <source>%1 · %n of %2 done</source>
         <extracomment>A pack&apos;s heading: %1 is its title, %n how many of its %2 levels have a best time.</extracomment>
         <translation>
-            <numerusform>%1 · concluídas: %n/%2</numerusform>
-            <numerusform>%1 · concluídas: %n/%2</numerusform>
+            <numerusform>%1 · concluídas: %n de %2</numerusform>
+            <numerusform>%1 · concluídas: %n de %2</numerusform>
         </translation>
     </message>
     <message>
