@@ -6,6 +6,7 @@
 #include "designer/LevelChecks.h"
 #include "designer/LevelFactsPanel.h"
 #include "designer/NewLevelForm.h"
+#include "designer/PackForm.h"
 #include "designer/Recovery.h"
 #include "designer/RoughView.h"
 #include "designer/SaveLevelForm.h"
@@ -220,6 +221,7 @@ void DForm::buildMenus()
     loadLevel->setShortcut(QKeySequence::Open);
     m_fileMenu->addAction(tr("&Delete Level"), this, [this] { showLevelFileDialog(SaveLevelForm::Delete); })
         ->setObjectName(QStringLiteral("DeleteLevel"));
+    m_fileMenu->addAction(tr("&Pack..."), this, &DForm::showPackEditor)->setObjectName(QStringLiteral("EditPack"));
     m_recentMenu = m_fileMenu->addMenu(tr("&Recent Levels"));
     m_recentMenu->setObjectName(QStringLiteral("RecentLevels"));
     fillRecentMenu();
@@ -369,6 +371,12 @@ void DForm::load()
 void DForm::closeEvent(QCloseEvent *event)
 {
     cancelDrag();
+    // The pack editor asks about its own unsaved changes first; kept open, it
+    // keeps the designer open too.
+    if (!QuitSignals::quitting() && !PackForm::closeIfOpen()) {
+        event->ignore();
+        return;
+    }
     if (QuitSignals::quitting()) {
         // Told to end (SIGTERM, a logout): no question can be answered now,
         // so the work is kept for the next start.
@@ -390,6 +398,7 @@ void DForm::closeEvent(QCloseEvent *event)
     emit closing();
     NewLevelForm::closeIfOpen();
     SaveLevelForm::closeIfOpen();
+    PackForm::closeIfOpen();
     event->accept();
 }
 

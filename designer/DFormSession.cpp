@@ -7,6 +7,7 @@
 
 #include "designer/LevelChecks.h"
 #include "designer/NewLevelForm.h"
+#include "designer/PackForm.h"
 #include "designer/RoughView.h"
 #include "designer/SaveLevelForm.h"
 #include "platform/MessageBox.h"
@@ -135,12 +136,24 @@ void DForm::playTest()
     emit playTestRequested();
 }
 
+// The levels are played as their files are; the designer's own level, saved
+// or not, is put back when the game ends, as after playTest().
+void DForm::playPack(const QStringList &paths, int first)
+{
+    if (m_playTesting || first < 0 || first >= paths.size())
+        return;
+    cancelDrag();
+    writeRecovery();
+    emit packPlayTestRequested(paths, first);
+}
+
 void DForm::beginPlayTest()
 {
     m_playTesting = true;
     m_hiddenDialogs.clear();
     for (QWidget *dialog :
-         {static_cast<QWidget *>(NewLevelForm::current()), static_cast<QWidget *>(SaveLevelForm::current())})
+         {static_cast<QWidget *>(NewLevelForm::current()), static_cast<QWidget *>(SaveLevelForm::current()),
+          static_cast<QWidget *>(PackForm::current())})
         if (dialog && dialog->isVisible()) {
             m_hiddenDialogs << dialog;
             dialog->hide();
