@@ -557,5 +557,8 @@ void PackForm::closeEvent(QCloseEvent *event)
         }
     }
     m_closeAgreed = true;
+    // Deleted later: File > Pack... from now on opens a fresh editor.
+    if (g_packForm == this)
+        g_packForm.clear();
     event->accept();
 }
