@@ -225,8 +225,8 @@ PackForm::PackForm() : FixedDialog(tr("Level Pack"), QSize(420, 372))
     QPushButton *open = button(tr("&Open", "open the level in the designer"), "OpenLevel", QRect(x, 184, w, 22));
     QPushButton *play =
         button(tr("&Play (F5)", "play the pack from the selected level"), "PlayPack", QRect(x, 208, w, 22));
-    up->setToolTip(tr("Ctrl+Up"));
-    down->setToolTip(tr("Ctrl+Down"));
+    up->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_Up).toString(QKeySequence::NativeText));
+    down->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_Down).toString(QKeySequence::NativeText));
 
     m_levelName = new QLineEdit(this);
     m_levelName->setObjectName(QStringLiteral("LevelName"));
@@ -252,7 +252,7 @@ PackForm::PackForm() : FixedDialog(tr("Level Pack"), QSize(420, 372))
     m_fileLabel->setGeometry(8, 318, 208, 46);
     m_fileLabel->setWordWrap(true);
     m_fileLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPushButton *close = button(tr("Close"), "ClosePack", QRect(226, 331, 89, 33));
+    QPushButton *close = button(tr("Close", "close the pack editor"), "ClosePack", QRect(226, 331, 89, 33));
     QPushButton *saveButton = button(tr("&Save", "save the pack"), "SavePack", QRect(323, 331, 89, 33));
     saveButton->setDefault(true);
 
@@ -379,8 +379,10 @@ void PackForm::changed()
         //: %1 is the pack's file name, %2 a folder.
         m_fileLabel->setText(tr("Saved as %1 in %2").arg(file, folder));
     const QString shown = now.title.isEmpty() ? m_title->placeholderText() : now.title;
-    //: The pack editor's caption; %1 is the pack's title.
-    const QString caption = shown.isEmpty() ? tr("Level Pack") : tr("Level Pack - %1").arg(shown);
+    QString caption = tr("Level Pack");
+    if (!shown.isEmpty())
+        //: The pack editor's caption; %1 is the pack's title.
+        caption = tr("Level Pack - %1").arg(shown);
     setWindowTitle(now == m_saved ? caption : caption + QStringLiteral(" *"));
 }
 
@@ -510,6 +512,7 @@ bool PackForm::save()
         // A new pack under the name of one there already would replace it
         // (or, a shipped one, take its place).
         if (!packPathOf(file).isEmpty()
+            //: %1 is a pack's file name ("Cellar Crawl.mzp").
             && MsgBox(tr("A pack file named %1 already exists. Replace it?").arg(file), tr("Replace Pack?"),
                       MsgIcon::Question, MsgButtons::OkCancel)
                    != MsgResult::Ok)
@@ -520,6 +523,7 @@ bool PackForm::save()
     // (a failure leaves the old one whole), and a file that another program
     // wrote since it was read here is not overwritten unasked.
     if (LevelFile::changedOnDisk(path)
+        //: %1 is the pack's file name.
         && MsgBox(tr("%1 was changed by another program since it was opened. Overwrite it?").arg(file),
                   tr("Pack changed on disk"), MsgIcon::Question, MsgButtons::OverwriteCancel)
                != MsgResult::Overwrite)
