@@ -288,6 +288,7 @@ private:
     QString m_recoveryPath;
 
     bool m_playTesting = false;
+    bool m_packPlayTest = false; // started from the pack editor, which gets the keys back
     QList<QPointer<QWidget>> m_hiddenDialogs;
 
     QGroupBox *m_wallF = nullptr;

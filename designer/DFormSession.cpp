@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 void DForm::undo()
 {
@@ -144,7 +145,11 @@ void DForm::playPack(const QStringList &paths, int first)
         return;
     cancelDrag();
     writeRecovery();
+    m_packPlayTest = true;
     emit packPlayTestRequested(paths, first);
+    // Refused (the first level could not start): nothing to come back to.
+    if (!m_playTesting)
+        m_packPlayTest = false;
 }
 
 void DForm::beginPlayTest()
@@ -181,6 +186,8 @@ void DForm::endPlayTest()
         if (dialog)
             dialog->show();
     m_hiddenDialogs.clear();
+    if (PackForm *pack = PackForm::current(); pack && std::exchange(m_packPlayTest, false) && pack->isVisible())
+        pack->activateWindow();
     showLevel();
 }
 

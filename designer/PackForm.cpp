@@ -179,7 +179,7 @@ bool PackForm::closeIfOpen()
     return !g_packForm || g_packForm->close();
 }
 
-PackForm::PackForm() : FixedDialog(tr("Level Pack"), QSize(420, 372))
+PackForm::PackForm() : FixedDialog(tr("Level Pack"), QSize(460, 392))
 {
     setObjectName(QStringLiteral("PackForm"));
     // The designer's small captions, as its other dialogs have them.
@@ -203,21 +203,21 @@ PackForm::PackForm() : FixedDialog(tr("Level Pack"), QSize(420, 372))
 
     m_title = new QLineEdit(this);
     m_title->setObjectName(QStringLiteral("PackTitle"));
-    m_title->setGeometry(104, 8, 308, 19);
+    m_title->setGeometry(112, 8, 340, 19);
     m_title->setMaxLength(LevelPackFile::LongestText);
-    label(tr("&Title:"), QRect(8, 9, 92, 17), m_title);
+    label(tr("&Title:"), QRect(8, 9, 100, 17), m_title);
     m_description = new QLineEdit(this);
     m_description->setObjectName(QStringLiteral("PackDescription"));
-    m_description->setGeometry(104, 32, 308, 19);
+    m_description->setGeometry(112, 32, 340, 19);
     m_description->setMaxLength(LevelPackFile::LongestText);
-    label(tr("&Description:"), QRect(8, 33, 92, 17), m_description);
+    label(tr("&Description:"), QRect(8, 33, 100, 17), m_description);
 
     m_levels = new PackLevelList(this);
     m_levels->setObjectName(QStringLiteral("PackLevels"));
     m_levels->setGeometry(8, 78, 300, 152);
-    label(tr("&Levels, in playing order (drag to reorder):"), QRect(8, 58, 300, 17), m_levels);
+    label(tr("&Levels, in playing order (drag to reorder):"), QRect(8, 58, 444, 17), m_levels);
 
-    const int x = 316, w = 96;
+    const int x = 316, w = 136;
     QPushButton *up = button(tr("Move &Up"), "MoveUp", QRect(x, 78, w, 22));
     QPushButton *down = button(tr("Move Do&wn"), "MoveDown", QRect(x, 102, w, 22));
     QPushButton *add = button(tr("Add &Current Level"), "AddCurrent", QRect(x, 132, w, 22));
@@ -230,30 +230,30 @@ PackForm::PackForm() : FixedDialog(tr("Level Pack"), QSize(420, 372))
 
     m_levelName = new QLineEdit(this);
     m_levelName->setObjectName(QStringLiteral("LevelName"));
-    m_levelName->setGeometry(104, 238, 308, 19);
+    m_levelName->setGeometry(112, 238, 340, 19);
     // The game names a level after its file; renaming a file would lose its
     // best times, records and kept runs and leave other packs naming the old
     // name, so the name is shown, not edited (the hint says how).
     m_levelName->setReadOnly(true);
-    label(tr("Level name:"), QRect(8, 239, 92, 17), m_levelName);
+    label(tr("Level name:"), QRect(8, 239, 100, 17), m_levelName);
     m_renameHint = new QLabel(this);
     m_renameHint->setObjectName(QStringLiteral("RenameHint"));
-    m_renameHint->setGeometry(104, 259, 308, 28);
+    m_renameHint->setGeometry(112, 259, 340, 42);
     m_renameHint->setWordWrap(true);
     m_renameHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_about = new QLineEdit(this);
     m_about->setObjectName(QStringLiteral("LevelAbout"));
-    m_about->setGeometry(104, 290, 308, 19);
+    m_about->setGeometry(112, 304, 340, 19);
     m_about->setMaxLength(LevelPackFile::LongestText);
-    label(tr("&About the level:"), QRect(8, 291, 92, 17), m_about);
+    label(tr("&About the level:"), QRect(8, 305, 100, 17), m_about);
 
     m_fileLabel = new QLabel(this);
     m_fileLabel->setObjectName(QStringLiteral("PackFile"));
-    m_fileLabel->setGeometry(8, 318, 208, 46);
+    m_fileLabel->setGeometry(8, 332, 250, 52);
     m_fileLabel->setWordWrap(true);
     m_fileLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPushButton *close = button(tr("Close", "close the pack editor"), "ClosePack", QRect(226, 331, 89, 33));
-    QPushButton *saveButton = button(tr("&Save", "save the pack"), "SavePack", QRect(323, 331, 89, 33));
+    QPushButton *close = button(tr("Close", "close the pack editor"), "ClosePack", QRect(266, 351, 89, 33));
+    QPushButton *saveButton = button(tr("&Save", "save the pack"), "SavePack", QRect(363, 351, 89, 33));
     saveButton->setDefault(true);
 
     // Keys for the list's moves, and F5 and Ctrl+S as in the designer.

@@ -696,7 +696,7 @@ bool GForm::startListedLevel(int at)
         return false;
     }
     // No key: a play-test keeps no best time, record or run.
-    if (!startLevel()) {
+    if (!startLevel({}, name)) {
         before.restore();
         //: %1 is the level's name.
         MsgBox(tr("%1 has too little room for its bones, ghosts and player, so it cannot be played.").arg(name),
@@ -706,7 +706,6 @@ bool GForm::startListedLevel(int at)
     before.keep();
     m_levelFile = path;
     m_playListAt = at;
-    showShortNote(name, LevelNameMs, NoteSize::Headline);
     activateWindow();
     setFocus(Qt::OtherFocusReason);
     return true;
@@ -866,13 +865,13 @@ void GForm::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-bool GForm::startLevel(const LevelKey &key)
+bool GForm::startLevel(const LevelKey &key, const QString &shownName)
 {
     finishStartUp();
     waitUntilExposed();
     // Shown with the level's first frame (showFirstFrame), and for a while
     // once the player can move.
-    m_startingName = key.isValid() ? LevelFile::levelName(key.fileName) : QString();
+    m_startingName = key.isValid() ? LevelFile::levelName(key.fileName) : shownName;
     const bool started = m_session.startLevel(key);
     const QString name = std::exchange(m_startingName, QString());
     if (!started)

@@ -62,8 +62,9 @@ public:
     void PaintFloor() { m_session.view().PaintFloor(); }
     void MoveGhost(Byte dir, bool retry) { m_session.play().MoveGhost(dir, retry); }
     // Level start for the chooser, after a successful load; `key` names the
-    // level's file for its best time.
-    bool startLevel(const LevelKey &key = {});
+    // level's file for its best time. The name over the view as it starts is
+    // the key's file's, else `shownName` (a play-test keeps no key).
+    bool startLevel(const LevelKey &key = {}, const QString &shownName = {});
 
     // Plays a recorded run again in this window (loading the level it names),
     // or says why it cannot (the level gone or changed). A level in play is

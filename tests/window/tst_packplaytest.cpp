@@ -113,6 +113,7 @@ private slots:
         QTest::keyClick(game, Qt::Key_N);
         QCOMPARE(int(m.MazeSize), 14);
         QCOMPARE(game->levelFile(), level(QStringLiteral("Bravo")));
+        QCOMPARE(game->shortNote()->text(), QStringLiteral("Bravo")); // its name over the view as it starts
 
         QVERIFY(completeLevel(game, m));
         QVERIFY(game->Display()->emptyHint().startsWith(QStringLiteral("The pack's last level")));
@@ -126,6 +127,7 @@ private slots:
         QVERIFY(d->isVisible());
         QVERIFY(!d->playTesting());
         QVERIFY(editor && editor->isVisible());
+        QTRY_VERIFY(editor->isActiveWindow()); // the keys go back where F5 was pressed
         QVERIFY(m.Maze == designerMaze);
         QCOMPARE(int(m.LevelWallType), designerWall);
         QVERIFY(DFormAccess::hasUnsavedChanges(d));
