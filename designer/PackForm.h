@@ -99,6 +99,10 @@ public:
     QLabel *fileLabel() const { return m_fileLabel; }
     QPushButton *button(const char *name) const;
 
+    // Escape: a close like any other, unsaved changes asked about (a plain
+    // QDialog only hides).
+    void reject() override { close(); }
+
 signals:
     // A level file the user wants in the designer.
     void openLevelRequested(const QString &path);

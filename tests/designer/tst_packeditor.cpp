@@ -371,20 +371,19 @@ private slots:
     // Discard or Cancel, and does what the answer says.
     void unsavedChangesAreAskedAbout_data()
     {
-        QTest::addColumn<bool>("viaDesigner");
+        QTest::addColumn<QString>("how");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("closes");
         QTest::addColumn<bool>("written");
-        for (bool designer : {false, true}) {
-            const char *who = designer ? "designer closed, " : "editor closed, ";
-            QTest::addRow("%ssave", who) << designer << int(MsgResult::Save) << true << true;
-            QTest::addRow("%sdiscard", who) << designer << int(MsgResult::Discard) << true << false;
-            QTest::addRow("%scancel", who) << designer << int(MsgResult::Cancel) << false << false;
+        for (const char *how : {"Close button", "Escape", "designer closed"}) {
+            QTest::addRow("%s, save", how) << how << int(MsgResult::Save) << true << true;
+            QTest::addRow("%s, discard", how) << how << int(MsgResult::Discard) << true << false;
+            QTest::addRow("%s, cancel", how) << how << int(MsgResult::Cancel) << false << false;
         }
     }
     void unsavedChangesAreAskedAbout()
     {
-        QFETCH(bool, viaDesigner);
+        QFETCH(QString, how);
         QFETCH(int, answer);
         QFETCH(bool, closes);
         QFETCH(bool, written);
@@ -396,9 +395,13 @@ private slots:
         QTest::keyClicks(editor->descriptionEdit(), QStringLiteral("more"));
         f.messages->answers = {MsgResult(answer)};
         QPointer<DForm> designer = d;
+        const bool viaDesigner = how == QLatin1String("designer closed");
         if (viaDesigner)
             d->close();
-        else
+        else if (how == QLatin1String("Escape")) {
+            QApplication::setActiveWindow(editor); // not the designer, whose Escape drops a drag
+            QTest::keyClick(editor->levelList(), Qt::Key_Escape);
+        } else
             QTest::mouseClick(editor->button("ClosePack"), Qt::LeftButton);
         QCOMPARE(f.messages->shown.size(), size_t(1));
         QCOMPARE(f.messages->shown[0].buttons, MsgButtons::SaveDiscardCancel);
