@@ -179,7 +179,7 @@ bool PackForm::closeIfOpen()
     return !g_packForm || g_packForm->close();
 }
 
-PackForm::PackForm() : FixedDialog(tr("Level Pack"), QSize(460, 392))
+PackForm::PackForm() : FixedDialog(tr("Level Pack"), QSize(460, 406))
 {
     setObjectName(QStringLiteral("PackForm"));
     // The designer's small captions, as its other dialogs have them.
@@ -214,10 +214,10 @@ PackForm::PackForm() : FixedDialog(tr("Level Pack"), QSize(460, 392))
 
     m_levels = new PackLevelList(this);
     m_levels->setObjectName(QStringLiteral("PackLevels"));
-    m_levels->setGeometry(8, 78, 300, 152);
+    m_levels->setGeometry(8, 78, 280, 152);
     label(tr("&Levels, in playing order (drag to reorder):"), QRect(8, 58, 444, 17), m_levels);
 
-    const int x = 316, w = 136;
+    const int x = 296, w = 156;
     QPushButton *up = button(tr("Move &Up"), "MoveUp", QRect(x, 78, w, 22));
     QPushButton *down = button(tr("Move Do&wn"), "MoveDown", QRect(x, 102, w, 22));
     QPushButton *add = button(tr("Add &Current Level"), "AddCurrent", QRect(x, 132, w, 22));
@@ -238,22 +238,22 @@ PackForm::PackForm() : FixedDialog(tr("Level Pack"), QSize(460, 392))
     label(tr("Level name:"), QRect(8, 239, 100, 17), m_levelName);
     m_renameHint = new QLabel(this);
     m_renameHint->setObjectName(QStringLiteral("RenameHint"));
-    m_renameHint->setGeometry(112, 259, 340, 42);
+    m_renameHint->setGeometry(112, 259, 340, 56);
     m_renameHint->setWordWrap(true);
     m_renameHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_about = new QLineEdit(this);
     m_about->setObjectName(QStringLiteral("LevelAbout"));
-    m_about->setGeometry(112, 304, 340, 19);
+    m_about->setGeometry(112, 318, 340, 19);
     m_about->setMaxLength(LevelPackFile::LongestText);
-    label(tr("&About the level:"), QRect(8, 305, 100, 17), m_about);
+    label(tr("&About the level:"), QRect(8, 319, 100, 17), m_about);
 
     m_fileLabel = new QLabel(this);
     m_fileLabel->setObjectName(QStringLiteral("PackFile"));
-    m_fileLabel->setGeometry(8, 332, 250, 52);
+    m_fileLabel->setGeometry(8, 346, 250, 52);
     m_fileLabel->setWordWrap(true);
     m_fileLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPushButton *close = button(tr("Close", "close the pack editor"), "ClosePack", QRect(266, 351, 89, 33));
-    QPushButton *saveButton = button(tr("&Save", "save the pack"), "SavePack", QRect(363, 351, 89, 33));
+    QPushButton *close = button(tr("Close", "close the pack editor"), "ClosePack", QRect(266, 365, 89, 33));
+    QPushButton *saveButton = button(tr("&Save", "save the pack"), "SavePack", QRect(363, 365, 89, 33));
     saveButton->setDefault(true);
 
     // Keys for the list's moves, and F5 and Ctrl+S as in the designer.

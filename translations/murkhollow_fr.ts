@@ -1217,7 +1217,7 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
     </message>
     <message>
         <source>&amp;About the level:</source>
-        <translation>À &amp;propos du niveau&#xa0;:</translation>
+        <translation>&amp;Présentation&#xa0;:</translation>
     </message>
     <message>
         <source>Close</source>
