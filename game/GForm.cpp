@@ -506,7 +506,7 @@ bool GForm::windowKey(const QKeyEvent *event)
                 startAfterCompletion(next);
             return true;
         }
-        if (key == Qt::Key_V && !m_replay) {
+        if (key == Qt::Key_V && !m_replay && m_playList.isEmpty()) { // a play-test keeps no runs to watch
             if (!event->isAutoRepeat())
                 watchBestRun(QFileInfo(m_levelFile).fileName());
             return true;
@@ -685,16 +685,20 @@ bool GForm::startListedLevel(int at)
 {
     const QString path = m_playList.at(at);
     const QString name = LevelFile::levelName(QFileInfo(path).fileName());
-    MurkMod &m = murk();
-    LevelSnapshot before(m);
+    // Read as a look at the file, not a load: the designer may have this
+    // level open, and its check for another program's changes at its next
+    // save must still compare with what it loaded.
     LevelFileError why{};
-    if (!m.LoadLevelFile(path, &why)) {
-        before.keep(); // what a failed load read stays, as LoadLevelFile promises
+    auto level = LevelFile::read(path, &why);
+    if (!level) {
         //: %1 is the level's name.
         MsgBox(LevelFile::withReason(tr("%1 cannot be played.").arg(name), why), tr("Level not loaded"),
                MsgIcon::Exclamation);
         return false;
     }
+    MurkMod &m = murk();
+    LevelSnapshot before(m);
+    m.setLevel(std::move(*level));
     // No key: a play-test keeps no best time, record or run.
     if (!startLevel({}, name)) {
         before.restore();

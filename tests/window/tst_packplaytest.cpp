@@ -16,6 +16,14 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace {
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+} // namespace
+
 class TestPackPlayTest : public QObject {
     Q_OBJECT
     DesignerFixture f;
@@ -133,6 +141,37 @@ private slots:
         QVERIFY(DFormAccess::hasUnsavedChanges(d));
         QVERIFY(editor->hasUnsavedChanges()); // nothing was saved on the way
         QVERIFY(!QFileInfo::exists(f.levelsDir() + QStringLiteral("/Pack.mzp")));
+    }
+
+    // The play-test only reads the pack's levels: a level open in the
+    // designer that another program wrote since is still found changed at the
+    // designer's next save, after the play-test played that file.
+    void anotherProgramsChangeIsStillSeenAfterward()
+    {
+        QPointer<PackForm> editor = packInEditor(1); // Alpha
+        QVERIFY(editor);
+        QVERIFY(d->openLevelFile(level(QStringLiteral("Alpha"))));
+        QTest::mouseClick(DFormAccess::cmdChangeWall(d), Qt::LeftButton);
+        QFile file(level(QStringLiteral("Alpha")));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        bytes[2] = char(3); // another floor picture
+        QVERIFY(file.seek(0) && file.write(bytes) == bytes.size());
+        file.close();
+
+        QApplication::setActiveWindow(editor);
+        QTest::keyClick(editor, Qt::Key_F5);
+        QPointer<GForm> game = GForm::current();
+        QVERIFY(game && game->isVisible());
+        QCOMPARE(int(m.LevelFloorType), 3); // the file as it is now
+        QTest::keyClick(game, Qt::Key_Escape);
+        QTRY_VERIFY(!game);
+
+        f.messages->answers = {MsgResult::Cancel};
+        DesignerFixture::menuAction("SaveMaze")->trigger();
+        QCOMPARE(f.messages->shown.size(), size_t(1));
+        QCOMPARE(f.messages->shown[0].title, QStringLiteral("Level changed on disk"));
+        QCOMPARE(fileBytes(level(QStringLiteral("Alpha"))), bytes);
     }
 
     // Escape goes back to the designer from a level in play and from a
