@@ -303,17 +303,17 @@ void PackForm::showPack(const QString &fileName, const LevelPack &pack)
     m_title->setPlaceholderText(fileName.isEmpty() ? QString() : QFileInfo(fileName).completeBaseName());
     m_description->setText(pack.description);
     m_levels->clear();
+    const QStringList listed = LevelFolders::list();
     for (const LevelPackEntry &entry : pack.levels)
-        addEntry(entry);
+        addEntry(entry, m_levels->count(), !listed.contains(entry.fileName));
     if (m_levels->count() > 0)
         m_levels->setCurrentRow(0);
     selectionChanged();
     changed();
 }
 
-void PackForm::addEntry(const LevelPackEntry &entry, int row)
+void PackForm::addEntry(const LevelPackEntry &entry, int row, bool missing)
 {
-    const bool missing = LevelFolders::list().indexOf(entry.fileName) < 0;
     const QString name = LevelFile::levelName(entry.fileName);
     //: A level the pack names that neither levels folder holds; %1 is its name.
     auto *item = new QListWidgetItem(missing ? tr("%1 (missing)").arg(name) : name);
@@ -321,7 +321,7 @@ void PackForm::addEntry(const LevelPackEntry &entry, int row)
     item->setData(AboutRole, entry.description);
     item->setData(MissingRole, missing);
     item->setToolTip(entry.fileName);
-    m_levels->insertItem(row < 0 ? m_levels->count() : row, item);
+    m_levels->insertItem(row, item);
 }
 
 LevelPack PackForm::pack() const
@@ -444,7 +444,7 @@ void PackForm::addCurrentLevel()
         }
     // After the selected level, or at the end.
     const int row = m_levels->currentRow() < 0 ? m_levels->count() : m_levels->currentRow() + 1;
-    addEntry({name, QString()}, row);
+    addEntry({name, QString()}, row, false);
     m_levels->setCurrentRow(row);
     changed();
 }

@@ -116,7 +116,8 @@ protected:
 private:
     PackForm();
     void showPack(const QString &fileName, const LevelPack &pack);
-    void addEntry(const LevelPackEntry &entry, int row = -1);
+    // `missing`: neither levels folder holds the file.
+    void addEntry(const LevelPackEntry &entry, int row, bool missing);
     void selectionChanged();
     void changed();
     QString selectedFile() const;
