@@ -302,6 +302,46 @@ private slots:
         qunsetenv("XDG_DATA_HOME");
     }
 
+    // A pack file that another program (another designer) wrote since the
+    // editor read it is not overwritten unasked: Cancel keeps that program's
+    // bytes, Overwrite writes the editor's pack.
+    void aPackChangedOnDiskIsAskedAbout_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addRow("cancel") << int(MsgResult::Cancel);
+        QTest::addRow("overwrite") << int(MsgResult::Overwrite);
+    }
+    void aPackChangedOnDiskIsAskedAbout()
+    {
+        QFETCH(int, answer);
+        LevelPack shelf;
+        shelf.title = QStringLiteral("Shelf");
+        shelf.levels = {{QStringLiteral("Alpha.mzl"), QString()}};
+        const QString path = packFile(QStringLiteral("shelf.mzp"));
+        QVERIFY(writeFile(path, LevelPackFile::write(shelf)));
+        QVERIFY(d->openLevelFile(level(QStringLiteral("Alpha"))));
+        PackForm *editor = openEditor();
+        QCOMPARE(editor->fileName(), QStringLiteral("shelf.mzp"));
+
+        LevelPack theirs = shelf;
+        theirs.description = QStringLiteral("Written elsewhere, and longer.");
+        QVERIFY(writeFile(path, LevelPackFile::write(theirs)));
+        editor->titleEdit()->setText(QStringLiteral("Mine"));
+        f.messages->answers = {MsgResult(answer)};
+        QCOMPARE(editor->save(), answer == int(MsgResult::Overwrite));
+        QCOMPARE(f.messages->shown.size(), size_t(1));
+        QCOMPARE(f.messages->shown[0].title, QStringLiteral("Pack changed on disk"));
+        QCOMPARE(f.messages->shown[0].buttons, MsgButtons::OverwriteCancel);
+        QCOMPARE(fileBytes(path), answer == int(MsgResult::Overwrite) ? LevelPackFile::write(editor->pack())
+                                                                      : LevelPackFile::write(theirs));
+        // Once written here, the next save goes through without a question.
+        if (answer == int(MsgResult::Overwrite)) {
+            QTest::keyClicks(editor->descriptionEdit(), QStringLiteral("x"));
+            QVERIFY(editor->save());
+            QCOMPARE(f.messages->shown.size(), size_t(1));
+        }
+    }
+
     // What cannot be added is refused with the reason: no file yet, a file
     // outside the levels folders, a level the pack has already.
     void addCurrentLevelRefusals()
