@@ -38,6 +38,26 @@ QString qtOptionsText()
                            "  -qwindowgeometry <geometry> the first window's size and place, as 800x600+0+0\n"
                            "  -qwindowtitle <title>       the first window's caption\n");
 }
+
+// Qt's own texts that --help and a mistake print. Ours are looked up before
+// Qt's (the translator installed last is asked first), so they stand in for
+// the ones Qt's French leaves in English and give both languages their own
+// quotation marks and spaces before colons.
+[[maybe_unused]] constexpr const char *QtParserTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Arguments:"),
+    //: %1 is the option as typed, without its dashes.
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    //: %1 is the options as typed, without their dashes, separated by commas.
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    //: %1 is an option as typed.
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    //: %1 is an option as typed.
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
 } // namespace
 
 CommandLine parseCommandLine(const QStringList &arguments)
@@ -50,13 +70,14 @@ CommandLine parseCommandLine(const QStringList &arguments)
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption edit(QStringLiteral("edit"), CommandLine::tr("Open the level in the level designer."));
     parser.addOption(edit);
-    parser.addPositionalArgument(QStringLiteral("level"), CommandLine::tr("A level file (.mzl) to play at once."),
-                                 QStringLiteral("[level]"));
+    parser.addPositionalArgument(CommandLine::tr("level", "the name --help gives the level file argument"),
+                                 CommandLine::tr("A level file (.mzl) to play at once."), QStringLiteral("[level]"));
 
     CommandLine out;
     const QString programName = QFileInfo(arguments.value(0, QStringLiteral("murkhollow"))).fileName();
     auto fail = [&](const QString &why) {
         out.action = CommandLine::Action::Exit;
+        //: Below a mistake on the command line: %1 is the program's name as started, such as murkhollow.
         out.output = why + CommandLine::tr("\nTry '%1 --help' for more.\n").arg(programName);
         out.outputIsError = true;
         out.exitCode = 2;
@@ -72,6 +93,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
         // Qt names the program by its path as started, or not at all before
         // the application object exists: the usage line names it plainly.
         const QString text = parser.helpText();
+        //: The first line of --help: %1 is the program's name as started; [options] and [level] stand for what
+        //: may follow it.
         out.output = CommandLine::tr("Usage: %1 [options] [level]").arg(programName)
                      + text.mid(text.indexOf(QLatin1Char('\n'))) + exitStatusText()
                      + (helpAll ? qtOptionsText() : QString());
@@ -101,6 +124,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
             path = local ? url.toLocalFile() : QString();
         }
         if (path.isEmpty())
+            //: %1 is the level as given on the command line: a file: URL naming another computer.
             return fail(CommandLine::tr("'%1' is not a file on this computer.").arg(levels.first()));
         out.level = QFileInfo(path).absoluteFilePath();
     }

@@ -60,6 +60,7 @@ int main(int argc, char *argv[])
         loadTranslations(words);
         if (exitNow)
             return printAndExit(parseCommandLine(argumentsOf(argc, argv)));
+        //: %1 is the program's path as started, such as ./murkhollow.
         const QString text =
             QCoreApplication::translate(
                 "main", "Murkhollow 2 needs a graphical desktop, and none was found (DISPLAY is not set).\n"

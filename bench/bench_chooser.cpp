@@ -89,7 +89,7 @@ void BM_ChooserFirstOpen(benchmark::State &state)
         fixture.newRun();
         state.ResumeTiming();
         SelectLevelForm *chooser = SelectLevelForm::showFor(nullptr);
-        rows = chooser->File1()->count();
+        rows = int(chooser->levelNames().size());
     }
     if (rows != levels)
         state.SkipWithError("the chooser did not list every level");

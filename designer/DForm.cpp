@@ -13,7 +13,6 @@
 #include "platform/Pictures.h"
 #include "platform/ResourcePaths.h"
 #include "platform/Signals.h"
-#include "state/LevelFacts.h"
 #include "state/MurkMod.h"
 
 #include <QAction>
@@ -80,6 +79,7 @@ QImage pictureOrEmpty(const QString &path)
 // any number).
 QString noPictureText(Byte type)
 {
+    //: Drawn in the picture box: %1 is the number of a wall or floor type that has no picture file.
     return QCoreApplication::translate("DForm", "type %1 has no picture").arg(type);
 }
 } // namespace
@@ -131,7 +131,7 @@ DForm::DForm(MurkMod &murk)
     small.setPixelSize(11);
     client->setFont(small);
 
-    m_wallF = new QGroupBox(tr("Wall Type"), client);
+    m_wallF = new QGroupBox(tr("Wall Type", "the group of the wall picture"), client);
     m_wallF->setObjectName(QStringLiteral("WallF"));
     m_wallF->setGeometry(8, 0, 121, 137);
     m_wallPic = new PictureBox(m_wallF);
@@ -141,7 +141,7 @@ DForm::DForm(MurkMod &murk)
     m_cmdChangeWall->setObjectName(QStringLiteral("cmdChangeWall"));
     m_cmdChangeWall->setGeometry(8, 112, 105, 17);
 
-    m_floorF = new QGroupBox(tr("Floor Type"), client);
+    m_floorF = new QGroupBox(tr("Floor Type", "the group of the floor picture"), client);
     m_floorF->setObjectName(QStringLiteral("FloorF"));
     m_floorF->setGeometry(8, 136, 121, 137);
     m_floorPic = new PictureBox(m_floorF);
@@ -203,31 +203,33 @@ void DForm::buildMenus()
 {
     m_fileMenu = menuBar()->addMenu(tr("&File"));
     m_fileMenu->setObjectName(QStringLiteral("File"));
-    QAction *newLevel = m_fileMenu->addAction(tr("&New Level"), this, &DForm::showNewLevelDialog);
+    QAction *newLevel = m_fileMenu->addAction(tr("&New Level", "a menu item"), this, &DForm::showNewLevelDialog);
     newLevel->setObjectName(QStringLiteral("NewMaze"));
     newLevel->setShortcut(QKeySequence::New);
     // With a current file Save writes it back at once; without one it opens
     // the dialog, as Save As always does.
-    QAction *save = m_fileMenu->addAction(tr("&Save Level"), this, &DForm::saveLevel);
+    QAction *save = m_fileMenu->addAction(tr("&Save Level", "a menu item"), this, &DForm::saveLevel);
     save->setObjectName(QStringLiteral("SaveMaze"));
     save->setShortcut(QKeySequence::Save);
     QAction *saveAs =
         m_fileMenu->addAction(tr("Save Level &As..."), this, [this] { showLevelFileDialog(SaveLevelForm::Save); });
     saveAs->setObjectName(QStringLiteral("SaveMazeAs"));
     saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    QAction *loadLevel =
-        m_fileMenu->addAction(tr("&Load Level"), this, [this] { showLevelFileDialog(SaveLevelForm::Load); });
+    QAction *loadLevel = m_fileMenu->addAction(tr("&Load Level", "a menu item"), this,
+                                               [this] { showLevelFileDialog(SaveLevelForm::Load); });
     loadLevel->setObjectName(QStringLiteral("LoadMaze"));
     loadLevel->setShortcut(QKeySequence::Open);
-    m_fileMenu->addAction(tr("&Delete Level"), this, [this] { showLevelFileDialog(SaveLevelForm::Delete); })
+    m_fileMenu
+        ->addAction(tr("&Delete Level", "a menu item"), this, [this] { showLevelFileDialog(SaveLevelForm::Delete); })
         ->setObjectName(QStringLiteral("DeleteLevel"));
-    m_fileMenu->addAction(tr("&Pack..."), this, &DForm::showPackEditor)->setObjectName(QStringLiteral("EditPack"));
+    m_fileMenu->addAction(tr("&Pack...", "a menu item"), this, &DForm::showPackEditor)
+        ->setObjectName(QStringLiteral("EditPack"));
     m_recentMenu = m_fileMenu->addMenu(tr("&Recent Levels"));
     m_recentMenu->setObjectName(QStringLiteral("RecentLevels"));
     fillRecentMenu();
     m_fileMenu->addAction(tr("E&xit"), this, &QWidget::close)->setObjectName(QStringLiteral("Xit"));
 
-    m_editMenu = menuBar()->addMenu(tr("&Edit"));
+    m_editMenu = menuBar()->addMenu(tr("&Edit", "the menu"));
     m_editMenu->setObjectName(QStringLiteral("Edit"));
     m_undo = m_editMenu->addAction(tr("&Undo"), this, &DForm::undo);
     m_undo->setObjectName(QStringLiteral("Undo"));
@@ -249,7 +251,7 @@ void DForm::buildMenus()
     connect(cancel, &QAction::triggered, this, &DForm::cancelDrag);
     addAction(cancel);
 
-    m_viewMenu = menuBar()->addMenu(tr("&View"));
+    m_viewMenu = menuBar()->addMenu(tr("&View", "the menu"));
     m_viewMenu->setObjectName(QStringLiteral("View"));
     const auto centre = [this] {
         return QPointF(m_vpb->viewportSize().width() / 2.0, m_vpb->viewportSize().height() / 2.0);
@@ -377,12 +379,13 @@ void DForm::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    const QString question = tr("This maze has changes that are not saved. Save them before closing the designer?");
     if (QuitSignals::quitting()) {
         // Told to end (SIGTERM, a logout): no question can be answered now,
         // so the work is kept for the next start.
         if (hasUnsavedChanges())
             writeRecovery();
-    } else if (!m_closeAgreed && askAboutUnsaved(tr("closing the designer"), [self = QPointer<DForm>(this)] {
+    } else if (!m_closeAgreed && askAboutUnsaved(question, [self = QPointer<DForm>(this)] {
                                      if (self) {
                                          self->m_closeAgreed = true;
                                          self->close();
@@ -462,8 +465,8 @@ void DForm::showLevel()
     showPictures();
     historyChanged();
     // The facts follow every change; a size 200 maze takes well under a
-    // millisecond (bench_designer).
-    m_facts->showFacts(levelFacts(m_murk.level()));
+    // millisecond (bench_designer), its par a worker's half second.
+    m_facts->showLevel(m_murk.level());
     placeFacts();
 }
 

@@ -202,14 +202,15 @@ private:
     void historyChanged();
     bool hasUnsavedChanges() const { return !m_history.isClean(); }
 
-    // Before an action that replaces the level (`what` names it): nothing
+    // Before an action that replaces the level (`question` asks whether to
+    // save before it, one whole sentence for the translators): nothing
     // unsaved, or the user answers Discard, gives Proceed; Save saves (to the
     // current file, or through the save dialog) and gives Later (`afterSave`
     // runs once a save worked); Cancel gives Cancel.
     enum class Unsaved { Proceed, Later, Cancel };
-    Unsaved askAboutUnsaved(const QString &what, std::function<void()> afterSave);
+    Unsaved askAboutUnsaved(const QString &question, std::function<void()> afterSave);
     // The same, running `proceed` at once on Proceed.
-    void whenSaved(const QString &what, std::function<void()> proceed);
+    void whenSaved(const QString &question, std::function<void()> proceed);
 
     // Fills the current size with a carved maze (walls in row and column
     // MazeSize, as a saved level has them): one undo step.

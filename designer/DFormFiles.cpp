@@ -65,23 +65,28 @@ void DForm::showPackEditor()
 
 void DForm::newLevelChosen(Byte size)
 {
-    whenSaved(tr("making a new level"), [self = QPointer<DForm>(this), size] {
+    const QString question = tr("This maze has changes that are not saved. Save them before making a new level?");
+    whenSaved(question, [self = QPointer<DForm>(this), size] {
         if (!self)
             return;
         self->CreateBorderedMaze(size, 0);
         NewLevelForm::closeIfOpen();
         // Accepted, as ever, but the author hears now what a save would say.
         if (!LevelFile::storable(size))
-            MsgBox(tr("Levels larger than %n cells can be edited and play-tested here, but not saved: the level file "
-                      "cannot hold them.",
-                      nullptr, LevelFile::LargestSize),
-                   tr("Level too large to save"), MsgIcon::Exclamation);
+            MsgBox(
+                //: %n is the largest size a level file holds, in cells across.
+                tr("Levels larger than %n cells can be edited and play-tested here, but not saved: the level file "
+                   "cannot hold them.",
+                   nullptr, LevelFile::LargestSize),
+                tr("Level too large to save"), MsgIcon::Exclamation);
     });
 }
 
 void DForm::levelFileChosen(const QString &path, const QString &name)
 {
-    whenSaved(tr("loading ") + name, [self = QPointer<DForm>(this), path, name] {
+    //: %1 is the name of the level to be loaded.
+    const QString question = tr("This maze has changes that are not saved. Save them before loading %1?").arg(name);
+    whenSaved(question, [self = QPointer<DForm>(this), path, name] {
         if (!self)
             return;
         const bool loaded = self->loadFile(path, name);
@@ -89,7 +94,11 @@ void DForm::levelFileChosen(const QString &path, const QString &name)
         // note, which then stands over the loaded maze and its caption.
         SaveLevelForm::closeIfOpen();
         if (loaded)
-            MsgBox(tr("Loaded ") + name + tr(" OK"), name + tr(" Loaded OK"));
+            MsgBox(
+                //: %1 is the loaded level's name.
+                tr("Loaded %1 OK").arg(name),
+                //: The title of the note after a load: %1 is the level's name.
+                tr("%1 Loaded OK", "the title after a load").arg(name));
     });
 }
 
@@ -106,7 +115,9 @@ bool DForm::openLevelFile(const QString &path)
     // The load may come later, after a save the user asked for.
     auto loaded = std::make_shared<bool>(false);
     const QString name = QFileInfo(path).completeBaseName();
-    whenSaved(tr("opening ") + name, [self = QPointer<DForm>(this), path, name, loaded] {
+    //: %1 is the name of the level to be opened.
+    const QString question = tr("This maze has changes that are not saved. Save them before opening %1?").arg(name);
+    whenSaved(question, [self = QPointer<DForm>(this), path, name, loaded] {
         if (self)
             *loaded = self->loadFile(path, name);
     });
@@ -118,7 +129,8 @@ bool DForm::loadFile(const QString &path, const QString &name)
 {
     LevelFileError why{};
     if (!m_murk.LoadLevelFile(path, &why)) {
-        MsgBox(LevelFile::withReason(tr("There was an error when attempting to load ") + name, why),
+        //: %1 is the level's name; the reason follows on a line of its own.
+        MsgBox(LevelFile::withReason(tr("There was an error when attempting to load %1").arg(name), why),
                tr("Error - level not loaded!!!"), MsgIcon::Exclamation);
         showLevel();
         return false;
@@ -147,7 +159,8 @@ bool DForm::saveToCurrentFile()
         return false;
     LevelFileError why{};
     if (!m.SaveLevelFile(m_currentPath, &why)) {
-        MsgBox(LevelFile::withReason(tr("There was an error when attempting to save ") + currentName(), why),
+        //: %1 is the level's name; the reason follows on a line of its own.
+        MsgBox(LevelFile::withReason(tr("There was an error when attempting to save %1").arg(currentName()), why),
                tr("Error - level not saved!!!"), MsgIcon::Exclamation);
         return false;
     }
@@ -177,6 +190,7 @@ void DForm::fillRecentMenu()
     const QStringList files = recentFiles();
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files[i];
+        //: A recent level in the menu: %1 is its number (the shortcut letter), %2 its name.
         QAction *entry = m_recentMenu->addAction(tr("&%1 %2").arg(i + 1).arg(QFileInfo(path).completeBaseName()), this,
                                                  [this, path] { openLevelFile(path); });
         entry->setToolTip(QDir::toNativeSeparators(path));

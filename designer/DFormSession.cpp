@@ -43,6 +43,7 @@ void DForm::historyChanged()
 {
     const QString name = currentName();
     const QString title = tr("Twigfolk 2 Maze Designer");
+    //: The designer's caption: %1 is the level's name, %2 the designer's name.
     const QString caption = name.isEmpty() ? title : tr("%1 - %2").arg(name, title);
     setWindowTitle(m_history.isClean() ? caption : caption + QStringLiteral(" *"));
     if (m_undo) {
@@ -57,12 +58,11 @@ void DForm::historyChanged()
     }
 }
 
-DForm::Unsaved DForm::askAboutUnsaved(const QString &what, std::function<void()> afterSave)
+DForm::Unsaved DForm::askAboutUnsaved(const QString &question, std::function<void()> afterSave)
 {
     if (!hasUnsavedChanges())
         return Unsaved::Proceed;
-    const MsgResult answer = MsgBox(tr("This maze has changes that are not saved. Save them before %1?").arg(what),
-                                    tr("Unsaved changes"), MsgIcon::Question, MsgButtons::SaveDiscardCancel);
+    const MsgResult answer = MsgBox(question, tr("Unsaved changes"), MsgIcon::Question, MsgButtons::SaveDiscardCancel);
     if (answer == MsgResult::Discard)
         return Unsaved::Proceed;
     if (answer != MsgResult::Save)
@@ -80,9 +80,9 @@ DForm::Unsaved DForm::askAboutUnsaved(const QString &what, std::function<void()>
     return Unsaved::Later;
 }
 
-void DForm::whenSaved(const QString &what, std::function<void()> proceed)
+void DForm::whenSaved(const QString &question, std::function<void()> proceed)
 {
-    if (askAboutUnsaved(what, proceed) == Unsaved::Proceed)
+    if (askAboutUnsaved(question, proceed) == Unsaved::Proceed)
         proceed();
 }
 

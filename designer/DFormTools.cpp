@@ -50,7 +50,7 @@ bool onMaze(const MurkMod &m, long long x, long long y)
 
 void DForm::buildTools()
 {
-    m_toolBar = addToolBar(tr("Tools"));
+    m_toolBar = addToolBar(tr("Tools", "the tool bar's name"));
     m_toolBar->setObjectName(QStringLiteral("Tools"));
     m_toolBar->setMovable(false);
     auto *group = new QActionGroup(this);
@@ -62,14 +62,17 @@ void DForm::buildTools()
         QString tip;
     };
     const Entry entries[] = {
-        {Tool::Toggle, tr("Toggle"), "ToolToggle", Qt::Key_T, tr("Turn walls into floor and floor into walls (T)")},
-        {Tool::Wall, tr("Wall"), "ToolWall", Qt::Key_W, tr("Draw walls; the right button draws floor (W)")},
-        {Tool::Floor, tr("Floor"), "ToolFloor", Qt::Key_F, tr("Draw floor; the right button draws walls (F)")},
-        {Tool::FilledRect, tr("Block"), "ToolFilledRect", Qt::Key_R,
+        {Tool::Toggle, tr("Toggle", "a drawing tool"), "ToolToggle", Qt::Key_T,
+         tr("Turn walls into floor and floor into walls (T)")},
+        {Tool::Wall, tr("Wall", "a drawing tool"), "ToolWall", Qt::Key_W,
+         tr("Draw walls; the right button draws floor (W)")},
+        {Tool::Floor, tr("Floor", "a drawing tool"), "ToolFloor", Qt::Key_F,
+         tr("Draw floor; the right button draws walls (F)")},
+        {Tool::FilledRect, tr("Block", "a drawing tool"), "ToolFilledRect", Qt::Key_R,
          tr("Fill a rectangle with walls; the right button with floor (R)")},
-        {Tool::Fill, tr("Fill"), "ToolFill", Qt::Key_B,
+        {Tool::Fill, tr("Fill", "a drawing tool"), "ToolFill", Qt::Key_B,
          tr("Fill the connected area under the cell with walls; the right button with floor (B)")},
-        {Tool::Select, tr("Select"), "ToolSelect", Qt::Key_S,
+        {Tool::Select, tr("Select", "a drawing tool"), "ToolSelect", Qt::Key_S,
          tr("Select a rectangle to cut, copy, delete or flip (S)")},
     };
     for (const Entry &e : entries) {
@@ -94,7 +97,8 @@ void DForm::buildTools()
     add(tr("Cu&t"), "Cut", QKeySequence::Cut, &DForm::cutSelection);
     add(tr("&Copy"), "Copy", QKeySequence::Copy, &DForm::copySelection);
     add(tr("P&aste"), "Paste", QKeySequence::Paste, &DForm::startPaste);
-    add(tr("&Delete"), "Delete", QKeySequence::Delete, &DForm::deleteSelection);
+    add(tr("&Delete", "a menu item: clears the selected cells"), "Delete", QKeySequence::Delete,
+        &DForm::deleteSelection);
     add(tr("Flip &Horizontally"), "FlipHorizontally", QKeySequence(Qt::Key_H), &DForm::flipHorizontally);
     add(tr("Flip &Vertically"), "FlipVertically", QKeySequence(Qt::Key_V), &DForm::flipVertically);
 }
@@ -201,6 +205,7 @@ void DForm::showCoOrds(QPointF pos)
 QString DForm::coOrdsText(long long x, long long y) const
 {
     if (!m_showPictures || !onMaze(m_murk, x, y))
+        //: %1,%2 are the column and row of the cell under the pointer.
         return tr("Co-Ords : %1,%2").arg(x).arg(y);
     const CellKind &kind = kindOf(m_murk.Maze.valueOr(int(x), int(y), Cell::Floor));
     //: %1,%2 are a cell's column and row, %3 the kind of cell it holds (wall, floor, bone ...).

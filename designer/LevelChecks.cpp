@@ -72,11 +72,13 @@ QString floorWarning(const FloorReport &report)
 {
     QStringList lines;
     if (report.split())
+        //: %1 is how many parts the floor falls into (2 or more).
         lines << QCoreApplication::translate("LevelChecks",
                                              "The floor is split into %1 parts that do not connect: a bone or the "
                                              "player could be placed where it cannot be reached.")
                      .arg(report.regions);
     if (report.crowded())
+        //: %1 is the number of floor cells the objects may stand on, %2 how many the level's objects need.
         lines << QCoreApplication::translate("LevelChecks",
                                              "There are %1 floor cells but the bones, ghosts and player need %2: the "
                                              "level cannot be played.")
@@ -104,6 +106,7 @@ std::optional<QPoint> unseenEdgeOpening(const MazeGrid &maze, int mazeSize, bool
 
 QString edgeWarning(const QPoint &cell)
 {
+    //: %1,%2 are the column and row of the cell outside the shown maze.
     return QCoreApplication::translate("LevelChecks",
                                        "The maze is open at its unseen edge: the player can walk out of the shown "
                                        "maze into cell %1,%2. Close it with a wall on the last shown row or column.")

@@ -42,7 +42,7 @@ void NewLevelForm::closeIfOpen()
         g_newLevel->close();
 }
 
-NewLevelForm::NewLevelForm() : FixedDialog(tr("New Level"), QSize(250, 74))
+NewLevelForm::NewLevelForm() : FixedDialog(tr("New Level", "the dialog's title"), QSize(250, 74))
 {
     setObjectName(QStringLiteral("NewLevelForm"));
     // The designer's small captions, so texts fit the laid-out boxes.
@@ -65,6 +65,11 @@ NewLevelForm::NewLevelForm() : FixedDialog(tr("New Level"), QSize(250, 74))
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setGeometry(152, 40, 89, 25);
     m_cmdOK->setDefault(true);
+    // A translated caption longer than the English one would go under the
+    // box: the box then starts after it, as wide as the room left.
+    const int captionEnd = m_label1->x() + m_label1->sizeHint().width() + 4;
+    if (!speaksEnglish() && captionEnd > m_text1->x())
+        m_text1->setGeometry(captionEnd, m_text1->y(), m_text1->geometry().right() + 1 - captionEnd, m_text1->height());
 
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(m_cmdOK, &QPushButton::clicked, this, &NewLevelForm::cmdOK_Click);
@@ -75,8 +80,8 @@ void NewLevelForm::cmdOK_Click()
     const auto size = acceptedMazeSize(m_text1->text());
     if (!size) {
         // The dialog stays open with the text as typed, to be put right.
-        MsgBox(tr("Illegal maze size entered, please choose an integer between 10 and 200"), tr("Muff Up!"),
-               MsgIcon::Exclamation);
+        MsgBox(tr("Illegal maze size entered, please choose an integer between 10 and 200"),
+               tr("Muff Up!", "a playful title for a mistake: oops"), MsgIcon::Exclamation);
         return;
     }
     emit sizeChosen(Byte(*size));

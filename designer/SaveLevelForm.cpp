@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QTimer>
 
 namespace {
@@ -55,7 +56,8 @@ void SaveLevelForm::closeIfOpen()
         g_levelFile->close();
 }
 
-SaveLevelForm::SaveLevelForm(MurkMod &murk) : FixedDialog(tr("Save Level"), QSize(202, 272)), m_murk(&murk)
+SaveLevelForm::SaveLevelForm(MurkMod &murk)
+    : FixedDialog(tr("Save Level", "the dialog's title"), QSize(202, 272)), m_murk(&murk)
 {
     setObjectName(QStringLiteral("SaveLevelForm"));
     // The designer's small captions, so texts fit the laid-out boxes.
@@ -65,20 +67,16 @@ SaveLevelForm::SaveLevelForm(MurkMod &murk) : FixedDialog(tr("Save Level"), QSiz
 
     m_file1 = new QListWidget(this);
     m_file1->setObjectName(QStringLiteral("File1"));
-    m_file1->setGeometry(8, 8, 185, 175);
     m_label1 = new QLabel(tr("Filename :"), this);
     m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label1->setGeometry(8, 192, 185, 17);
     m_fileNameT = new QLineEdit(this);
     m_fileNameT->setObjectName(QStringLiteral("FileNameT"));
-    m_fileNameT->setGeometry(8, 208, 185, 19);
     m_cmdCancel = new QPushButton(tr("Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    m_cmdCancel->setGeometry(8, 232, 89, 33);
-    m_cmdSave = new QPushButton(tr("Save"), this);
+    m_cmdSave = new QPushButton(tr("Save", "the button"), this);
     m_cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    m_cmdSave->setGeometry(104, 232, 89, 33);
     m_cmdSave->setDefault(true);
+    layOut();
 
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(m_cmdSave, &QPushButton::clicked, this, &SaveLevelForm::cmdSave_Click);
@@ -89,16 +87,39 @@ SaveLevelForm::SaveLevelForm(MurkMod &murk) : FixedDialog(tr("Save Level"), QSiz
         if (!selectedFile().isEmpty())
             File1_Click();
     });
-    connect(m_fileNameT, &QLineEdit::textChanged, this,
-            [this](const QString &text) { m_label1->setText(tr("File name : ") + text); });
+    connect(m_fileNameT, &QLineEdit::textChanged, this, [this](const QString &text) {
+        //: Above the name box, with the name as typed so far.
+        m_label1->setText(tr("File name : %1").arg(text));
+    });
 
     refreshList();
 }
 
+// At 202 pixels wide, in English, the list, the name and its box are 185
+// wide and the two buttons 89; a dialog widened for a translated title gives
+// the list, the name and the box the room, and keeps the Save button at the
+// right.
+void SaveLevelForm::layOut()
+{
+    const int inner = width() - 17;
+    m_file1->setGeometry(8, 8, inner, 175);
+    m_label1->setGeometry(8, 192, inner, 17);
+    m_fileNameT->setGeometry(8, 208, inner, 19);
+    m_cmdCancel->setGeometry(8, 232, 89, 33);
+    m_cmdSave->setGeometry(width() - 98, 232, 89, 33);
+}
+
+void SaveLevelForm::resizeEvent(QResizeEvent *event)
+{
+    FixedDialog::resizeEvent(event);
+    layOut();
+}
+
 void SaveLevelForm::setMode(Mode mode)
 {
-    const QString captions[] = {tr("Save Level"), tr("Load Level"), tr("Delete Level")};
-    const QString actions[] = {tr("Save"), tr("Load"), tr("Delete")};
+    const QString captions[] = {tr("Save Level", "the dialog's title"), tr("Load Level", "the dialog's title"),
+                                tr("Delete Level", "the dialog's title")};
+    const QString actions[] = {tr("Save", "the button"), tr("Load", "the button"), tr("Delete", "the button")};
     if (mode != Save)
         m_afterSave = nullptr;
     m_mode = mode;
@@ -162,11 +183,11 @@ void SaveLevelForm::cmdSave_Click()
 {
     // The mode is the button's caption, compared exactly.
     const QString action = m_cmdSave->text();
-    if (action == tr("Load"))
+    if (action == tr("Load", "the button"))
         loadLevel();
-    else if (action == tr("Save"))
+    else if (action == tr("Save", "the button"))
         saveLevel();
-    else if (action == tr("Delete"))
+    else if (action == tr("Delete", "the button"))
         deleteLevel();
 }
 
@@ -196,6 +217,7 @@ QString SaveLevelForm::unsafeNameReason(const QString &name)
     // A file name holds at most 255 bytes on the usual disks; the save's
     // temporary file adds 7 to the name and ".mzl".
     if (name.toUtf8().size() > MaxNameBytes)
+        //: %1 is the most bytes a name may take, which is as many letters of A to Z.
         return tr("A level name can be at most %1 letters long (fewer with accents or other scripts); this one "
                   "is too long for a file name")
             .arg(MaxNameBytes);
@@ -233,8 +255,10 @@ void SaveLevelForm::saveLevel()
         if (!overwriteChangedLevel(name))
             return;
     } else if (replacesListedLevel(path)
-               && MsgBox(tr("A level named %1 already exists. Replace it?").arg(name), tr("Replace Level?"),
-                         MsgIcon::Question, MsgButtons::OkCancel)
+               && MsgBox(
+                      //: %1 is the level's name.
+                      tr("A level named %1 already exists. Replace it?").arg(name),
+                      tr("Replace Level?", "a question's title"), MsgIcon::Question, MsgButtons::OkCancel)
                       != MsgResult::Ok) {
         return;
     }
@@ -245,16 +269,20 @@ void SaveLevelForm::saveLevel()
     if (!m_murk->SaveLevelFile(path, &why)) {
         // The dialog stays, with the name, so the author can put the cause
         // right and try again, or pick another name.
-        MsgBox(LevelFile::withReason(tr("There was an error when attempting to save ") + name, why),
+        //: %1 is the level's name; the reason follows on a line of its own.
+        MsgBox(LevelFile::withReason(tr("There was an error when attempting to save %1").arg(name), why),
                tr("Error - level not saved!!!"), MsgIcon::Exclamation);
         return;
     }
-    QString saved = tr("Saved ") + name + tr(" OK");
+    //: %1 is the name the level was saved under.
+    QString saved = tr("Saved %1 OK").arg(name);
     // A copy that may not write its own levels folder saves into the user's:
     // say where the file went, so it can be found.
     if (!LevelFolders::shippedWritable())
+        //: A second line below "Saved ... OK": %1 is the folder the level was saved in.
         saved += QLatin1Char('\n') + tr("It is in %1, your own levels folder.").arg(QDir::toNativeSeparators(m_folder));
-    MsgBox(saved, name + tr(" OK"));
+    //: The title of the note after a save: %1 is the level's name.
+    MsgBox(saved, tr("%1 OK", "the title after a save").arg(name));
     emit savedAs(path);
     if (auto after = std::exchange(m_afterSave, nullptr))
         QTimer::singleShot(0, qApp, std::move(after));
@@ -273,6 +301,7 @@ bool SaveLevelForm::replacesListedLevel(const QString &path)
 // one loaded or saved it: saving would silently drop that program's work.
 bool SaveLevelForm::overwriteChangedLevel(const QString &name)
 {
+    //: %1 is the level's name.
     return MsgBox(tr("%1 was changed by another program since it was opened. Overwrite it?").arg(name),
                   tr("Level changed on disk"), MsgIcon::Question, MsgButtons::OverwriteCancel)
            == MsgResult::Overwrite;
@@ -298,12 +327,14 @@ void SaveLevelForm::deleteLevel()
     QString name = file;
     name.chop(4);
     if (!LevelFolders::isOwn(file)) {
+        //: %1 is the level's name.
         MsgBox(tr("%1 comes with the game and cannot be deleted. Only the levels you saved yourself can be deleted.")
                    .arg(name),
                tr("Level not deleted"), MsgIcon::Exclamation);
         return;
     }
-    if (MsgBox(tr("Are you sure you want to delete ") + name + QStringLiteral("?"), tr("Delete Level?"),
+    //: %1 is the level's name.
+    if (MsgBox(tr("Are you sure you want to delete %1?").arg(name), tr("Delete Level?", "a question's title"),
                MsgIcon::Question, MsgButtons::OkCancel)
         != MsgResult::Ok)
         return;

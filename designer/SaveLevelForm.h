@@ -68,8 +68,12 @@ signals:
     // The designer's level was written to `path`.
     void savedAs(const QString &path);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     explicit SaveLevelForm(MurkMod &murk);
+    void layOut();
     void saveLevel();
     void loadLevel();
     void deleteLevel();

@@ -19,4 +19,7 @@ public:
     QLabel *Image1 = nullptr;
     QLabel *Label3 = nullptr;
     QPushButton *Command1 = nullptr;
+
+private:
+    void fitTranslation();
 };

@@ -5,7 +5,10 @@
 
 #include "platform/Pictures.h"
 #include "platform/ResourcePaths.h"
+#include "platform/WindowPlacement.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -16,10 +19,38 @@ FixedDialog::FixedDialog(const QString &caption, QSize client, const char *iconN
     setWindowTitle(caption);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setFixedSize(client);
+    setClientSize(client);
     if (iconName)
         if (auto icon = LoadPicture(ResourcePaths::icon(iconName)))
             setWindowIcon(QPixmap::fromImage(*icon));
+}
+
+bool FixedDialog::speaksEnglish()
+{
+    // Each translation gives this its own language's code, as Qt's own
+    // translations do for QT_LAYOUT_DIRECTION.
+    //: Not shown: the code of the language of this translation, such as de or fr. Where it is en, the dialogs keep
+    //: the sizes they have in English.
+    return QCoreApplication::translate("FixedDialog", "en", "the code of this translation's language")
+           == QLatin1String("en");
+}
+
+int FixedDialog::widthFor(int width) const
+{
+    return speaksEnglish() ? width : qMax(width, titleBarWidth(windowTitle()));
+}
+
+void FixedDialog::setClientSize(QSize client)
+{
+    m_client = client;
+    setFixedSize(widthFor(client.width()), client.height());
+}
+
+void FixedDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange && m_client.isValid())
+        setClientSize(m_client);
 }
 
 void FixedDialog::centreOnScreen()

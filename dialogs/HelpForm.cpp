@@ -12,8 +12,8 @@ QPointer<HelpForm> g_help;
 
 // The layout in pixels at 96 dpi: labels 249 wide and at least 33 high, 7
 // apart, the Done button 7 below them, 8 of margin at the bottom. A label
-// grows in height for a longer translation, never in width, so the dialog
-// keeps its width in every language.
+// grows in height for a longer translation; the labels and the dialog grow
+// in width only for a translated title that needs it (FixedDialog).
 constexpr int Margin = 8;
 constexpr int LabelWidth = 249;
 constexpr int LabelMinHeight = 33;
@@ -37,7 +37,7 @@ HelpForm::HelpForm() : FixedDialog(tr("How to play The Murkhollow"), QSize(263, 
         Label1[i]->setWordWrap(true);
         Label1[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
-    Command1 = new QPushButton(tr("Done"), this);
+    Command1 = new QPushButton(tr("Done", "the button that closes the dialog"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
@@ -46,18 +46,21 @@ HelpForm::HelpForm() : FixedDialog(tr("How to play The Murkhollow"), QSize(263, 
 
 void HelpForm::layOut()
 {
-    // Each label keeps its width and grows downwards to hold every line its
-    // text wraps to, in whatever font it has; the dialog grows with them.
+    // Each label takes the width the dialog has beyond its margins and grows
+    // downwards to hold every line its text wraps to, in whatever font it
+    // has; the dialog grows with them.
+    const int extra = widthFor(ClientWidth) - ClientWidth;
+    const int labelWidth = LabelWidth + extra;
     int y = Margin;
     for (QLabel *label : Label1) {
-        const int height = qMax(LabelMinHeight, label->heightForWidth(LabelWidth));
-        label->setGeometry(Margin, y, LabelWidth, height);
+        const int height = qMax(LabelMinHeight, label->heightForWidth(labelWidth));
+        label->setGeometry(Margin, y, labelWidth, height);
         y += height + Gap;
     }
     const int buttonHeight = qMax(ButtonHeight, Command1->sizeHint().height());
     const int buttonWidth = qMax(ButtonWidth, Command1->sizeHint().width());
-    Command1->setGeometry(80 + (ButtonWidth - buttonWidth) / 2, y, buttonWidth, buttonHeight);
-    setFixedSize(ClientWidth, qMax(ClientMinHeight, y + buttonHeight + Margin));
+    Command1->setGeometry(80 + (ButtonWidth - buttonWidth + extra) / 2, y, buttonWidth, buttonHeight);
+    setClientSize(QSize(ClientWidth, qMax(ClientMinHeight, y + buttonHeight + Margin)));
 }
 
 void HelpForm::changeEvent(QEvent *event)

@@ -160,13 +160,3 @@ BestTimes::Outcome BestTimes::record(const LevelKey &key, qint64 ms)
     out.saved = writeUserSetting(settingsKey(key), ms);
     return out;
 }
-
-QString formatPlayTime(qint64 ms)
-{
-    ms = qMax<qint64>(0, ms);
-    const qint64 tenths = ms / 100;
-    return QStringLiteral("%1:%2.%3")
-        .arg(tenths / 600)
-        .arg((tenths / 10) % 60, 2, 10, QLatin1Char('0'))
-        .arg(tenths % 10);
-}

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "state/PlayTime.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -62,6 +64,3 @@ struct Outcome {
 // the first). An invalid key stores nothing.
 Outcome record(const LevelKey &key, qint64 ms);
 } // namespace BestTimes
-
-// "1:05.3": minutes, seconds and tenths (rounded down).
-QString formatPlayTime(qint64 ms);

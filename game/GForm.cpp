@@ -316,7 +316,9 @@ void GForm::finishStartUp()
         for (const QString &path : missing.mid(0, listed))
             names << QDir::toNativeSeparators(path).mid(root.size() + 1);
         if (missing.size() > listed)
+            //: Below the first ten missing pictures: %n is how many more are missing.
             names << tr("... and %n more", "missing pictures", int(missing.size() - listed));
+        //: %1 is the resource folder, %2 the missing pictures, one a line.
         MsgBox(tr("Some of the game's pictures are missing or cannot be read in the resource folder\n%1\n\n%2\n\n"
                   "The game goes on without them; reinstalling the game brings them back.")
                    .arg(root, names.join(QLatin1Char('\n'))),
@@ -391,6 +393,7 @@ void GForm::updateStatus()
 {
     const bool shown = isFullScreen() && (play().levelInPlay() || m_completed);
     if (shown) {
+        //: The line below the view in full screen: %1 is the window's caption, %2 the level's time so far.
         m_status->setText(tr("%1   ·   %2").arg(windowTitle(), formatPlayTime(m_session.playedMs())));
         m_status->raise();
     }
@@ -547,7 +550,10 @@ void GForm::toggleReplayPause()
 
 void GForm::showReplayNote()
 {
-    const QString state = m_replay->paused() ? tr("Replay paused") : tr("Replay %1x").arg(m_replay->speed());
+    //: %1 is the replay's speed: 1, 2 or 4 times.
+    const QString state = !m_replay->paused() ? tr("Replay %1x").arg(m_replay->speed())
+                                              : tr("Replay paused", "a replay is a recorded run played again");
+    //: %1 is "Replay paused" or the replay's speed ("Replay 2x").
     showShortNote(tr("%1   ·   P: pause   ·   T: one tick   ·   1, 2, 4: speed   ·   Esc: stop").arg(state),
                   ReplayNoteMs);
 }
@@ -557,6 +563,7 @@ bool GForm::watchBestRun(const QString &levelName)
     QString why;
     if (const auto run = Replays::load(levelName, Replays::Which::Best, &why))
         return watchRun(*run);
+    //: %1 is the reason, a sentence of its own.
     MsgBox(tr("This run cannot be watched.\n%1").arg(why), tr("Run not watched"), MsgIcon::Exclamation);
     return false;
 }
@@ -597,6 +604,7 @@ bool GForm::watchRun(const Run &run)
             why = tr("The level has too little room for its bones, ghosts and player.");
         }
     }
+    //: %1 is the reason, a sentence of its own.
     MsgBox(tr("This run cannot be watched.\n%1").arg(why), tr("Run not watched"), MsgIcon::Exclamation);
     return false;
 }
@@ -611,7 +619,7 @@ void GForm::replayEnded(int outcome)
         m_session.stopReplay();
         MsgBox(tr("The run did not play back as it was recorded, so it was stopped. The game's rules may have "
                   "changed since it was recorded."),
-               tr("Replay stopped"), MsgIcon::Exclamation);
+               tr("Replay stopped", "a replay is a recorded run played again"), MsgIcon::Exclamation);
     }
     // Back where a completed level leaves the player: N, R, and V again.
     m_completed = !m_levelFile.isEmpty();
@@ -833,7 +841,8 @@ void GForm::showPackSummaryIfDone()
                 ParTimes::instance().request(key, *level, true);
         parByName.insert(names[i], ParTimes::instance().waitFor(key));
     }
-    MsgBox(PackSummary::text(pack, bestByName, parByName), tr("Pack complete"), MsgIcon::None);
+    MsgBox(PackSummary::text(pack, bestByName, parByName),
+           tr("Pack complete", "a pack is a set of levels played in order"), MsgIcon::None);
 }
 
 void GForm::keyReleaseEvent(QKeyEvent *event)

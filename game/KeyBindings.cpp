@@ -153,6 +153,7 @@ QString KeyBindings::refusal(GameAction action, int slot, int qtKey, Qt::Keyboar
     if (qtKey == 0 || qtKey == Qt::Key_unknown)
         return tr("This key cannot be told apart from others, so it cannot be used.");
     if (isModifierKey(qtKey))
+        //: %1 is the key's name.
         return tr("%1 cannot be used alone.").arg(name);
     // The keys GForm::windowKey, GForm::mapKey and GForm::replayKey take
     // before the game.
@@ -162,18 +163,28 @@ QString KeyBindings::refusal(GameAction action, int slot, int qtKey, Qt::Keyboar
     case Qt::Key_N:
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        //: %1 is the key's name.
         return tr("%1 is taken by the window: after a completed level it starts the next one.").arg(name);
     case Qt::Key_R: return tr("R is taken by the window: after a completed level it starts the same one again.");
     case Qt::Key_V: return tr("V is taken by the window: after a completed level it plays your best run again.");
-    case Qt::Key_Escape: return tr("%1 is taken by the window: it stops a replay.").arg(name);
+    case Qt::Key_Escape:
+        //: %1 is the key's name.
+        return tr("%1 is taken by the window: it stops a replay.").arg(name);
     case Qt::Key_T:
-    case Qt::Key_Period: return tr("%1 is taken by the window: it plays a replay one tick at a time.").arg(name);
+    case Qt::Key_Period:
+        //: %1 is the key's name.
+        return tr("%1 is taken by the window: it plays a replay one tick at a time.").arg(name);
     case Qt::Key_1:
     case Qt::Key_2:
-    case Qt::Key_4: return tr("%1 is taken by the window: it sets the speed of a replay.").arg(name);
-    case Qt::Key_Space: return tr("%1 is taken by the window: it pauses and resumes a replay.").arg(name);
+    case Qt::Key_4:
+        //: %1 is the key's name.
+        return tr("%1 is taken by the window: it sets the speed of a replay.").arg(name);
+    case Qt::Key_Space:
+        //: %1 is the key's name.
+        return tr("%1 is taken by the window: it pauses and resumes a replay.").arg(name);
     case Qt::Key_Tab:
     case Qt::Key_Backtab: // Shift+Tab, as the player presses it
+        //: %1 is the key's name.
         return tr("%1 is taken by the window: it shows the whole maze.")
             .arg(qtKey == Qt::Key_Tab ? name : keyName(QKeyCombination(Qt::ShiftModifier, Qt::Key_Tab).toCombined()));
     default: break;
@@ -222,10 +233,10 @@ bool KeyBindings::isModifierKey(int qtKey)
 QString KeyBindings::actionName(GameAction action)
 {
     switch (action) {
-    case GameAction::WalkUp: return tr("Walk up");
-    case GameAction::WalkRight: return tr("Walk right");
-    case GameAction::WalkDown: return tr("Walk down");
-    case GameAction::WalkLeft: return tr("Walk left");
+    case GameAction::WalkUp: return tr("Walk up", "the game's action");
+    case GameAction::WalkRight: return tr("Walk right", "the game's action");
+    case GameAction::WalkDown: return tr("Walk down", "the game's action");
+    case GameAction::WalkLeft: return tr("Walk left", "the game's action");
     case GameAction::Pause: break;
     }
     return tr("Pause", "the game's action: pause and resume");

@@ -11,6 +11,7 @@
 #include "state/LevelPacks.h"
 #include "state/MurkMod.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <cstdlib>
@@ -55,7 +56,7 @@ QString titleOf(const QString &fileName)
     return fileName.endsWith(extension, Qt::CaseInsensitive) ? fileName.chopped(extension.size()) : fileName;
 }
 
-LevelCard readCard(const QString &fileName, const QString &path, Colours &colours)
+LevelCard readCard(const QString &fileName, const QString &path, Colours &colours, bool wantPar)
 {
     LevelCard card;
     card.fileName = fileName;
@@ -73,8 +74,14 @@ LevelCard readCard(const QString &fileName, const QString &path, Colours &colour
     card.map = mapOf(*level, setOff(colours.wall(level->wallType), floor), floor);
     // The same test a level start makes, on a state of its own.
     MurkMod scratch;
-    scratch.setLevel(std::move(*level));
+    scratch.setLevel(*level);
     card.roomToPlay = scratch.hasRoomForObjects();
+    if (card.roomToPlay) {
+        card.key = levelKeyOfFile(path);
+        card.par = ParTimes::instance().of(card.key);
+        if (!card.par.known && wantPar)
+            ParTimes::instance().request(card.key, *level);
+    }
     return card;
 }
 } // namespace
@@ -96,7 +103,7 @@ QList<LevelCard> read()
     Colours colours;
     QHash<QString, LevelCard> byName;
     for (qsizetype i = 0; i < names.size(); ++i) {
-        LevelCard card = readCard(names[i], paths[i], colours);
+        LevelCard card = readCard(names[i], paths[i], colours, true);
         const auto found = best.constFind(paths[i]);
         if (found != best.cend())
             card.bestMs = *found;
@@ -122,7 +129,14 @@ QList<LevelCard> read()
 LevelCard readOne(const QString &fileName, const QString &path)
 {
     Colours colours;
-    return readCard(fileName, path, colours);
+    return readCard(fileName, path, colours, false);
+}
+
+QString packHeading(const QString &title, int done, int levels)
+{
+    //: A pack's heading: %1 is its title, %n how many of its %2 levels have a best time.
+    return QCoreApplication::translate("WelcomeView", "%1 · %n of %2 done", nullptr, done)
+        .arg(title, QString::number(levels));
 }
 
 QImage mapOf(const Level &level, QRgb wall, QRgb floor)

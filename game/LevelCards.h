@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "game/BestTimes.h"
+#include "game/ParTimes.h"
 #include "state/Level.h"
 #include "state/LevelFile.h"
 
@@ -23,6 +25,11 @@ struct LevelCard {
     Byte size = 0;           // MazeSize of a readable level
     bool roomToPlay = false; // its floor holds its bones, ghosts and the player
     std::optional<qint64> bestMs;
+    // The file as best times and pars know it, and its par (ParTimes): known
+    // when read() found it worked out already, else asked for there and
+    // filled in by whoever shows the card when ParTimes::ready names it.
+    LevelKey key;
+    ParTimes::Par par;
     // The level pack the card is shown in: its place among the packs that
     // have cards (from 0) and its title.
     int pack = 0;
@@ -41,12 +48,18 @@ namespace LevelCards {
 // order; a level in several packs has a card in each. Each file is read
 // afresh, once; the best times come from one reading of the settings
 // (BestTimes::bestOfFiles, which also drops stale entries on the first
-// listing of a run).
+// listing of a run). The pars not yet known are asked of ParTimes, on its
+// worker, in the cards' order.
 QList<LevelCard> read();
 
-// The card of one listed level file, without its best time; its map takes
-// its colours from the level's wall and floor pictures.
+// The card of one listed level file, without its best time and with its
+// par only when it is known; its map takes its colours from the level's wall
+// and floor pictures.
 LevelCard readOne(const QString &fileName, const QString &path);
+
+// A pack's heading line, on the cards and in the chooser: its title and how
+// many of its levels are done (have a best time).
+QString packHeading(const QString &title, int done, int levels);
 
 // The maze seen from above: cell (x, y) is pixel (x, y), walls in `wall` and
 // every other cell in `floor` (a level start turns any other code into

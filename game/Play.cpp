@@ -190,11 +190,11 @@ bool Play::CanSee()
     MurkMod &m = m_murk;
     try {
         const GhostRec &g = m.Ghosts.at(size_t(m.LoopI));
-        // The look runs up to six cells along the facing; a kind that blocks
+        // The look runs up to GhostSightCells along the facing; a kind that blocks
         // sight (a wall) stops it, every other code is seen through. A cell
         // off the grid ends it with False.
         const auto look = [&](Integer &counter, int dx, int dy) {
-            for (counter = 1; counter <= 6; ++counter) {
+            for (counter = 1; counter <= GhostSightCells; ++counter) {
                 const Byte code = m.Maze.at(g.X + dx * counter, g.Y + dy * counter);
                 if (code == Cell::Player)
                     return true;

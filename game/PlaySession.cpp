@@ -248,18 +248,26 @@ QString PlaySession::bonesLeftCaption(int bones)
 
 QString PlaySession::replayNote(qint64 tookMs)
 {
+    //: %1 is the replayed run's time, such as 1:05.3.
     return QCoreApplication::translate("GForm", "Replay: level complete\nTime %1").arg(formatPlayTime(tookMs));
 }
 
 QString PlaySession::completionNote(qint64 tookMs, const LevelKey &key, const BestTimes::Outcome &outcome,
                                     const ParTimes::Par &par)
 {
-    QString note = QCoreApplication::translate("GForm", "Level complete\nYour time %1").arg(formatPlayTime(tookMs));
+    const QString took = formatPlayTime(tookMs);
     if (!key.isValid())
-        return note;
-    note += QCoreApplication::translate("GForm", " · best %1").arg(formatPlayTime(outcome.best));
+        //: %1 is this run's time, such as 1:05.3.
+        return QCoreApplication::translate("GForm", "Level complete\nYour time %1").arg(took);
+    const QString best = formatPlayTime(outcome.best);
+    QString note;
     if (outcome.newBest && outcome.previous)
-        note += QCoreApplication::translate("GForm", " · a new best!");
+        //: %1 is this run's time, %2 the best time on the level, which this run has just set.
+        note = QCoreApplication::translate("GForm", "Level complete\nYour time %1 · best %2 · a new best!")
+                   .arg(took, best);
+    else
+        //: %1 is this run's time, %2 the player's best time on the level.
+        note = QCoreApplication::translate("GForm", "Level complete\nYour time %1 · best %2").arg(took, best);
     if (!par.known || !par.ms)
         return note;
     const QString parText = formatPar(par);

@@ -57,7 +57,8 @@ RecordsForm *RecordsForm::current()
     return g_records.data();
 }
 
-RecordsForm::RecordsForm() : FixedDialog(tr("Records"), QSize(LeastListWidth, 300))
+RecordsForm::RecordsForm()
+    : FixedDialog(tr("Records", "the dialog's title: best times and totals"), QSize(LeastListWidth, 300))
 {
     auto *layout = new QVBoxLayout(this);
     m_levels = new QTreeWidget(this);
@@ -90,7 +91,7 @@ RecordsForm::RecordsForm() : FixedDialog(tr("Records"), QSize(LeastListWidth, 30
     m_played->setObjectName(QStringLiteral("timePlayed"));
     totals->addRow(tr("Levels completed:"), m_completed);
     //: How often a ghost caught the player, over all play.
-    totals->addRow(tr("Catches:"), m_catches);
+    totals->addRow(tr("Catches:", "a total of the records"), m_catches);
     //: Hours, minutes and seconds of play over all levels, pauses not counted.
     totals->addRow(tr("Time played:"), m_played);
     layout->addLayout(totals);
@@ -145,7 +146,7 @@ void RecordsForm::refresh()
                 dim(row, DateColumn);
         }
         if (m_game && Replays::exists(names[i], Replays::Which::Best)) {
-            auto *button = new QPushButton(tr("Watch"), m_levels);
+            auto *button = new QPushButton(tr("Watch", "the button that plays the best run again"), m_levels);
             button->setToolTip(tr("Watch your best run of this level"));
             const QString name = names[i];
             connect(button, &QPushButton::clicked, this, [this, name] { watch(name); });
@@ -154,7 +155,7 @@ void RecordsForm::refresh()
     }
     // Every level's row as high as one with a Watch button, so the levels
     // stand evenly apart, their further times closer below them.
-    QPushButton probe(tr("Watch"));
+    QPushButton probe(tr("Watch", "the button that plays the best run again"));
     for (int i = 0; i < m_levels->topLevelItemCount(); ++i)
         m_levels->topLevelItem(i)->setSizeHint(WatchColumn, probe.sizeHint());
     m_levels->header()->resizeSection(WatchColumn, probe.sizeHint().width());
@@ -190,7 +191,7 @@ void RecordsForm::fitToContents()
     if (const QScreen *screen = this->screen())
         size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
     m_levels->setMinimumSize(0, 0);
-    setFixedSize(size);
+    setClientSize(size);
 }
 
 QPushButton *RecordsForm::watchButton(const QString &fileName) const

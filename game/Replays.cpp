@@ -88,6 +88,7 @@ QString Replays::levelFileFor(const Run &run, QString *why)
 {
     if (!LevelFolders::list().contains(run.levelName)) {
         if (why)
+            //: %1 is the name of the level the run was recorded on.
             *why = QCoreApplication::translate("Replays", "The level %1 it was recorded on is no longer there.")
                        .arg(stem(run.levelName));
         return {};
@@ -95,6 +96,7 @@ QString Replays::levelFileFor(const Run &run, QString *why)
     const QString path = LevelFolders::pathOf(run.levelName);
     if (levelKeyOfFile(path).sha256 != run.levelHash) {
         if (why)
+            //: %1 is the name of the level the run was recorded on.
             *why = QCoreApplication::translate(
                        "Replays",
                        "The level %1 has changed since the run was recorded, so the run would not play the same on it.")

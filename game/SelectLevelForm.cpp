@@ -5,10 +5,13 @@
 
 #include "game/BestTimes.h"
 #include "game/GForm.h"
+#include "game/LevelCards.h"
+#include "game/ParTimes.h"
 #include "game/Replays.h"
 #include "platform/LevelFolders.h"
 #include "platform/MessageBox.h"
 #include "state/LevelFile.h"
+#include "state/LevelPacks.h"
 #include "state/MurkMod.h"
 
 #include <QApplication>
@@ -17,12 +20,16 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace {
 QPointer<SelectLevelForm> g_chooser;
 
 constexpr int BestTimeRole = SelectLevelForm::BestTimeRole;
+constexpr int ParRole = SelectLevelForm::ParRole;
+constexpr int HeadingRole = SelectLevelForm::HeadingRole;
 
 // The chooser's layout in pixels at 96 dpi, which players know from every
 // earlier version: kept to the pixel while its texts fit in it, and the
@@ -54,33 +61,68 @@ int columnGap(const QFontMetrics &metrics)
 }
 } // namespace
 
-// A row of the level list: the level's name (without ".mzl") at its left,
-// elided at its end only when the name column cannot hold it, and the best
-// time right-aligned in a column of its own, as wide as the widest time
-// listed (a level without a time lends its name that room). Every row is laid
-// out no wider than the list, so nothing runs on under the list's edge.
+// A row of the level list: a tick once the level is done, the level's name
+// (without ".mzl"), elided at its end only when the name column cannot hold
+// it, then its best time and its par right-aligned in columns of their own,
+// each as wide as the widest it holds (a level without a time lends its
+// name the time column). A pack's heading row has its heading, in bold, where
+// the names stand, and the columns' captions above the times. Every row is
+// laid out no wider than the list, so nothing runs on under the list's edge.
 class LevelRowDelegate : public QStyledItemDelegate {
 public:
     explicit LevelRowDelegate(QListWidget *list) : QStyledItemDelegate(list), m_list(list) {}
 
-    // The width of the time column in pixels; 0 when no level has a time.
-    void setTimeColumn(int width) { m_timeWidth = width; }
+    // The widths of the columns in pixels; 0 for a column nobody needs.
+    void setColumns(int tick, int time, int par)
+    {
+        m_tickWidth = tick;
+        m_timeWidth = time;
+        m_parWidth = par;
+    }
+    int parWidth() const { return m_parWidth; }
+
+    static QString bestCaption() { return SelectLevelForm::tr("best", "above the best times in the level list"); }
+    static QString parCaption() { return SelectLevelForm::tr("par", "above the par times in the level list"); }
+    static QString tick() { return SelectLevelForm::tr("✓", "beside a level that is done, in the level list"); }
 
     SelectLevelForm::RowLayout layOut(const QStyleOptionViewItem &option, const QModelIndex &index) const
     {
         const QFontMetrics &metrics = option.fontMetrics;
         const int margin = textMargin(m_list);
         const QRect inside = option.rect.adjusted(margin, 0, -margin, 0);
+        const bool heading = !index.data(HeadingRole).toString().isEmpty();
         SelectLevelForm::RowLayout row;
         row.name = inside;
-        row.timeShown = index.data(BestTimeRole).toString();
+        if (m_tickWidth > 0 && !heading) {
+            row.tick = QRect(inside.left(), inside.top(), m_tickWidth, inside.height());
+            row.name.setLeft(row.tick.right() + 1);
+            if (!index.data(BestTimeRole).toString().isEmpty())
+                row.tickShown = tick();
+        }
+        int right = inside.right();
+        if (m_parWidth > 0) {
+            row.par = QRect(right + 1 - m_parWidth, inside.top(), m_parWidth, inside.height());
+            row.parShown = heading ? parCaption() : index.data(ParRole).toString();
+            right = row.par.left() - 1 - metrics.averageCharWidth();
+        }
+        row.timeShown = heading ? bestCaption() : index.data(BestTimeRole).toString();
         // A row without a time lends its name the time column too.
         if (m_timeWidth > 0 && !row.timeShown.isEmpty()) {
-            row.time = QRect(inside.right() + 1 - m_timeWidth, inside.top(), m_timeWidth, inside.height());
-            row.name.setRight(row.time.left() - 1 - columnGap(metrics));
+            row.time = QRect(right + 1 - m_timeWidth, inside.top(), m_timeWidth, inside.height());
+            right = row.time.left() - 1 - columnGap(metrics);
+        } else if (m_parWidth > 0) {
+            right = row.par.left() - 1 - columnGap(metrics);
         }
-        row.nameShown = metrics.elidedText(LevelFile::levelName(index.data(Qt::DisplayRole).toString()),
-                                           option.textElideMode, qMax(0, row.name.width()));
+        row.name.setRight(right);
+        if (heading) {
+            QFont bold = option.font;
+            bold.setBold(true);
+            row.nameShown = QFontMetrics(bold).elidedText(index.data(HeadingRole).toString(), Qt::ElideRight,
+                                                          qMax(0, row.name.width()));
+        } else {
+            row.nameShown = metrics.elidedText(LevelFile::levelName(index.data(Qt::DisplayRole).toString()),
+                                               option.textElideMode, qMax(0, row.name.width()));
+        }
         return row;
     }
 
@@ -103,23 +145,37 @@ public:
         style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
 
         const SelectLevelForm::RowLayout row = layOut(option, index);
+        const bool heading = !index.data(HeadingRole).toString().isEmpty();
         const bool selected = option.state & QStyle::State_Selected;
-        const QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        // A heading cannot be picked, but reads as plainly as the levels.
+        const QPalette::ColorGroup group =
+            heading || (option.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        const QColor text = option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+        const QColor dim =
+            option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::PlaceholderText);
+        const auto draw = [&](const QRect &rect, Qt::Alignment align, const QColor &colour, const QString &shown) {
+            if (shown.isEmpty())
+                return;
+            painter->setPen(colour);
+            painter->drawText(rect, align | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+        };
         painter->save();
+        QFont font = option.font;
+        font.setBold(heading);
+        painter->setFont(font);
+        draw(row.name, Qt::AlignLeft, text, row.nameShown);
         painter->setFont(option.font);
-        painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(row.name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, row.nameShown);
-        if (!row.timeShown.isEmpty()) {
-            painter->setPen(
-                option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::PlaceholderText));
-            painter->drawText(row.time, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, row.timeShown);
-        }
+        draw(row.tick, Qt::AlignLeft, text, row.tickShown);
+        draw(row.time, Qt::AlignRight, heading ? dim : text, row.timeShown);
+        draw(row.par, Qt::AlignRight, dim, row.parShown);
         painter->restore();
     }
 
 private:
     QListWidget *m_list;
+    int m_tickWidth = 0;
     int m_timeWidth = 0;
+    int m_parWidth = 0;
 };
 
 namespace {
@@ -202,11 +258,11 @@ SelectLevelForm::SelectLevelForm() : FixedDialog(tr("Select a Level"), DialogSiz
     m_cmdCancel = new QPushButton(tr("Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     m_cmdCancel->setGeometry(152, CancelTop, 89, 33);
-    m_cmdLoad = new QPushButton(tr("Load"), this);
+    m_cmdLoad = new QPushButton(tr("Load", "the button that starts the level"), this);
     m_cmdLoad->setObjectName(QStringLiteral("cmdLoad"));
     m_cmdLoad->setGeometry(152, LoadTop, 89, 33);
     m_cmdLoad->setDefault(true);
-    m_cmdWatch = new QPushButton(tr("Watch"), this);
+    m_cmdWatch = new QPushButton(tr("Watch", "the button that plays the best run again"), this);
     m_cmdWatch->setObjectName(QStringLiteral("cmdWatch"));
     m_cmdWatch->setGeometry(152, WatchTop, 89, 33);
     m_cmdWatch->setToolTip(tr("Watch your best run of this level"));
@@ -221,6 +277,7 @@ SelectLevelForm::SelectLevelForm() : FixedDialog(tr("Select a Level"), DialogSiz
     connect(m_file1, &QListWidget::itemDoubleClicked, this, &SelectLevelForm::cmdLoad_Click);
     connect(m_cmdWatch, &QPushButton::clicked, this, &SelectLevelForm::cmdWatch_Click);
     connect(m_file1, &QListWidget::itemSelectionChanged, this, &SelectLevelForm::updateWatch);
+    connect(&ParTimes::instance(), &ParTimes::ready, this, &SelectLevelForm::parReady);
     // Listed by showFor(), once it is attached.
 }
 
@@ -264,24 +321,99 @@ void SelectLevelForm::refresh()
 {
     const QString selected = selectedName(m_file1);
     m_file1->clear();
-    const QStringList names = LevelFolders::list();
-    const QStringList paths = LevelFolders::pathsOf(names);
+    m_keyByEntry.clear();
+    const LevelPacks packs = LevelPacks::read();
     LevelFolders::tellRestored();
+    // Each level once, in the first pack that names it.
+    QStringList names;
+    QSet<QString> listed;
+    for (const ListedPack &pack : packs.packs())
+        for (const LevelPackEntry &entry : pack.levels)
+            if (!listed.contains(entry.fileName)) {
+                listed.insert(entry.fileName);
+                names << entry.fileName;
+            }
+    const QStringList paths = LevelFolders::pathsOf(names);
+    QHash<QString, QString> pathOf;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        pathOf.insert(names[i], paths[i]);
     // One reading of the settings for the whole list.
     const QHash<QString, qint64> best = BestTimes::bestOfFiles(paths);
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        auto *item = new QListWidgetItem(names[i], m_file1);
-        const auto found = best.constFind(paths[i]);
-        item->setToolTip(found != best.cend() ? tr("%1\nBest time %2").arg(names[i], formatPlayTime(*found))
-                                              : names[i]);
-        if (found != best.cend())
-            item->setData(BestTimeRole, formatPlayTime(*found));
+    listed.clear();
+    for (const ListedPack &pack : packs.packs()) {
+        QStringList own;
+        int done = 0;
+        for (const LevelPackEntry &entry : pack.levels) {
+            done += best.contains(pathOf.value(entry.fileName)) ? 1 : 0;
+            if (!listed.contains(entry.fileName)) {
+                listed.insert(entry.fileName);
+                own << entry.fileName;
+            }
+        }
+        if (own.isEmpty())
+            continue;
+        auto *heading = new QListWidgetItem(m_file1);
+        heading->setData(HeadingRole, LevelCards::packHeading(pack.title, done, int(pack.levels.size())));
+        heading->setToolTip(pack.description);
+        // Neither selectable nor current: the arrow keys pass over it.
+        heading->setFlags(Qt::NoItemFlags);
+        for (const QString &name : own) {
+            const QString path = pathOf.value(name);
+            auto *item = new QListWidgetItem(name, m_file1);
+            const auto found = best.constFind(path);
+            //: A level's tooltip: %1 is its file name, %2 the player's best time on it.
+            item->setToolTip(found != best.cend() ? tr("%1\nBest time %2").arg(name, formatPlayTime(*found)) : name);
+            if (found != best.cend())
+                item->setData(BestTimeRole, formatPlayTime(*found));
+            // The par as far as it is known; the worker finds the rest (the
+            // welcome screen has usually asked already).
+            const LevelKey key = levelKeyOfFile(path);
+            const ParTimes::Par par = ParTimes::instance().of(key);
+            if (par.known) {
+                item->setData(ParRole, formatPar(par));
+            } else if (key.isValid()) {
+                if (const std::optional<Level> level = LevelFile::read(path)) {
+                    m_keyByEntry.insert(levelEntryOf(key), key);
+                    ParTimes::instance().request(key, *level);
+                }
+            }
+        }
     }
     fitToContents();
     const auto found = m_file1->findItems(selected, Qt::MatchExactly);
-    if (!found.isEmpty())
+    if (!found.isEmpty() && !selected.isEmpty())
         m_file1->setCurrentItem(found.first());
     updateWatch();
+}
+
+void SelectLevelForm::parReady(const QString &entry)
+{
+    const auto key = m_keyByEntry.constFind(entry);
+    if (key == m_keyByEntry.cend())
+        return;
+    const QString shown = formatPar(ParTimes::instance().of(*key));
+    const auto items = m_file1->findItems(key->fileName, Qt::MatchExactly);
+    m_keyByEntry.erase(key);
+    for (QListWidgetItem *item : items)
+        item->setData(ParRole, shown);
+    // The par column keeps room for any par under ten minutes; a longer
+    // one widens it.
+    if (m_file1->fontMetrics().horizontalAdvance(shown) > m_rows->parWidth())
+        fitToContents();
+}
+
+QStringList SelectLevelForm::levelNames() const
+{
+    QStringList names;
+    for (int i = 0; i < m_file1->count(); ++i)
+        if (!isHeading(m_file1->item(i)))
+            names << m_file1->item(i)->text();
+    return names;
+}
+
+bool SelectLevelForm::isHeading(const QListWidgetItem *item)
+{
+    return item && !item->data(HeadingRole).toString().isEmpty();
 }
 
 void SelectLevelForm::fitToContents()
@@ -289,15 +421,40 @@ void SelectLevelForm::fitToContents()
     const QFontMetrics metrics = m_file1->fontMetrics();
     int nameWidth = 0;
     int timeWidth = 0;
+    int parWidth = 0;
+    bool anyLevel = false;
+    int headingWidth = 0;
+    QFont bold = m_file1->font();
+    bold.setBold(true);
+    const QFontMetrics boldMetrics(bold);
     for (int i = 0; i < m_file1->count(); ++i) {
         const QListWidgetItem *item = m_file1->item(i);
+        if (isHeading(item)) {
+            headingWidth = qMax(headingWidth, boldMetrics.horizontalAdvance(item->data(HeadingRole).toString()));
+            continue;
+        }
+        anyLevel = true;
         nameWidth = qMax(nameWidth, metrics.horizontalAdvance(LevelFile::levelName(item->text())));
         const QString time = item->data(BestTimeRole).toString();
         if (!time.isEmpty())
             timeWidth = qMax(timeWidth, metrics.horizontalAdvance(time));
+        parWidth = qMax(parWidth, metrics.horizontalAdvance(item->data(ParRole).toString()));
     }
     nameWidth = qMin(nameWidth, MaxNameChars * metrics.averageCharWidth());
-    m_rows->setTimeColumn(timeWidth);
+    // A heading is bold, and its progress ("0 von 10 geschafft") is as long
+    // as its language makes it: it may take MaxNameChars of the bold font.
+    headingWidth = qMin(headingWidth, MaxNameChars * boldMetrics.averageCharWidth());
+    // Room for the captions above the times, and for a par still to come.
+    if (timeWidth > 0)
+        timeWidth = qMax(timeWidth, metrics.horizontalAdvance(LevelRowDelegate::bestCaption()));
+    if (anyLevel)
+        parWidth = std::max({parWidth, metrics.horizontalAdvance(formatPlayTime(599'999)),
+                             metrics.horizontalAdvance(LevelRowDelegate::parCaption())});
+    // The tick column stands in every list of levels, done or not, so the
+    // levels stand indented below their packs' headings.
+    const int tickWidth =
+        anyLevel ? metrics.horizontalAdvance(LevelRowDelegate::tick()) + metrics.averageCharWidth() / 2 : 0;
+    m_rows->setColumns(tickWidth, timeWidth, parWidth);
 
     // The list: as wide as its widest row needs, with room for the scroll
     // bar when the rows are more than it shows, and never narrower than
@@ -308,7 +465,11 @@ void SelectLevelForm::fitToContents()
     const int rowHeight = m_file1->count() > 0 ? m_file1->sizeHintForRow(0) : 0;
     const bool scrolls = m_file1->count() * rowHeight > ListPlace.height() - frame;
     const int bar = scrolls ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_file1) : 0;
-    const int row = 2 * textMargin(m_file1) + nameWidth + 1 + (timeWidth > 0 ? columnGap(metrics) + timeWidth : 0);
+    // A heading's row holds the columns' captions beside it.
+    const int times =
+        (timeWidth > 0 ? columnGap(metrics) + timeWidth : 0)
+        + (parWidth > 0 ? (timeWidth > 0 ? metrics.averageCharWidth() : columnGap(metrics)) + parWidth : 0);
+    const int row = 2 * textMargin(m_file1) + qMax(tickWidth + nameWidth, headingWidth) + 1 + times;
     const QRect list(ListPlace.topLeft(), QSize(qMax(ListPlace.width(), row + frame + bar), ListPlace.height()));
 
     // The buttons: as wide as their longest caption needs (German and
@@ -331,7 +492,7 @@ void SelectLevelForm::fitToContents()
     m_cmdWatch->setGeometry(QRect(QPoint(buttonsLeft, WatchTop), button));
     m_cmdLoad->setGeometry(QRect(QPoint(buttonsLeft, LoadTop), button));
     m_label1->setGeometry(LabelPlace.left(), labelTop, labelWidth, labelHeight);
-    setFixedSize(width, height);
+    setClientSize(QSize(width, height));
     // The rows take the list's new width.
     m_file1->doItemsLayout();
 }

@@ -5,6 +5,9 @@
 
 #include "dialogs/FixedDialog.h"
 
+#include "game/BestTimes.h"
+
+#include <QHash>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -16,8 +19,11 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 
-// The level chooser: lists the level files, each with the player's best time,
-// and starts the chosen one in the game window. A child of that window: modal
+// The level chooser: lists the level files pack by pack (state/LevelPacks.h,
+// "My levels" last), each pack under a heading row with its progress, each
+// level with a tick once done, the player's best time and its par, and
+// starts the chosen one in the game window. A level that several packs name
+// is listed once, in the first. A child of that window: modal
 // to it, centred on it, never behind it, and gone with it. Opened without a
 // game window (the designer's tests) it stands alone and Load does nothing.
 class SelectLevelForm : public FixedDialog {
@@ -29,6 +35,14 @@ public:
     // The item data role of a listed level's best time as shown ("1:05.3");
     // none for a level not yet completed.
     static constexpr int BestTimeRole = Qt::UserRole + 1;
+    // Its par as shown ("0:42.0"), once known; none for a level without one.
+    static constexpr int ParRole = Qt::UserRole + 2;
+    // A pack's heading row holds its heading text here ("First Steps · 3 of
+    // 10 done"), and no level: it cannot be selected, and its text() is empty.
+    static constexpr int HeadingRole = Qt::UserRole + 3;
+    static bool isHeading(const QListWidgetItem *item);
+    // The listed level file names, in the list's order (headings left out).
+    QStringList levelNames() const;
 
     QListWidget *File1() const { return m_file1; }
     QPushButton *cmdLoad() const { return m_cmdLoad; }
@@ -45,14 +59,20 @@ public:
     // Reads the level folder afresh.
     void refresh();
 
-    // Where a listed level's row draws its name and its best time, in the
-    // list's viewport, and the texts as drawn there (the name maybe elided,
-    // the time empty for a level without one).
+    // Where a listed level's row draws its tick, its name, its best time and
+    // its par, in the list's viewport, and the texts as drawn there (the name
+    // maybe elided; the tick, the time and the par empty where the level has
+    // none). A heading row draws its heading in `name` and the columns'
+    // captions in `time` and `par`.
     struct RowLayout {
         QRect name;
         QString nameShown;
         QRect time;
         QString timeShown;
+        QRect tick;
+        QString tickShown;
+        QRect par;
+        QString parShown;
     };
     RowLayout rowLayout(const QListWidgetItem *item) const;
 
@@ -60,6 +80,8 @@ private:
     SelectLevelForm();
     void attach(GForm *game);
     void updateWatch();
+    // A par the worker has found since the listing: shown in its row.
+    void parReady(const QString &entry);
     // Sizes the list, the buttons and the line below to what they hold: the
     // chooser's own 252 x 267 layout while everything fits in it, wider or
     // taller where a name, a time or a caption needs more.
@@ -72,4 +94,5 @@ private:
     QPushButton *m_cmdLoad = nullptr;
     QPushButton *m_cmdWatch = nullptr;
     QLabel *m_label1 = nullptr;
+    QHash<QString, LevelKey> m_keyByEntry; // the listed levels whose par is not known yet
 };

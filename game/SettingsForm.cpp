@@ -213,7 +213,7 @@ SettingsForm::SettingsForm(GForm *game) : FixedDialog(tr("Settings", "the dialog
     resetRow->addWidget(m_defaultKeys);
     keysColumn->addLayout(resetRow);
 
-    m_cmdDone = new QPushButton(tr("Done"), this);
+    m_cmdDone = new QPushButton(tr("Done", "the button that closes the dialog"), this);
     m_cmdDone->setObjectName(QStringLiteral("cmdDone"));
     m_cmdDone->setDefault(true);
 
@@ -240,6 +240,7 @@ SettingsForm::SettingsForm(GForm *game) : FixedDialog(tr("Settings", "the dialog
     });
     connect(m_volume, &QSlider::valueChanged, this, [this](int percent) {
         setSoundVolume(percent);
+        //: %1 is the volume, 0 to 100.
         m_volumeValue->setText(tr("%1 %", "a volume in per cent").arg(percent));
         // A drag is kept and heard once the slider is let go.
         if (!m_volume->isSliderDown())

@@ -77,6 +77,17 @@ WelcomeView::WelcomeView(QWidget *parent) : QWidget(parent)
         m_hovered = -1;
         update();
     });
+    // A par worked out since the cards were read: shown on its cards.
+    connect(&ParTimes::instance(), &ParTimes::ready, this, [this](const QString &entry) {
+        bool shown = false;
+        for (LevelCard &card : m_cards)
+            if (card.key.isValid() && !card.par.known && levelEntryOf(card.key) == entry) {
+                card.par = ParTimes::instance().of(card.key);
+                shown = true;
+            }
+        if (shown)
+            update();
+    });
 }
 
 void WelcomeView::setCards(QList<LevelCard> cards, const QString &prefer)
@@ -232,17 +243,19 @@ void WelcomeView::layOutCards()
     const QFontMetrics title(titleFont());
     const QFontMetrics detail(detailFont());
     m_band = QFontMetrics(headingFont()).height() + m_gap / 2;
-    // Two lines for the name, one for the size, one for the best time.
-    const int textHeight = 2 * title.height() + 2 * detail.height();
+    // Two lines for the name, one each for the size, the best time and the
+    // par.
+    const int textHeight = 2 * title.height() + 3 * detail.height();
     const int aroundMap = pad + pad / 2 + textHeight + pad; // a card's height without its map
     // A card is at least as wide as the longest of its lines that are never
     // elided; its map may be narrower.
     int longestDetail = 0;
     for (const QString &text :
          {notCompletedText(), tooSmallText(), cannotBeReadText(), sizeText(LevelFile::LargestSize),
+          //: %1 is a tick, %2 the best time ("Best 1:05.3").
           tr("%1 %2", "a tick, then the best time")
-              .arg(tr("✓", "beside the best time of a level that is done"),
-                   tr("Best %1").arg(formatPlayTime(599'999)))})
+              .arg(tr("✓", "beside the best time of a level that is done"), tr("Best %1").arg(formatPlayTime(599'999))),
+          parText(599'999, true)})
         longestDetail = qMax(longestDetail, detail.horizontalAdvance(text));
     const int textWidth = longestDetail + 2;
     const int smallestMap = qMax(48, r.height() * SmallestMapPerMille / 1000);
@@ -443,6 +456,7 @@ bool WelcomeView::event(QEvent *event)
             QToolTip::hideText();
         } else {
             const LevelCard &card = m_cards[index];
+            //: A card's tooltip: %1 is the level's file name, %2 why it cannot be read.
             QToolTip::showText(help->globalPos(),
                                card.readable()
                                    ? card.fileName
@@ -609,6 +623,7 @@ void WelcomeView::paintCard(QPainter &painter, int index, const QRect &rect)
          : card.bestMs    ? BestColour
                           : Dim,
          mark.isEmpty() ? text.at(2) : tr("%1 %2", "a tick, then the best time").arg(mark, text.at(2)));
+    line(detail, card.bestMs && card.par.ms && *card.bestMs < *card.par.ms ? BestColour : Dim, text.at(3));
 }
 
 QString WelcomeView::cardMark(int index) const
@@ -628,8 +643,7 @@ QString WelcomeView::headingOf(int pack) const
             ++levels;
             done += card.bestMs ? 1 : 0;
         }
-    //: A pack's heading: %1 is its title, %n how many of its %2 levels have a best time.
-    return tr("%1 · %n of %2 done", nullptr, done).arg(title, QString::number(levels));
+    return LevelCards::packHeading(title, done, levels);
 }
 
 QStringList WelcomeView::headings() const
@@ -647,12 +661,22 @@ QStringList WelcomeView::cardText(int index) const
         return {};
     const LevelCard &card = m_cards[index];
     if (!card.readable())
-        return {card.title, cannotBeReadText(), LevelFile::reasonText(card.error)};
+        return {card.title, cannotBeReadText(), LevelFile::reasonText(card.error), QString()};
     //: %1 is the player's best time on this level, such as 1:05.3.
     const QString state = !card.roomToPlay ? tooSmallText()
                           : card.bestMs    ? tr("Best %1").arg(formatPlayTime(*card.bestMs))
                                            : notCompletedText();
-    return {card.title, sizeText(card.size), state};
+    const QString par =
+        card.par.known && card.par.ms ? parText(*card.par.ms, card.bestMs && *card.bestMs < *card.par.ms) : QString();
+    return {card.title, sizeText(card.size), state, par};
+}
+
+QString WelcomeView::parText(int parMs, bool beaten)
+{
+    //: On a level's card: its par time (the target time), %1 such as 0:42.0; "beaten" once the best time is below it.
+    return beaten ? tr("par %1 · beaten").arg(formatPlayTime(parMs))
+                  //: On a level's card: its par time (the target time), %1 such as 0:42.0.
+                  : tr("par %1").arg(formatPlayTime(parMs));
 }
 
 QString WelcomeView::sizeText(int size)

@@ -40,9 +40,11 @@ public:
     // did anything (a card that cannot be read does not start).
     bool keyPressed(int qtKey);
 
-    // What a card says, from the top: the level's name, its size, and its
-    // best time (or that it is not completed yet, or too small to play); for
-    // a file that cannot be read, that it cannot and why.
+    // What a card says, from the top: the level's name, its size, its best
+    // time (or that it is not completed yet, or too small to play), and its
+    // par once known ("par 0:42.0", "par 0:42.0 · beaten" when the best is
+    // below it; empty before, and for a level without one); for a file that
+    // cannot be read, that it cannot and why.
     QStringList cardText(int index) const;
     // What stands beside a card's best time: a tick once the level is done
     // (it has a best time), else nothing.
@@ -99,6 +101,7 @@ private:
     QFont detailFont() const;
     QFont headingFont() const;
     static QString sizeText(int size);
+    static QString parText(int parMs, bool beaten);
     static QString notCompletedText();
     static QString tooSmallText();
     static QString cannotBeReadText();

@@ -120,6 +120,7 @@ QStringList takeRestored()
 void tellRestored()
 {
     for (const QString &path : takeRestored())
+        //: %1 is the level's name.
         MsgBox(QCoreApplication::translate("LevelFolders",
                                            "The last save of %1 was cut short and left the file half written. "
                                            "The level is back as it was before that save.")

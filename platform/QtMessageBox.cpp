@@ -47,11 +47,6 @@ QWidget *centreOf(QWidget *asking)
     return asking;
 }
 
-// Room a window manager's title bar takes beside the title, in pixels: an
-// icon and three buttons (Qt allows 50, and titles such as "Cannot load
-// without a file name" were cut short).
-constexpr int TitleBarChrome = 110;
-
 // Qt centres a dialog on its parent before the box has worked out its own
 // size, which it does as it is shown; centred again then, before the window
 // is mapped, it opens where it should.
@@ -63,10 +58,8 @@ public:
     // screen: the box sizes itself by its layout, which then holds a strut.
     void fitTitle()
     {
-        QFont caption = font();
-        caption.setBold(true);
         const int limit = screen() ? screen()->availableGeometry().width() / 2 : 640;
-        const int wanted = std::min(QFontMetrics(caption).horizontalAdvance(windowTitle()) + TitleBarChrome, limit);
+        const int wanted = std::min(titleBarWidth(windowTitle()), limit);
         if (auto *grid = qobject_cast<QGridLayout *>(layout()))
             grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
                           1, grid->columnCount());

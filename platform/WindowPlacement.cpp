@@ -3,7 +3,8 @@
 
 #include "platform/WindowPlacement.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QFontMetrics>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -22,4 +23,12 @@ void centreWindowOn(QWidget *window, const QWidget *owner)
     at.moveLeft(std::max(area.left(), std::min(at.left(), area.right() + 1 - size.width())));
     at.moveTop(std::max(area.top(), std::min(at.top(), area.bottom() + 1 - size.height())));
     window->move(at.topLeft());
+}
+
+int titleBarWidth(const QString &title)
+{
+    constexpr int TitleBarChrome = 110;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + TitleBarChrome;
 }

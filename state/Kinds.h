@@ -67,6 +67,9 @@ constexpr const GhostMood *moodOfCode(Byte code)
     return nullptr;
 }
 
+// How far a ghost sees along its facing, in cells.
+inline constexpr int GhostSightCells = 6;
+
 struct CellKind {
     Byte firstCode;
     Byte codes;        // how many codes from firstCode: 4 for a ghost, one per facing

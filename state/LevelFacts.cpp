@@ -86,6 +86,11 @@ int LevelFacts::seenPercent() const
     return floorCells > 0 ? int((long long)seenFloorCells * 100 / floorCells) : 0;
 }
 
+int LevelFacts::meanSightTenths() const
+{
+    return floorCells > 0 ? int(sightCells * 10 / (4LL * floorCells)) : 0;
+}
+
 LevelFacts levelFacts(const Level &level)
 {
     LevelFacts facts;
@@ -107,6 +112,9 @@ LevelFacts levelFacts(const Level &level)
             // hidden from every ghost, whatever the reach.
             if (out > 0)
                 ++facts.seenFloorCells;
+            for (const auto &s : Steps)
+                for (int k = 1; k <= GhostSightCells && ways.floor(x + k * s[0], y + k * s[1]); ++k)
+                    ++facts.sightCells;
             if (out == 1) {
                 const int length = deadEndFrom(ways, x, y);
                 if (length > facts.longestDeadEnd) {

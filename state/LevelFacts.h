@@ -25,9 +25,19 @@ struct LevelFacts {
     int deadEndX = -1;
     int deadEndY = -1;
 
+    // How far a ghost sees, on the whole: the floor cells ahead of a ghost
+    // (up to GhostSightCells, until a wall or the edge of the shown maze),
+    // summed over every floor cell and each of the four facings. Open halls
+    // and long straight corridors see far; a twisting maze does not.
+    long long sightCells = 0;
+
     // seenFloorCells in per cent of floorCells, rounded down, so 100 means
     // every floor cell; 0 for a maze without floor.
     int seenPercent() const;
+    // sightCells per floor cell and facing, in tenths of a cell, rounded
+    // down: 60 in a hall wider than a ghost's sight, 0 for single cells
+    // walled in (and for a maze without floor).
+    int meanSightTenths() const;
 };
 
 // Bones and ghosts a level of `size` gets: size / 3 bones, size / 6 + 1 ghosts.

@@ -62,7 +62,8 @@ LevelPacks LevelPacks::fromContents(const std::vector<std::pair<QString, QByteAr
     }
     ListedPack own;
     own.ownLevels = true;
-    own.title = QCoreApplication::translate("LevelPacks", "My levels");
+    own.title =
+        QCoreApplication::translate("LevelPacks", "My levels", "the title of the pack of the player's own levels");
     own.description = QCoreApplication::translate("LevelPacks", "Levels of your own, and any level no pack names.");
     for (const QString &name : levelFiles)
         if (!packed.contains(name))

@@ -513,7 +513,7 @@ Walk shortestWalk(const Level &level, const Placement &placement, Solver solver)
     return solve(graph, search, placement, solver);
 }
 
-std::optional<int> parMs(const Level &level)
+std::optional<int> parMs(const Level &level, const std::atomic<bool> *stop)
 {
     if (!level.maze.exists())
         return std::nullopt;
@@ -521,6 +521,8 @@ std::optional<int> parMs(const Level &level)
     TurnSearch search(graph);
     std::vector<int> presses;
     for (const Placement &p : drawPlacements(level, graph)) {
+        if (stop && stop->load(std::memory_order_relaxed))
+            return std::nullopt;
         const Walk walk = solve(graph, search, p, Solver::Auto);
         if (walk.presses < 0)
             return std::nullopt;

@@ -5,6 +5,7 @@
 
 #include "state/Level.h"
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -84,7 +85,9 @@ Walk shortestWalk(const Level &level, const Placement &placement, Solver solver 
 // shortest walks. None for a level without a grid or without a bone (sizes
 // below 3), without room for every object (MurkMod::hasRoomForObjects), or
 // whose cells an object may be placed on are not all reachable from each
-// other.
-std::optional<int> parMs(const Level &level);
+// other. When *stop turns true (another thread may set it) the work ends
+// before the next placement, and the result, none, means nothing: whoever
+// stopped it no longer wants it.
+std::optional<int> parMs(const Level &level, const std::atomic<bool> *stop = nullptr);
 
 } // namespace ParTime

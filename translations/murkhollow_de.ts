@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Murkhollow 2&lt;/b&gt;&lt;br&gt;Version %1</source>
+        <extracomment>%1 is the program&apos;s version, such as 2.0.</extracomment>
         <translation>&lt;b&gt;Murkhollow 2&lt;/b&gt;&lt;br&gt;Version %1</translation>
     </message>
     <message>
@@ -17,6 +18,7 @@
     </message>
     <message>
         <source>Done</source>
+        <comment>the button that closes the dialog</comment>
         <translation>Fertig</translation>
     </message>
 </context>
@@ -71,7 +73,7 @@ Exit status:
         <translation>
 Rückgabewert:
   0  das Programm endete normal (oder zeigte Hilfe oder Version)
-  1  es konnte nicht starten: keine grafische Oberfläche gefunden
+  1  es konnte nicht starten: keine grafische Arbeitsumgebung gefunden
   2  die Befehlszeile war falsch
 </translation>
     </message>
@@ -85,7 +87,7 @@ Qt&apos;s own options (the same for every Qt program):
   -qwindowtitle &lt;title&gt;       the first window&apos;s caption
 </source>
         <translation>
-Qts eigene Optionen (für jedes Qt-Programm gleich):
+Die Optionen von Qt selbst (für jedes Qt-Programm gleich):
   -platform &lt;name&gt;            das Fenstersystem-Plugin, etwa xcb, wayland oder offscreen
   -style &lt;name&gt;               der Widget-Stil, etwa Fusion
   -reverse                    ordnet die Fenster von rechts nach links an
@@ -109,12 +111,14 @@ Qts eigene Optionen (für jedes Qt-Programm gleich):
         <source>
 Try &apos;%1 --help&apos; for more.
 </source>
+        <extracomment>Below a mistake on the command line: %1 is the program&apos;s name as started, such as murkhollow.</extracomment>
         <translation>
-Mehr mit &apos;%1 --help&apos;.
+Mehr dazu mit „%1 --help“.
 </translation>
     </message>
     <message>
         <source>Usage: %1 [options] [level]</source>
+        <extracomment>The first line of --help: %1 is the program&apos;s name as started; [options] and [level] stand for what may follow it.</extracomment>
         <translation>Aufruf: %1 [Optionen] [Level]</translation>
     </message>
     <message>
@@ -123,7 +127,7 @@ This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
         <translation>Lizenz GPL-3.0-or-later: GNU GPL Version 3 oder neuer &lt;https://gnu.org/licenses/gpl.html&gt;.
-Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Dies ist freie Software: Du darfst sie ändern und weitergeben.
 Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 </translation>
     </message>
@@ -133,30 +137,29 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>&apos;%1&apos; is not a file on this computer.</source>
-        <translation>&apos;%1&apos; ist keine Datei auf diesem Rechner.</translation>
+        <extracomment>%1 is the level as given on the command line: a file: URL naming another computer.</extracomment>
+        <translation>„%1“ ist keine Datei auf diesem Rechner.</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <comment>the name --help gives the level file argument</comment>
+        <translation>Level</translation>
     </message>
 </context>
 <context>
     <name>DForm</name>
     <message>
         <source>type %1 has no picture</source>
+        <extracomment>Drawn in the picture box: %1 is the number of a wall or floor type that has no picture file.</extracomment>
         <translation>Typ %1 hat kein Bild</translation>
     </message>
     <message>
         <source>Twigfolk 2 Maze Designer</source>
-        <translation>Twigfolk 2 Maze Designer</translation>
-    </message>
-    <message>
-        <source>Wall Type</source>
-        <translation>Wandtyp</translation>
+        <translation>Murkhollow 2 Level-Editor</translation>
     </message>
     <message>
         <source>Change Wall Type</source>
         <translation>Wandtyp ändern</translation>
-    </message>
-    <message>
-        <source>Floor Type</source>
-        <translation>Bodentyp</translation>
     </message>
     <message>
         <source>Change Floor Type</source>
@@ -171,24 +174,8 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <source>&amp;New Level</source>
-        <translation>&amp;Neues Level</translation>
-    </message>
-    <message>
-        <source>&amp;Save Level</source>
-        <translation>Level &amp;speichern</translation>
-    </message>
-    <message>
         <source>Save Level &amp;As...</source>
-        <translation>Level speichern &amp;unter...</translation>
-    </message>
-    <message>
-        <source>&amp;Load Level</source>
-        <translation>Level la&amp;den</translation>
-    </message>
-    <message>
-        <source>&amp;Delete Level</source>
-        <translation>Level &amp;löschen</translation>
+        <translation>Level speichern &amp;unter…</translation>
     </message>
     <message>
         <source>&amp;Recent Levels</source>
@@ -197,10 +184,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -223,10 +206,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Ziehen abbrechen</translation>
     </message>
     <message>
-        <source>&amp;View</source>
-        <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
         <source>Zoom &amp;In</source>
         <translation>&amp;Vergrößern</translation>
     </message>
@@ -243,16 +222,9 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>&amp;Unerreichbaren Boden zeigen</translation>
     </message>
     <message>
-        <source>closing the designer</source>
-        <translation>Schließen des Level-Editors</translation>
-    </message>
-    <message>
         <source>%1 - %2</source>
+        <extracomment>The designer&apos;s caption: %1 is the level&apos;s name, %2 the designer&apos;s name.</extracomment>
         <translation>%1 - %2</translation>
-    </message>
-    <message>
-        <source>This maze has changes that are not saved. Save them before %1?</source>
-        <translation>Dieses Labyrinth hat Änderungen, die nicht gespeichert sind. Vor dem %1 speichern?</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
@@ -260,7 +232,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>This maze has too little floor for its bones, ghosts and player, so it cannot be played. Clear some walls first.</source>
-        <translation>Dieses Labyrinth hat zu wenig Boden für seine Knochen, Geister und den Spieler und kann daher nicht gespielt werden. Entferne zuerst einige Wände.</translation>
+        <translation>Dieses Labyrinth hat zu wenig Boden für seine Knochen, Geister und die Spielfigur und kann daher nicht gespielt werden. Entferne zuerst einige Wände.</translation>
     </message>
     <message>
         <source>Maze too small to play</source>
@@ -275,44 +247,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Labyrinth prüfen</translation>
     </message>
     <message>
-        <source>making a new level</source>
-        <translation>Anlegen eines neuen Levels</translation>
-    </message>
-    <message>
         <source>Level too large to save</source>
         <translation>Level zu groß zum Speichern</translation>
     </message>
     <message>
-        <source>loading </source>
-        <translation>Laden von </translation>
-    </message>
-    <message>
-        <source>opening </source>
-        <translation>Öffnen von </translation>
-    </message>
-    <message>
-        <source>There was an error when attempting to load </source>
-        <translation>Fehler beim Laden von </translation>
-    </message>
-    <message>
         <source>Error - level not loaded!!!</source>
         <translation>Fehler - Level nicht geladen!!!</translation>
-    </message>
-    <message>
-        <source>Loaded </source>
-        <translation>Geladen: </translation>
-    </message>
-    <message>
-        <source> OK</source>
-        <translation> OK</translation>
-    </message>
-    <message>
-        <source> Loaded OK</source>
-        <translation> erfolgreich geladen</translation>
-    </message>
-    <message>
-        <source>There was an error when attempting to save </source>
-        <translation>Fehler beim Speichern von </translation>
     </message>
     <message>
         <source>Error - level not saved!!!</source>
@@ -320,6 +260,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>&amp;%1 %2</source>
+        <extracomment>A recent level in the menu: %1 is its number (the shortcut letter), %2 its name.</extracomment>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
@@ -327,52 +268,24 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Ungespeicherte Arbeit wiederherstellen?</translation>
     </message>
     <message>
-        <source>Tools</source>
-        <translation>Werkzeuge</translation>
-    </message>
-    <message>
-        <source>Toggle</source>
-        <translation>Umschalten</translation>
-    </message>
-    <message>
         <source>Turn walls into floor and floor into walls (T)</source>
         <translation>Wände zu Boden und Boden zu Wänden machen (T)</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>Wand</translation>
     </message>
     <message>
         <source>Draw walls; the right button draws floor (W)</source>
         <translation>Wände zeichnen; die rechte Maustaste zeichnet Boden (W)</translation>
     </message>
     <message>
-        <source>Floor</source>
-        <translation>Boden</translation>
-    </message>
-    <message>
         <source>Draw floor; the right button draws walls (F)</source>
         <translation>Boden zeichnen; die rechte Maustaste zeichnet Wände (F)</translation>
-    </message>
-    <message>
-        <source>Block</source>
-        <translation>Block</translation>
     </message>
     <message>
         <source>Fill a rectangle with walls; the right button with floor (R)</source>
         <translation>Ein Rechteck mit Wänden füllen; die rechte Maustaste mit Boden (R)</translation>
     </message>
     <message>
-        <source>Fill</source>
-        <translation>Füllen</translation>
-    </message>
-    <message>
         <source>Fill the connected area under the cell with walls; the right button with floor (B)</source>
         <translation>Die zusammenhängende Fläche unter dem Feld mit Wänden füllen; die rechte Maustaste mit Boden (B)</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Select a rectangle to cut, copy, delete or flip (S)</source>
@@ -391,10 +304,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>E&amp;infügen</translation>
     </message>
     <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Löschen</translation>
-    </message>
-    <message>
         <source>Flip &amp;Horizontally</source>
         <translation>&amp;Horizontal spiegeln</translation>
     </message>
@@ -408,6 +317,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>Co-Ords : %1,%2</source>
+        <extracomment>%1,%2 are the column and row of the cell under the pointer.</extracomment>
         <translation>Koord.: %1,%2</translation>
     </message>
     <message>
@@ -416,6 +326,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message numerus="yes">
         <source>Levels larger than %n cells can be edited and play-tested here, but not saved: the level file cannot hold them.</source>
+        <extracomment>%n is the largest size a level file holds, in cells across.</extracomment>
         <translation>
             <numerusform>Level, die größer als %n Feld sind, können hier bearbeitet und probegespielt, aber nicht gespeichert werden: Die Level-Datei kann sie nicht aufnehmen.</numerusform>
             <numerusform>Level, die größer als %n Felder sind, können hier bearbeitet und probegespielt, aber nicht gespeichert werden: Die Level-Datei kann sie nicht aufnehmen.</numerusform>
@@ -467,8 +378,137 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Koord.: %1,%2 (%3)</translation>
     </message>
     <message>
+        <source>This maze has changes that are not saved. Save them before closing the designer?</source>
+        <translation>Dieses Labyrinth hat Änderungen, die nicht gespeichert sind. Vor dem Schließen des Level-Editors speichern?</translation>
+    </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before making a new level?</source>
+        <translation>Dieses Labyrinth hat Änderungen, die nicht gespeichert sind. Vor dem Anlegen eines neuen Levels speichern?</translation>
+    </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before loading %1?</source>
+        <extracomment>%1 is the name of the level to be loaded.</extracomment>
+        <translation>Dieses Labyrinth hat Änderungen, die nicht gespeichert sind. Vor dem Laden von %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Loaded %1 OK</source>
+        <extracomment>%1 is the loaded level&apos;s name.</extracomment>
+        <translation>%1 wurde geladen.</translation>
+    </message>
+    <message>
+        <source>%1 Loaded OK</source>
+        <comment>the title after a load</comment>
+        <extracomment>The title of the note after a load: %1 is the level&apos;s name.</extracomment>
+        <translation>%1 geladen</translation>
+    </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before opening %1?</source>
+        <extracomment>%1 is the name of the level to be opened.</extracomment>
+        <translation>Dieses Labyrinth hat Änderungen, die nicht gespeichert sind. Vor dem Öffnen von %1 speichern?</translation>
+    </message>
+    <message>
+        <source>There was an error when attempting to load %1</source>
+        <extracomment>%1 is the level&apos;s name; the reason follows on a line of its own.</extracomment>
+        <translation>Fehler beim Laden von %1</translation>
+    </message>
+    <message>
+        <source>There was an error when attempting to save %1</source>
+        <extracomment>%1 is the level&apos;s name; the reason follows on a line of its own.</extracomment>
+        <translation>Fehler beim Speichern von %1</translation>
+    </message>
+    <message>
+        <source>Wall Type</source>
+        <comment>the group of the wall picture</comment>
+        <translation>Wandtyp</translation>
+    </message>
+    <message>
+        <source>Floor Type</source>
+        <comment>the group of the floor picture</comment>
+        <translation>Bodentyp</translation>
+    </message>
+    <message>
+        <source>&amp;New Level</source>
+        <comment>a menu item</comment>
+        <translation>&amp;Neues Level</translation>
+    </message>
+    <message>
+        <source>&amp;Save Level</source>
+        <comment>a menu item</comment>
+        <translation>Level &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Load Level</source>
+        <comment>a menu item</comment>
+        <translation>Level la&amp;den</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Level</source>
+        <comment>a menu item</comment>
+        <translation>Level &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <comment>the menu</comment>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <comment>the menu</comment>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <comment>the tool bar&apos;s name</comment>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <comment>a drawing tool</comment>
+        <translation>Umschalten</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <comment>a drawing tool</comment>
+        <translation>Wand</translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <comment>a drawing tool</comment>
+        <translation>Boden</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <comment>a drawing tool</comment>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <comment>a drawing tool</comment>
+        <translation>Füllen</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <comment>a drawing tool</comment>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <comment>a menu item: clears the selected cells</comment>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
         <source>&amp;Pack...</source>
+        <comment>a menu item</comment>
         <translation>&amp;Paket...</translation>
+    </message>
+</context>
+<context>
+    <name>FixedDialog</name>
+    <message>
+        <source>en</source>
+        <comment>the code of this translation&apos;s language</comment>
+        <extracomment>Not shown: the code of the language of this translation, such as de or fr. Where it is en, the dialogs keep the sizes they have in English.</extracomment>
+        <translation>de</translation>
     </message>
 </context>
 <context>
@@ -476,16 +516,9 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Level complete
 Your time %1</source>
+        <extracomment>%1 is this run&apos;s time, such as 1:05.3.</extracomment>
         <translation>Level geschafft
 Deine Zeit %1</translation>
-    </message>
-    <message>
-        <source> · best %1</source>
-        <translation> · Bestzeit %1</translation>
-    </message>
-    <message>
-        <source> · a new best!</source>
-        <translation> · neue Bestzeit!</translation>
     </message>
     <message>
         <source>Murkhollow 2</source>
@@ -530,6 +563,7 @@ Deine Zeit %1</translation>
 %2
 
 The game goes on without them; reinstalling the game brings them back.</source>
+        <extracomment>%1 is the resource folder, %2 the missing pictures, one a line.</extracomment>
         <translation>Einige Bilder des Spiels fehlen im Ressourcenordner oder können dort nicht gelesen werden
 %1
 
@@ -543,6 +577,7 @@ Das Spiel läuft ohne sie weiter; eine Neuinstallation des Spiels stellt sie wie
     </message>
     <message>
         <source>%1   ·   %2</source>
+        <extracomment>The line below the view in full screen: %1 is the window&apos;s caption, %2 the level&apos;s time so far.</extracomment>
         <translation>%1   ·   %2</translation>
     </message>
     <message>
@@ -560,24 +595,24 @@ Das Spiel läuft ohne sie weiter; eine Neuinstallation des Spiels stellt sie wie
     <message>
         <source>Replay: level complete
 Time %1</source>
+        <extracomment>%1 is the replayed run&apos;s time, such as 1:05.3.</extracomment>
         <translation>Wiederholung: Level geschafft
 Zeit %1</translation>
     </message>
     <message>
-        <source>Replay paused</source>
-        <translation>Wiederholung angehalten</translation>
-    </message>
-    <message>
         <source>Replay %1x</source>
-        <translation>Wiederholung %1x</translation>
+        <extracomment>%1 is the replay&apos;s speed: 1, 2 or 4 times.</extracomment>
+        <translation>Wiederholung %1×</translation>
     </message>
     <message>
         <source>%1   ·   P: pause   ·   T: one tick   ·   1, 2, 4: speed   ·   Esc: stop</source>
+        <extracomment>%1 is &quot;Replay paused&quot; or the replay&apos;s speed (&quot;Replay 2x&quot;).</extracomment>
         <translation>%1   ·   P: Pause   ·   T: ein Takt   ·   1, 2, 4: Tempo   ·   Esc: beenden</translation>
     </message>
     <message>
         <source>This run cannot be watched.
 %1</source>
+        <extracomment>%1 is the reason, a sentence of its own.</extracomment>
         <translation>Dieser Lauf kann nicht angesehen werden.
 %1</translation>
     </message>
@@ -594,10 +629,6 @@ Zeit %1</translation>
         <translation>Der Lauf ist anders abgelaufen als aufgezeichnet und wurde deshalb beendet. Vielleicht haben sich die Spielregeln seit der Aufzeichnung geändert.</translation>
     </message>
     <message>
-        <source>Replay stopped</source>
-        <translation>Wiederholung beendet</translation>
-    </message>
-    <message>
         <source>N or Enter: the next level   ·   R: this level again   ·   V: watch your best run</source>
         <translation>N oder Eingabe: nächstes Level   ·   R: dieses Level noch einmal   ·   V: deinen besten Lauf ansehen</translation>
     </message>
@@ -612,9 +643,10 @@ Zeit %1</translation>
     <message numerus="yes">
         <source>... and %n more</source>
         <comment>missing pictures</comment>
+        <extracomment>Below the first ten missing pictures: %n is how many more are missing.</extracomment>
         <translation>
-            <numerusform>... und %n weiteres</numerusform>
-            <numerusform>... und %n weitere</numerusform>
+            <numerusform>… und %n weiteres</numerusform>
+            <numerusform>… und %n weitere</numerusform>
         </translation>
     </message>
     <message>
@@ -662,7 +694,7 @@ Zeit %1</translation>
     <message>
         <source>Every level of %1 is done.</source>
         <extracomment>The first line of the summary after the last level of a pack: %1 the pack&apos;s title.</extracomment>
-        <translation>Jedes Level von %1 ist geschafft.</translation>
+        <translation>Alle Level von „%1“ sind geschafft.</translation>
     </message>
     <message>
         <source>%1: best %2</source>
@@ -685,7 +717,32 @@ Zeit %1</translation>
         <translation>Par %1</translation>
     </message>
     <message>
+        <source>Level complete
+Your time %1 · best %2 · a new best!</source>
+        <extracomment>%1 is this run&apos;s time, %2 the best time on the level, which this run has just set.</extracomment>
+        <translation>Level geschafft
+Deine Zeit %1 · Bestzeit %2 · neue Bestzeit!</translation>
+    </message>
+    <message>
+        <source>Level complete
+Your time %1 · best %2</source>
+        <extracomment>%1 is this run&apos;s time, %2 the player&apos;s best time on the level.</extracomment>
+        <translation>Level geschafft
+Deine Zeit %1 · Bestzeit %2</translation>
+    </message>
+    <message>
+        <source>Replay paused</source>
+        <comment>a replay is a recorded run played again</comment>
+        <translation>Wiederholung angehalten</translation>
+    </message>
+    <message>
+        <source>Replay stopped</source>
+        <comment>a replay is a recorded run played again</comment>
+        <translation>Wiederholung beendet</translation>
+    </message>
+    <message>
         <source>Pack complete</source>
+        <comment>a pack is a set of levels played in order</comment>
         <translation>Paket geschafft</translation>
     </message>
     <message>
@@ -731,10 +788,11 @@ N, Eingabe oder Esc: zurück zum Level-Editor</translation>
     </message>
     <message>
         <source>Controls : Use the arrow keys to move around. Press P to pause and unpause the action</source>
-        <translation>Steuerung: Mit den Pfeiltasten bewegst du dich. P hält das Spiel an und setzt es fort</translation>
+        <translation>Steuerung: Mit den Pfeiltasten bewegst du dich. P hält das Spiel an und setzt es fort.</translation>
     </message>
     <message>
         <source>Done</source>
+        <comment>the button that closes the dialog</comment>
         <translation>Fertig</translation>
     </message>
 </context>
@@ -774,7 +832,7 @@ N, Eingabe oder Esc: zurück zum Level-Editor</translation>
     </message>
     <message>
         <source>Normal: just placed, it drifts your way now and then.</source>
-        <translation>Normal: Gerade erst aufgetaucht, treibt er ab und zu auf dich zu.</translation>
+        <translation>Ruhig: Gerade erst aufgetaucht, treibt er ab und zu auf dich zu.</translation>
     </message>
     <message>
         <source>Alert: it has seen you and comes straight on.</source>
@@ -882,6 +940,7 @@ N, Eingabe oder Esc: zurück zum Level-Editor</translation>
     </message>
     <message>
         <source>%1 cannot be used alone.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 kann nicht allein verwendet werden.</translation>
     </message>
     <message>
@@ -894,6 +953,7 @@ N, Eingabe oder Esc: zurück zum Level-Editor</translation>
     </message>
     <message>
         <source>%1 is taken by the window: after a completed level it starts the next one.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 ist vom Fenster belegt: Nach einem geschafften Level startet damit das nächste.</translation>
     </message>
     <message>
@@ -906,22 +966,27 @@ N, Eingabe oder Esc: zurück zum Level-Editor</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it stops a replay.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 ist vom Fenster belegt: Damit wird eine Wiederholung beendet.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it plays a replay one tick at a time.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 ist vom Fenster belegt: Damit läuft eine Wiederholung Takt für Takt.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it sets the speed of a replay.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 ist vom Fenster belegt: Damit wird das Tempo einer Wiederholung eingestellt.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it pauses and resumes a replay.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 ist vom Fenster belegt: Damit wird eine Wiederholung angehalten und fortgesetzt.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it shows the whole maze.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>%1 ist vom Fenster belegt: Damit wird das ganze Labyrinth gezeigt.</translation>
     </message>
     <message>
@@ -930,40 +995,47 @@ N, Eingabe oder Esc: zurück zum Level-Editor</translation>
         <translation>%1 ist schon eine Taste für „%2“.</translation>
     </message>
     <message>
+        <source>Pause</source>
+        <comment>the game&apos;s action: pause and resume</comment>
+        <translation>Pause</translation>
+    </message>
+    <message>
         <source>Walk up</source>
+        <comment>the game&apos;s action</comment>
         <translation>Nach oben laufen</translation>
     </message>
     <message>
         <source>Walk right</source>
+        <comment>the game&apos;s action</comment>
         <translation>Nach rechts laufen</translation>
     </message>
     <message>
         <source>Walk down</source>
+        <comment>the game&apos;s action</comment>
         <translation>Nach unten laufen</translation>
     </message>
     <message>
         <source>Walk left</source>
+        <comment>the game&apos;s action</comment>
         <translation>Nach links laufen</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <comment>the game&apos;s action: pause and resume</comment>
-        <translation>Pause</translation>
     </message>
 </context>
 <context>
     <name>LevelChecks</name>
     <message>
         <source>The floor is split into %1 parts that do not connect: a bone or the player could be placed where it cannot be reached.</source>
-        <translation>Der Boden ist in %1 Teile geteilt, die nicht verbunden sind: Ein Knochen oder der Spieler könnte an einer unerreichbaren Stelle platziert werden.</translation>
+        <extracomment>%1 is how many parts the floor falls into (2 or more).</extracomment>
+        <translation>Der Boden ist in %1 Teile geteilt, die nicht verbunden sind: Ein Knochen oder die Spielfigur könnte an einer unerreichbaren Stelle platziert werden.</translation>
     </message>
     <message>
         <source>There are %1 floor cells but the bones, ghosts and player need %2: the level cannot be played.</source>
-        <translation>Es gibt %1 Bodenfelder, aber Knochen, Geister und Spieler brauchen %2: Das Level kann nicht gespielt werden.</translation>
+        <extracomment>%1 is the number of floor cells the objects may stand on, %2 how many the level&apos;s objects need.</extracomment>
+        <translation>Es gibt %1 Bodenfelder, aber Knochen, Geister und Spielfigur brauchen %2: Das Level kann nicht gespielt werden.</translation>
     </message>
     <message>
         <source>The maze is open at its unseen edge: the player can walk out of the shown maze into cell %1,%2. Close it with a wall on the last shown row or column.</source>
-        <translation>Das Labyrinth ist an seinem unsichtbaren Rand offen: Der Spieler kann aus dem gezeigten Labyrinth in das Feld %1,%2 hinauslaufen. Schließe es mit einer Wand in der letzten gezeigten Zeile oder Spalte.</translation>
+        <extracomment>%1,%2 are the column and row of the cell outside the shown maze.</extracomment>
+        <translation>Das Labyrinth ist an seinem unsichtbaren Rand offen: Die Spielfigur kann aus dem gezeigten Labyrinth in das Feld %1,%2 hinauslaufen. Schließe es mit einer Wand in der letzten gezeigten Zeile oder Spalte.</translation>
     </message>
     <message>
         <source>Play it anyway?</source>
@@ -981,16 +1053,12 @@ N, Eingabe oder Esc: zurück zum Level-Editor</translation>
 <context>
     <name>LevelFactsPanel</name>
     <message>
-        <source>Level Facts</source>
-        <translation>Level-Fakten</translation>
-    </message>
-    <message>
         <source>A floor cell counts as seen when a ghost on another floor cell in its row or column, at most six cells away with no wall between, could look its way. Only a floor cell walled in on all four sides is hidden from every ghost.</source>
         <translation>Ein Bodenfeld gilt als gesehen, wenn ein Geist auf einem anderen Bodenfeld in seiner Zeile oder Spalte, höchstens sechs Felder entfernt und ohne Wand dazwischen, in seine Richtung blicken könnte. Nur ein Bodenfeld, das auf allen vier Seiten ummauert ist, bleibt jedem Geist verborgen.</translation>
     </message>
     <message>
         <source>A dead end runs from a cell with one way out, along the corridor behind it, to the first cell with three or more ways. A ghost there leaves the player no way past.</source>
-        <translation>Eine Sackgasse reicht von einem Feld mit nur einem Ausgang den Gang entlang bis zum ersten Feld mit drei oder mehr Wegen. Ein Geist darin lässt dich nicht vorbei.</translation>
+        <translation>Eine Sackgasse reicht von einem Feld mit nur einem Ausgang den Gang entlang bis zum ersten Feld mit drei oder mehr Wegen. Ein Geist darin lässt die Spielfigur nicht vorbei.</translation>
     </message>
     <message numerus="yes">
         <source>Bones: %n</source>
@@ -1034,6 +1102,37 @@ N, Eingabe oder Esc: zurück zum Level-Editor</translation>
             <numerusform>Längste Sackgasse: %n Felder, endet bei %1,%2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Level Facts</source>
+        <comment>the group of facts about the level</comment>
+        <translation>Level-Fakten</translation>
+    </message>
+    <message>
+        <source>How many cells a ghost sees ahead, up to six, until a wall: the mean over every floor cell and each way a ghost there could face. Open halls and long straight corridors let the ghosts see far.</source>
+        <translation>Wie viele Felder ein Geist vor sich sieht, höchstens sechs, bis zur nächsten Wand: der Mittelwert über alle Bodenfelder und jede Richtung, in die ein Geist dort schauen kann. In offenen Hallen und langen geraden Gängen sehen die Geister weit.</translation>
+    </message>
+    <message>
+        <source>The time the shortest walk that collects every bone takes at eight steps a second, over fifteen fixed placements of the bones and the player; the game shows it as the level&apos;s par.</source>
+        <translation>Die Zeit, die der kürzeste Weg zu allen Knochen bei acht Schritten pro Sekunde braucht, über fünfzehn feste Verteilungen der Knochen und der Spielfigur; das Spiel zeigt sie als Par des Levels.</translation>
+    </message>
+    <message>
+        <source>Par time: working it out…</source>
+        <translation>Par: wird berechnet …</translation>
+    </message>
+    <message>
+        <source>Par time: %1</source>
+        <extracomment>%1 is the level&apos;s par time, such as 0:42.0.</extracomment>
+        <translation>Par: %1</translation>
+    </message>
+    <message>
+        <source>No par time: the level has no room to play, or a bone it cannot reach</source>
+        <translation>Kein Par: Das Level hat keinen Platz zum Spielen oder einen Knochen, der nicht erreichbar ist</translation>
+    </message>
+    <message>
+        <source>A ghost sees %1 cells ahead on average</source>
+        <extracomment>%1 is a number of cells with one decimal, such as 2.5.</extracomment>
+        <translation>Ein Geist sieht im Mittel %1 Felder weit</translation>
+    </message>
 </context>
 <context>
     <name>LevelFile</name>
@@ -1051,7 +1150,7 @@ N, Eingabe oder Esc: zurück zum Level-Editor</translation>
     </message>
     <message>
         <source>The file is shorter than its level size needs.</source>
-        <translation>Die Datei ist kürzer, als es ihre Levelgröße erfordert.</translation>
+        <translation>Die Datei ist kürzer, als es ihre Level-Größe erfordert.</translation>
     </message>
     <message>
         <source>The level is larger than 180 cells, which the file format cannot hold.</source>
@@ -1110,6 +1209,7 @@ N, Eingabe oder Esc: zurück zum Level-Editor</translation>
     <name>LevelFolders</name>
     <message>
         <source>The last save of %1 was cut short and left the file half written. The level is back as it was before that save.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
         <translation>Das letzte Speichern von %1 wurde abgebrochen und hat die Datei halb geschrieben zurückgelassen. Das Level ist wieder so, wie es vor diesem Speichern war.</translation>
     </message>
     <message>
@@ -1120,12 +1220,13 @@ N, Eingabe oder Esc: zurück zum Level-Editor</translation>
 <context>
     <name>LevelPacks</name>
     <message>
-        <source>My levels</source>
-        <translation>Meine Level</translation>
-    </message>
-    <message>
         <source>Levels of your own, and any level no pack names.</source>
         <translation>Deine eigenen Level und jedes Level, das zu keinem Paket gehört.</translation>
+    </message>
+    <message>
+        <source>My levels</source>
+        <comment>the title of the pack of the player&apos;s own levels</comment>
+        <translation>Meine Level</translation>
     </message>
 </context>
 <context>
@@ -1142,12 +1243,8 @@ N, Eingabe oder Esc: zurück zum Level-Editor</translation>
 <context>
     <name>NewLevelForm</name>
     <message>
-        <source>New Level</source>
-        <translation>Neues Level</translation>
-    </message>
-    <message>
         <source>Size of level :</source>
-        <translation>Levelgröße:</translation>
+        <translation>Level-Größe:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1162,7 +1259,13 @@ N, Eingabe oder Esc: zurück zum Level-Editor</translation>
         <translation>Ungültige Labyrinthgröße eingegeben, bitte eine ganze Zahl zwischen 10 und 200 wählen</translation>
     </message>
     <message>
+        <source>New Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Neues Level</translation>
+    </message>
+    <message>
         <source>Muff Up!</source>
+        <comment>a playful title for a mistake: oops</comment>
         <translation>Vermasselt!</translation>
     </message>
 </context>
@@ -1363,11 +1466,50 @@ N, Eingabe oder Esc: zurück zum Level-Editor</translation>
     </message>
 </context>
 <context>
-    <name>RecordsForm</name>
+    <name>QCommandLineParser</name>
     <message>
-        <source>Records</source>
-        <translation>Bestzeiten</translation>
+        <source>Displays help on commandline options.</source>
+        <translation>Hilfe zu den Optionen der Befehlszeile zeigen.</translation>
     </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Hilfe samt den Optionen von Qt zeigen.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Die Version zeigen.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumente:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is the option as typed, without its dashes.</extracomment>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>%1 is the options as typed, without their dashes, separated by commas.</extracomment>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as typed.</extracomment>
+        <translation>Nach „%1“ fehlt der Wert.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as typed.</extracomment>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsForm</name>
     <message>
         <source>Level</source>
         <comment>the column of level names in the records</comment>
@@ -1389,11 +1531,6 @@ N, Eingabe oder Esc: zurück zum Level-Editor</translation>
         <translation>Geschaffte Level:</translation>
     </message>
     <message>
-        <source>Catches:</source>
-        <extracomment>How often a ghost caught the player, over all play.</extracomment>
-        <translation>Erwischt:</translation>
-    </message>
-    <message>
         <source>Time played:</source>
         <extracomment>Hours, minutes and seconds of play over all levels, pauses not counted.</extracomment>
         <translation>Spielzeit:</translation>
@@ -1408,12 +1545,24 @@ N, Eingabe oder Esc: zurück zum Level-Editor</translation>
         <translation>noch nicht geschafft</translation>
     </message>
     <message>
-        <source>Watch</source>
-        <translation>Ansehen</translation>
-    </message>
-    <message>
         <source>Watch your best run of this level</source>
         <translation>Deinen besten Lauf in diesem Level ansehen</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <comment>the dialog&apos;s title: best times and totals</comment>
+        <translation>Bestzeiten</translation>
+    </message>
+    <message>
+        <source>Catches:</source>
+        <comment>a total of the records</comment>
+        <extracomment>How often a ghost caught the player, over all play.</extracomment>
+        <translation>Mal erwischt:</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <comment>the button that plays the best run again</comment>
+        <translation>Ansehen</translation>
     </message>
 </context>
 <context>
@@ -1428,10 +1577,12 @@ N, Eingabe oder Esc: zurück zum Level-Editor</translation>
     </message>
     <message>
         <source>The level %1 it was recorded on is no longer there.</source>
+        <extracomment>%1 is the name of the level the run was recorded on.</extracomment>
         <translation>Das Level %1, auf dem er aufgezeichnet wurde, gibt es nicht mehr.</translation>
     </message>
     <message>
         <source>The level %1 has changed since the run was recorded, so the run would not play the same on it.</source>
+        <extracomment>%1 is the name of the level the run was recorded on.</extracomment>
         <translation>Das Level %1 hat sich seit der Aufzeichnung geändert, deshalb liefe der Lauf darauf anders ab.</translation>
     </message>
 </context>
@@ -1465,10 +1616,6 @@ N, Eingabe oder Esc: zurück zum Level-Editor</translation>
         <translation>Level zu groß zum Speichern</translation>
     </message>
     <message>
-        <source>Save Level</source>
-        <translation>Level speichern</translation>
-    </message>
-    <message>
         <source>Filename :</source>
         <translation>Dateiname:</translation>
     </message>
@@ -1477,52 +1624,29 @@ N, Eingabe oder Esc: zurück zum Level-Editor</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>File name : </source>
-        <translation>Dateiname: </translation>
-    </message>
-    <message>
-        <source>Load Level</source>
-        <translation>Level laden</translation>
-    </message>
-    <message>
-        <source>Delete Level</source>
-        <translation>Level löschen</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Laden</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
         <source>A level name cannot contain / \ : or control characters, nor be . or ..</source>
-        <translation>Ein Levelname darf weder / \ : noch Steuerzeichen enthalten und nicht . oder .. sein</translation>
+        <translation>Ein Level-Name darf weder / \ : noch Steuerzeichen enthalten und nicht . oder .. sein</translation>
     </message>
     <message>
         <source>A level name cannot contain &lt; &gt; &quot; | ? or *</source>
-        <translation>Ein Levelname darf nicht &lt; &gt; &quot; | ? oder * enthalten</translation>
+        <translation>Ein Level-Name darf keines der Zeichen &lt; &gt; &quot; | ? * enthalten</translation>
     </message>
     <message>
         <source>A level name cannot start with a dot: the level would be hidden from the list</source>
-        <translation>Ein Levelname darf nicht mit einem Punkt beginnen: Das Level wäre in der Liste nicht zu sehen</translation>
+        <translation>Ein Level-Name darf nicht mit einem Punkt beginnen: Das Level wäre in der Liste nicht zu sehen</translation>
     </message>
     <message>
         <source>A level name cannot end with a dot or a space</source>
-        <translation>Ein Levelname darf nicht auf einen Punkt oder ein Leerzeichen enden</translation>
+        <translation>Ein Level-Name darf nicht auf einen Punkt oder ein Leerzeichen enden</translation>
     </message>
     <message>
         <source>A level name cannot be a device name: CON, PRN, AUX, NUL, COM1 to COM9 or LPT1 to LPT9</source>
-        <translation>Ein Levelname darf kein Gerätename sein: CON, PRN, AUX, NUL, COM1 bis COM9 oder LPT1 bis LPT9</translation>
+        <translation>Ein Level-Name darf kein Gerätename sein: CON, PRN, AUX, NUL, COM1 bis COM9 oder LPT1 bis LPT9</translation>
     </message>
     <message>
         <source>A level name can be at most %1 letters long (fewer with accents or other scripts); this one is too long for a file name</source>
-        <translation>Ein Levelname darf höchstens %1 Zeichen lang sein (weniger mit Akzenten oder anderen Schriften); dieser ist für einen Dateinamen zu lang</translation>
+        <extracomment>%1 is the most bytes a name may take, which is as many letters of A to Z.</extracomment>
+        <translation>Ein Level-Name darf höchstens %1 Zeichen lang sein (weniger mit Akzenten oder anderen Schriften); dieser ist für einen Dateinamen zu lang</translation>
     </message>
     <message>
         <source>Please type in a file name first</source>
@@ -1538,34 +1662,21 @@ N, Eingabe oder Esc: zurück zum Level-Editor</translation>
     </message>
     <message>
         <source>A level named %1 already exists. Replace it?</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
         <translation>Ein Level namens %1 gibt es bereits. Ersetzen?</translation>
-    </message>
-    <message>
-        <source>Replace Level?</source>
-        <translation>Level ersetzen?</translation>
-    </message>
-    <message>
-        <source>There was an error when attempting to save </source>
-        <translation>Fehler beim Speichern von </translation>
     </message>
     <message>
         <source>Error - level not saved!!!</source>
         <translation>Fehler - Level nicht gespeichert!!!</translation>
     </message>
     <message>
-        <source>Saved </source>
-        <translation>Gespeichert: </translation>
-    </message>
-    <message>
-        <source> OK</source>
-        <translation> OK</translation>
-    </message>
-    <message>
         <source>It is in %1, your own levels folder.</source>
+        <extracomment>A second line below &quot;Saved ... OK&quot;: %1 is the folder the level was saved in.</extracomment>
         <translation>Es liegt in %1, deinem eigenen Level-Ordner.</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened. Overwrite it?</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
         <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert. Überschreiben?</translation>
     </message>
     <message>
@@ -1582,23 +1693,82 @@ N, Eingabe oder Esc: zurück zum Level-Editor</translation>
     </message>
     <message>
         <source>%1 comes with the game and cannot be deleted. Only the levels you saved yourself can be deleted.</source>
-        <translation>%1 gehört zum Spiel und kann nicht gelöscht werden. Nur selbst gespeicherte Level können gelöscht werden.</translation>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>%1 gehört zum Spiel und kann nicht gelöscht werden. Nur Level, die du selbst gespeichert hast, können gelöscht werden.</translation>
     </message>
     <message>
         <source>Level not deleted</source>
         <translation>Level nicht gelöscht</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete </source>
-        <translation>Wirklich löschen: </translation>
+        <source>Cannot load without a file name</source>
+        <translation>Laden ohne Dateinamen nicht möglich</translation>
+    </message>
+    <message>
+        <source>File name : %1</source>
+        <extracomment>Above the name box, with the name as typed so far.</extracomment>
+        <translation>Dateiname: %1</translation>
+    </message>
+    <message>
+        <source>There was an error when attempting to save %1</source>
+        <extracomment>%1 is the level&apos;s name; the reason follows on a line of its own.</extracomment>
+        <translation>Fehler beim Speichern von %1</translation>
+    </message>
+    <message>
+        <source>Saved %1 OK</source>
+        <extracomment>%1 is the name the level was saved under.</extracomment>
+        <translation>%1 wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 OK</source>
+        <comment>the title after a save</comment>
+        <extracomment>The title of the note after a save: %1 is the level&apos;s name.</extracomment>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1?</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>Möchtest du %1 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Save Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Level speichern</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>the button</comment>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Level laden</translation>
+    </message>
+    <message>
+        <source>Delete Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Level löschen</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <comment>the button</comment>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>the button</comment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Replace Level?</source>
+        <comment>a question&apos;s title</comment>
+        <translation>Level ersetzen?</translation>
     </message>
     <message>
         <source>Delete Level?</source>
+        <comment>a question&apos;s title</comment>
         <translation>Level löschen?</translation>
-    </message>
-    <message>
-        <source>Cannot load without a file name</source>
-        <translation>Laden ohne Dateinamen nicht möglich</translation>
     </message>
 </context>
 <context>
@@ -1612,16 +1782,13 @@ N, Eingabe oder Esc: zurück zum Level-Editor</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Load</source>
-        <translation>Laden</translation>
-    </message>
-    <message>
         <source>Every bone, every maze. Mind the ghosts&apos; eyes!</source>
         <translation>Jeder Knochen, jedes Labyrinth. Hüte dich vor den Augen der Geister!</translation>
     </message>
     <message>
         <source>%1
 Best time %2</source>
+        <extracomment>A level&apos;s tooltip: %1 is its file name, %2 the player&apos;s best time on it.</extracomment>
         <translation>%1
 Bestzeit %2</translation>
     </message>
@@ -1643,19 +1810,40 @@ Bestzeit %2</translation>
     </message>
     <message>
         <source>This level has too little room for its bones, ghosts and player, so it cannot be played. Open it in the Level Designer and clear some walls.</source>
-        <translation>Dieses Level hat zu wenig Platz für seine Knochen, Geister und den Spieler und kann daher nicht gespielt werden. Öffne es im Level-Editor und entferne einige Wände.</translation>
+        <translation>Dieses Level hat zu wenig Platz für seine Knochen, Geister und die Spielfigur und kann daher nicht gespielt werden. Öffne es im Level-Editor und entferne einige Wände.</translation>
     </message>
     <message>
         <source>Level too small to play</source>
         <translation>Level zu klein zum Spielen</translation>
     </message>
     <message>
+        <source>Watch your best run of this level</source>
+        <translation>Deinen besten Lauf in diesem Level ansehen</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <comment>the button that starts the level</comment>
+        <translation>Laden</translation>
+    </message>
+    <message>
         <source>Watch</source>
+        <comment>the button that plays the best run again</comment>
         <translation>Ansehen</translation>
     </message>
     <message>
-        <source>Watch your best run of this level</source>
-        <translation>Deinen besten Lauf in diesem Level ansehen</translation>
+        <source>best</source>
+        <comment>above the best times in the level list</comment>
+        <translation>Bestzeit</translation>
+    </message>
+    <message>
+        <source>par</source>
+        <comment>above the par times in the level list</comment>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>✓</source>
+        <comment>beside a level that is done, in the level list</comment>
+        <translation>✓</translation>
     </message>
 </context>
 <context>
@@ -1748,12 +1936,9 @@ Bestzeit %2</translation>
         <translation>Stan&amp;dardtasten</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <comment>a volume in per cent</comment>
+        <extracomment>%1 is the volume, 0 to 100.</extracomment>
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
@@ -1765,12 +1950,18 @@ Bestzeit %2</translation>
         <source>No sound can be heard: the sound device was lost.</source>
         <translation>Es ist kein Ton zu hören: Das Audiogerät ist verloren gegangen.</translation>
     </message>
+    <message>
+        <source>Done</source>
+        <comment>the button that closes the dialog</comment>
+        <translation>Fertig</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeView</name>
     <message>
         <source>%1
 Cannot be read: %2</source>
+        <extracomment>A card&apos;s tooltip: %1 is the level&apos;s file name, %2 why it cannot be read.</extracomment>
         <translation>%1
 Nicht lesbar: %2</translation>
     </message>
@@ -1811,6 +2002,7 @@ Nicht lesbar: %2</translation>
     <message>
         <source>%1 %2</source>
         <comment>a tick, then the best time</comment>
+        <extracomment>%1 is a tick, %2 the best time (&quot;Best 1:05.3&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -1826,6 +2018,16 @@ Nicht lesbar: %2</translation>
             <numerusform>%1 · %n von %2 geschafft</numerusform>
         </translation>
     </message>
+    <message>
+        <source>par %1 · beaten</source>
+        <extracomment>On a level&apos;s card: its par time (the target time), %1 such as 0:42.0; &quot;beaten&quot; once the best time is below it.</extracomment>
+        <translation>Par %1 · unterboten</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <extracomment>On a level&apos;s card: its par time (the target time), %1 such as 0:42.0.</extracomment>
+        <translation>Par %1</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1834,6 +2036,7 @@ Nicht lesbar: %2</translation>
 Start it from a desktop session, or on a machine without one run it under a
 virtual display:  xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1
 </source>
+        <extracomment>%1 is the program&apos;s path as started, such as ./murkhollow.</extracomment>
         <translation>Murkhollow 2 braucht eine grafische Arbeitsumgebung, und es wurde keine gefunden (DISPLAY ist nicht gesetzt).
 Starte es aus einer Desktop-Sitzung, oder führe es auf einem Rechner ohne eine solche
 unter einem virtuellen Bildschirm aus:  xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1

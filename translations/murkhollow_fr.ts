@@ -9,15 +9,17 @@
     </message>
     <message>
         <source>&lt;b&gt;Murkhollow 2&lt;/b&gt;&lt;br&gt;Version %1</source>
+        <extracomment>%1 is the program&apos;s version, such as 2.0.</extracomment>
         <translation>&lt;b&gt;Murkhollow 2&lt;/b&gt;&lt;br&gt;Version %1</translation>
     </message>
     <message>
         <source>Made by the Murkhollow team </source>
-        <translation>Réalisé par l&apos;équipe Murkhollow </translation>
+        <translation>Réalisé par l’équipe Murkhollow </translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Terminé</translation>
+        <comment>the button that closes the dialog</comment>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -69,9 +71,9 @@ Exit status:
   2  the command line was wrong
 </source>
         <translation>
-Code de sortie :
-  0  le programme s&apos;est terminé normalement (ou a affiché l&apos;aide ou la version)
-  1  il n&apos;a pas pu démarrer : aucun bureau graphique trouvé
+Code de sortie&#xa0;:
+  0  le programme s’est terminé normalement (ou a affiché l’aide ou la version)
+  1  il n’a pas pu démarrer&#xa0;: aucun bureau graphique trouvé
   2  la ligne de commande était erronée
 </translation>
     </message>
@@ -85,7 +87,7 @@ Qt&apos;s own options (the same for every Qt program):
   -qwindowtitle &lt;title&gt;       the first window&apos;s caption
 </source>
         <translation>
-Options propres à Qt (les mêmes pour tout programme Qt) :
+Options propres à Qt (les mêmes pour tout programme Qt)&#xa0;:
   -platform &lt;name&gt;            le module du système de fenêtres, par exemple xcb, wayland ou offscreen
   -style &lt;name&gt;               le style des widgets, par exemple Fusion
   -reverse                    dispose les fenêtres de droite à gauche
@@ -95,11 +97,11 @@ Options propres à Qt (les mêmes pour tout programme Qt) :
     </message>
     <message>
         <source>Murkhollow 2: a maze game with its own level designer. Collect every bone and keep out of the ghosts&apos; sight.</source>
-        <translation>Murkhollow 2 : un jeu de labyrinthe avec son propre éditeur de niveaux. Ramassez chaque os et restez hors de la vue des fantômes.</translation>
+        <translation>Murkhollow 2&#xa0;: un jeu de labyrinthe avec son propre éditeur de niveaux. Ramassez chaque os et restez hors de la vue des fantômes.</translation>
     </message>
     <message>
         <source>Open the level in the level designer.</source>
-        <translation>Ouvrir le niveau dans l&apos;éditeur de niveaux.</translation>
+        <translation>Ouvrir le niveau dans l’éditeur de niveaux.</translation>
     </message>
     <message>
         <source>A level file (.mzl) to play at once.</source>
@@ -109,21 +111,23 @@ Options propres à Qt (les mêmes pour tout programme Qt) :
         <source>
 Try &apos;%1 --help&apos; for more.
 </source>
+        <extracomment>Below a mistake on the command line: %1 is the program&apos;s name as started, such as murkhollow.</extracomment>
         <translation>
-Essayez « %1 --help » pour en savoir plus.
+Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.
 </translation>
     </message>
     <message>
         <source>Usage: %1 [options] [level]</source>
-        <translation>Usage : %1 [options] [niveau]</translation>
+        <extracomment>The first line of --help: %1 is the program&apos;s name as started; [options] and [level] stand for what may follow it.</extracomment>
+        <translation>Usage&#xa0;: %1 [options] [niveau]</translation>
     </message>
     <message>
         <source>License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
-        <translation>Licence GPL-3.0-or-later : GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
-Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.
+        <translation>Licence GPL-3.0-or-later&#xa0;: GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
+Ceci est un logiciel libre&#xa0;: vous êtes libre de le modifier et de le redistribuer.
 Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
 </translation>
     </message>
@@ -133,30 +137,29 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>&apos;%1&apos; is not a file on this computer.</source>
-        <translation>« %1 » n&apos;est pas un fichier de cet ordinateur.</translation>
+        <extracomment>%1 is the level as given on the command line: a file: URL naming another computer.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <comment>the name --help gives the level file argument</comment>
+        <translation>niveau</translation>
     </message>
 </context>
 <context>
     <name>DForm</name>
     <message>
         <source>type %1 has no picture</source>
-        <translation>le type %1 n&apos;a pas d&apos;image</translation>
+        <extracomment>Drawn in the picture box: %1 is the number of a wall or floor type that has no picture file.</extracomment>
+        <translation>le type %1 n’a pas d’image</translation>
     </message>
     <message>
         <source>Twigfolk 2 Maze Designer</source>
-        <translation>Twigfolk 2 Maze Designer</translation>
-    </message>
-    <message>
-        <source>Wall Type</source>
-        <translation>Type de mur</translation>
+        <translation>Éditeur de niveaux Murkhollow 2</translation>
     </message>
     <message>
         <source>Change Wall Type</source>
         <translation>Changer le mur</translation>
-    </message>
-    <message>
-        <source>Floor Type</source>
-        <translation>Type de sol</translation>
     </message>
     <message>
         <source>Change Floor Type</source>
@@ -171,24 +174,8 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <source>&amp;New Level</source>
-        <translation>&amp;Nouveau niveau</translation>
-    </message>
-    <message>
-        <source>&amp;Save Level</source>
-        <translation>&amp;Enregistrer le niveau</translation>
-    </message>
-    <message>
         <source>Save Level &amp;As...</source>
-        <translation>Enregistrer le niveau &amp;sous...</translation>
-    </message>
-    <message>
-        <source>&amp;Load Level</source>
-        <translation>&amp;Charger un niveau</translation>
-    </message>
-    <message>
-        <source>&amp;Delete Level</source>
-        <translation>Su&amp;pprimer un niveau</translation>
+        <translation>Enregistrer le niveau &amp;sous…</translation>
     </message>
     <message>
         <source>&amp;Recent Levels</source>
@@ -197,10 +184,6 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -223,10 +206,6 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <translation>Annuler le glissement</translation>
     </message>
     <message>
-        <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
-    </message>
-    <message>
         <source>Zoom &amp;In</source>
         <translation>Zoom &amp;avant</translation>
     </message>
@@ -243,16 +222,9 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <translation>Afficher le sol &amp;inaccessible</translation>
     </message>
     <message>
-        <source>closing the designer</source>
-        <translation>de fermer l&apos;éditeur de niveaux</translation>
-    </message>
-    <message>
         <source>%1 - %2</source>
+        <extracomment>The designer&apos;s caption: %1 is the level&apos;s name, %2 the designer&apos;s name.</extracomment>
         <translation>%1 - %2</translation>
-    </message>
-    <message>
-        <source>This maze has changes that are not saved. Save them before %1?</source>
-        <translation>Ce labyrinthe a des modifications non enregistrées. Les enregistrer avant %1&#xa0;?</translation>
     </message>
     <message>
         <source>Unsaved changes</source>
@@ -260,7 +232,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>This maze has too little floor for its bones, ghosts and player, so it cannot be played. Clear some walls first.</source>
-        <translation>Ce labyrinthe n&apos;a pas assez de sol pour ses os, ses fantômes et le joueur&#xa0;: il ne peut donc pas être joué. Retirez d&apos;abord quelques murs.</translation>
+        <translation>Ce labyrinthe n’a pas assez de sol pour ses os, ses fantômes et le joueur&#xa0;: il ne peut donc pas être joué. Retirez d’abord quelques murs.</translation>
     </message>
     <message>
         <source>Maze too small to play</source>
@@ -272,47 +244,15 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Check the maze</source>
-        <translation>Vérifiez le labyrinthe</translation>
-    </message>
-    <message>
-        <source>making a new level</source>
-        <translation>de créer un nouveau niveau</translation>
+        <translation>Labyrinthe à vérifier</translation>
     </message>
     <message>
         <source>Level too large to save</source>
         <translation>Niveau trop grand pour être enregistré</translation>
     </message>
     <message>
-        <source>loading </source>
-        <translation>de charger </translation>
-    </message>
-    <message>
-        <source>opening </source>
-        <translation>d&apos;ouvrir </translation>
-    </message>
-    <message>
-        <source>There was an error when attempting to load </source>
-        <translation>Erreur lors du chargement de </translation>
-    </message>
-    <message>
         <source>Error - level not loaded!!!</source>
         <translation>Erreur - niveau non chargé&#xa0;!!!</translation>
-    </message>
-    <message>
-        <source>Loaded </source>
-        <translation>Chargé&#xa0;: </translation>
-    </message>
-    <message>
-        <source> OK</source>
-        <translation> OK</translation>
-    </message>
-    <message>
-        <source> Loaded OK</source>
-        <translation> chargé avec succès</translation>
-    </message>
-    <message>
-        <source>There was an error when attempting to save </source>
-        <translation>Erreur lors de l&apos;enregistrement de </translation>
     </message>
     <message>
         <source>Error - level not saved!!!</source>
@@ -320,6 +260,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>&amp;%1 %2</source>
+        <extracomment>A recent level in the menu: %1 is its number (the shortcut letter), %2 its name.</extracomment>
         <translation>&amp;%1 %2</translation>
     </message>
     <message>
@@ -327,52 +268,24 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <translation>Restaurer le travail non enregistré&#xa0;?</translation>
     </message>
     <message>
-        <source>Tools</source>
-        <translation>Outils</translation>
-    </message>
-    <message>
-        <source>Toggle</source>
-        <translation>Inverser</translation>
-    </message>
-    <message>
         <source>Turn walls into floor and floor into walls (T)</source>
         <translation>Changer les murs en sol et le sol en murs (T)</translation>
-    </message>
-    <message>
-        <source>Wall</source>
-        <translation>Mur</translation>
     </message>
     <message>
         <source>Draw walls; the right button draws floor (W)</source>
         <translation>Dessiner des murs&#xa0;; le bouton droit dessine du sol (W)</translation>
     </message>
     <message>
-        <source>Floor</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
         <source>Draw floor; the right button draws walls (F)</source>
         <translation>Dessiner du sol&#xa0;; le bouton droit dessine des murs (F)</translation>
-    </message>
-    <message>
-        <source>Block</source>
-        <translation>Bloc</translation>
     </message>
     <message>
         <source>Fill a rectangle with walls; the right button with floor (R)</source>
         <translation>Remplir un rectangle de murs&#xa0;; le bouton droit, de sol (R)</translation>
     </message>
     <message>
-        <source>Fill</source>
-        <translation>Remplir</translation>
-    </message>
-    <message>
         <source>Fill the connected area under the cell with walls; the right button with floor (B)</source>
-        <translation>Remplir de murs la zone d&apos;un seul tenant sous la case&#xa0;; le bouton droit, de sol (B)</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Sélectionner</translation>
+        <translation>Remplir de murs la zone d’un seul tenant sous la case&#xa0;; le bouton droit, de sol (B)</translation>
     </message>
     <message>
         <source>Select a rectangle to cut, copy, delete or flip (S)</source>
@@ -391,10 +304,6 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <translation>C&amp;oller</translation>
     </message>
     <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Supprimer</translation>
-    </message>
-    <message>
         <source>Flip &amp;Horizontally</source>
         <translation>Retourner &amp;horizontalement</translation>
     </message>
@@ -408,6 +317,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Co-Ords : %1,%2</source>
+        <extracomment>%1,%2 are the column and row of the cell under the pointer.</extracomment>
         <translation>Coord.&#xa0;: %1,%2</translation>
     </message>
     <message>
@@ -416,6 +326,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message numerus="yes">
         <source>Levels larger than %n cells can be edited and play-tested here, but not saved: the level file cannot hold them.</source>
+        <extracomment>%n is the largest size a level file holds, in cells across.</extracomment>
         <translation>
             <numerusform>Les niveaux de plus de %n case peuvent être modifiés et testés ici, mais pas enregistrés&#xa0;: le fichier de niveau ne peut pas les contenir.</numerusform>
             <numerusform>Les niveaux de plus de %n cases peuvent être modifiés et testés ici, mais pas enregistrés&#xa0;: le fichier de niveau ne peut pas les contenir.</numerusform>
@@ -425,32 +336,32 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <source>The designer ended without saving the work on a new level of %Ln by %Ln cells. The copy was made on %1. Restore it? (Cancel discards it.)</source>
         <extracomment>%Ln is the level&apos;s size in cells (it is %Ln by %Ln), %1 a date and time.</extracomment>
         <translation>
-            <numerusform>L&apos;éditeur de niveaux s&apos;est fermé sans enregistrer le travail sur un nouveau niveau de %Ln sur %Ln case. La copie date du %1. Le restaurer&#xa0;? (Annuler le supprime.)</numerusform>
-            <numerusform>L&apos;éditeur de niveaux s&apos;est fermé sans enregistrer le travail sur un nouveau niveau de %Ln sur %Ln cases. La copie date du %1. Le restaurer&#xa0;? (Annuler le supprime.)</numerusform>
+            <numerusform>L’éditeur de niveaux s’est fermé sans enregistrer le travail sur un nouveau niveau de %Ln sur %Ln case. La copie date du %1. Le restaurer&#xa0;? (Annuler le supprime.)</numerusform>
+            <numerusform>L’éditeur de niveaux s’est fermé sans enregistrer le travail sur un nouveau niveau de %Ln sur %Ln cases. La copie date du %1. Le restaurer&#xa0;? (Annuler le supprime.)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The designer also ended without saving the work on a new level of %Ln by %Ln cells. The copy was made on %1. Only one level is open at a time: keep this work, to be offered again when the designer next starts? (Cancel discards it.)</source>
         <extracomment>Asked after another level was restored. %Ln is the level&apos;s size in cells, %1 a date and time.</extracomment>
         <translation>
-            <numerusform>L&apos;éditeur de niveaux s&apos;est aussi fermé sans enregistrer le travail sur un nouveau niveau de %Ln sur %Ln case. La copie date du %1. Un seul niveau est ouvert à la fois&#xa0;: garder ce travail pour qu&apos;il soit proposé au prochain démarrage de l&apos;éditeur&#xa0;? (Annuler le supprime.)</numerusform>
-            <numerusform>L&apos;éditeur de niveaux s&apos;est aussi fermé sans enregistrer le travail sur un nouveau niveau de %Ln sur %Ln cases. La copie date du %1. Un seul niveau est ouvert à la fois&#xa0;: garder ce travail pour qu&apos;il soit proposé au prochain démarrage de l&apos;éditeur&#xa0;? (Annuler le supprime.)</numerusform>
+            <numerusform>L’éditeur de niveaux s’est aussi fermé sans enregistrer le travail sur un nouveau niveau de %Ln sur %Ln case. La copie date du %1. Un seul niveau est ouvert à la fois&#xa0;: garder ce travail pour qu’il soit proposé au prochain démarrage de l’éditeur&#xa0;? (Annuler le supprime.)</numerusform>
+            <numerusform>L’éditeur de niveaux s’est aussi fermé sans enregistrer le travail sur un nouveau niveau de %Ln sur %Ln cases. La copie date du %1. Un seul niveau est ouvert à la fois&#xa0;: garder ce travail pour qu’il soit proposé au prochain démarrage de l’éditeur&#xa0;? (Annuler le supprime.)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The designer ended without saving the work on %1, a level of %Ln by %Ln cells from %2. The copy was made on %3. Restore it? (Cancel discards it.)</source>
         <extracomment>%1 is the level&apos;s name, %Ln its size in cells, %2 its file, %3 a date and time.</extracomment>
         <translation>
-            <numerusform>L&apos;éditeur de niveaux s&apos;est fermé sans enregistrer le travail sur %1, un niveau de %Ln sur %Ln case venant de %2. La copie date du %3. Le restaurer&#xa0;? (Annuler le supprime.)</numerusform>
-            <numerusform>L&apos;éditeur de niveaux s&apos;est fermé sans enregistrer le travail sur %1, un niveau de %Ln sur %Ln cases venant de %2. La copie date du %3. Le restaurer&#xa0;? (Annuler le supprime.)</numerusform>
+            <numerusform>L’éditeur de niveaux s’est fermé sans enregistrer le travail sur %1, un niveau de %Ln sur %Ln case venant de %2. La copie date du %3. Le restaurer&#xa0;? (Annuler le supprime.)</numerusform>
+            <numerusform>L’éditeur de niveaux s’est fermé sans enregistrer le travail sur %1, un niveau de %Ln sur %Ln cases venant de %2. La copie date du %3. Le restaurer&#xa0;? (Annuler le supprime.)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The designer also ended without saving the work on %1, a level of %Ln by %Ln cells from %2. The copy was made on %3. Only one level is open at a time: keep this work, to be offered again when the designer next starts? (Cancel discards it.)</source>
         <extracomment>Asked after another level was restored. %1 is the level&apos;s name, %Ln its size in cells, %2 its file, %3 a date and time.</extracomment>
         <translation>
-            <numerusform>L&apos;éditeur de niveaux s&apos;est aussi fermé sans enregistrer le travail sur %1, un niveau de %Ln sur %Ln case venant de %2. La copie date du %3. Un seul niveau est ouvert à la fois&#xa0;: garder ce travail pour qu&apos;il soit proposé au prochain démarrage de l&apos;éditeur&#xa0;? (Annuler le supprime.)</numerusform>
-            <numerusform>L&apos;éditeur de niveaux s&apos;est aussi fermé sans enregistrer le travail sur %1, un niveau de %Ln sur %Ln cases venant de %2. La copie date du %3. Un seul niveau est ouvert à la fois&#xa0;: garder ce travail pour qu&apos;il soit proposé au prochain démarrage de l&apos;éditeur&#xa0;? (Annuler le supprime.)</numerusform>
+            <numerusform>L’éditeur de niveaux s’est aussi fermé sans enregistrer le travail sur %1, un niveau de %Ln sur %Ln case venant de %2. La copie date du %3. Un seul niveau est ouvert à la fois&#xa0;: garder ce travail pour qu’il soit proposé au prochain démarrage de l’éditeur&#xa0;? (Annuler le supprime.)</numerusform>
+            <numerusform>L’éditeur de niveaux s’est aussi fermé sans enregistrer le travail sur %1, un niveau de %Ln sur %Ln cases venant de %2. La copie date du %3. Un seul niveau est ouvert à la fois&#xa0;: garder ce travail pour qu’il soit proposé au prochain démarrage de l’éditeur&#xa0;? (Annuler le supprime.)</numerusform>
         </translation>
     </message>
     <message>
@@ -467,8 +378,137 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <translation>Coord.&#xa0;: %1,%2 (%3)</translation>
     </message>
     <message>
+        <source>This maze has changes that are not saved. Save them before closing the designer?</source>
+        <translation>Ce labyrinthe a des modifications non enregistrées. Les enregistrer avant de fermer l’éditeur de niveaux&#xa0;?</translation>
+    </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before making a new level?</source>
+        <translation>Ce labyrinthe a des modifications non enregistrées. Les enregistrer avant de créer un nouveau niveau&#xa0;?</translation>
+    </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before loading %1?</source>
+        <extracomment>%1 is the name of the level to be loaded.</extracomment>
+        <translation>Ce labyrinthe a des modifications non enregistrées. Les enregistrer avant de charger %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Loaded %1 OK</source>
+        <extracomment>%1 is the loaded level&apos;s name.</extracomment>
+        <translation>%1 a été chargé.</translation>
+    </message>
+    <message>
+        <source>%1 Loaded OK</source>
+        <comment>the title after a load</comment>
+        <extracomment>The title of the note after a load: %1 is the level&apos;s name.</extracomment>
+        <translation>%1 chargé</translation>
+    </message>
+    <message>
+        <source>This maze has changes that are not saved. Save them before opening %1?</source>
+        <extracomment>%1 is the name of the level to be opened.</extracomment>
+        <translation>Ce labyrinthe a des modifications non enregistrées. Les enregistrer avant d’ouvrir %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>There was an error when attempting to load %1</source>
+        <extracomment>%1 is the level&apos;s name; the reason follows on a line of its own.</extracomment>
+        <translation>Erreur lors du chargement de %1</translation>
+    </message>
+    <message>
+        <source>There was an error when attempting to save %1</source>
+        <extracomment>%1 is the level&apos;s name; the reason follows on a line of its own.</extracomment>
+        <translation>Erreur lors de l’enregistrement de %1</translation>
+    </message>
+    <message>
+        <source>Wall Type</source>
+        <comment>the group of the wall picture</comment>
+        <translation>Type de mur</translation>
+    </message>
+    <message>
+        <source>Floor Type</source>
+        <comment>the group of the floor picture</comment>
+        <translation>Type de sol</translation>
+    </message>
+    <message>
+        <source>&amp;New Level</source>
+        <comment>a menu item</comment>
+        <translation>&amp;Nouveau niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Save Level</source>
+        <comment>a menu item</comment>
+        <translation>&amp;Enregistrer le niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Load Level</source>
+        <comment>a menu item</comment>
+        <translation>&amp;Charger un niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Level</source>
+        <comment>a menu item</comment>
+        <translation>Su&amp;pprimer un niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <comment>the menu</comment>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <comment>the menu</comment>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <comment>the tool bar&apos;s name</comment>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Toggle</source>
+        <comment>a drawing tool</comment>
+        <translation>Inverser</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <comment>a drawing tool</comment>
+        <translation>Mur</translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <comment>a drawing tool</comment>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <comment>a drawing tool</comment>
+        <translation>Bloc</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <comment>a drawing tool</comment>
+        <translation>Remplir</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <comment>a drawing tool</comment>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <comment>a menu item: clears the selected cells</comment>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
         <source>&amp;Pack...</source>
+        <comment>a menu item</comment>
         <translation>Pac&amp;k...</translation>
+    </message>
+</context>
+<context>
+    <name>FixedDialog</name>
+    <message>
+        <source>en</source>
+        <comment>the code of this translation&apos;s language</comment>
+        <extracomment>Not shown: the code of the language of this translation, such as de or fr. Where it is en, the dialogs keep the sizes they have in English.</extracomment>
+        <translation>fr</translation>
     </message>
 </context>
 <context>
@@ -476,16 +516,9 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     <message>
         <source>Level complete
 Your time %1</source>
+        <extracomment>%1 is this run&apos;s time, such as 1:05.3.</extracomment>
         <translation>Niveau terminé
 Votre temps %1</translation>
-    </message>
-    <message>
-        <source> · best %1</source>
-        <translation> · meilleur temps %1</translation>
-    </message>
-    <message>
-        <source> · a new best!</source>
-        <translation> · nouveau meilleur temps&#xa0;!</translation>
     </message>
     <message>
         <source>Murkhollow 2</source>
@@ -530,6 +563,7 @@ Votre temps %1</translation>
 %2
 
 The game goes on without them; reinstalling the game brings them back.</source>
+        <extracomment>%1 is the resource folder, %2 the missing pictures, one a line.</extracomment>
         <translation>Certaines images du jeu sont absentes du dossier des ressources ou ne peuvent pas y être lues
 %1
 
@@ -543,6 +577,7 @@ Le jeu continue sans elles&#xa0;; réinstaller le jeu les rétablit.</translatio
     </message>
     <message>
         <source>%1   ·   %2</source>
+        <extracomment>The line below the view in full screen: %1 is the window&apos;s caption, %2 the level&apos;s time so far.</extracomment>
         <translation>%1   ·   %2</translation>
     </message>
     <message>
@@ -560,24 +595,24 @@ Le jeu continue sans elles&#xa0;; réinstaller le jeu les rétablit.</translatio
     <message>
         <source>Replay: level complete
 Time %1</source>
+        <extracomment>%1 is the replayed run&apos;s time, such as 1:05.3.</extracomment>
         <translation>Rediffusion&#xa0;: niveau terminé
 Temps %1</translation>
     </message>
     <message>
-        <source>Replay paused</source>
-        <translation>Rediffusion en pause</translation>
-    </message>
-    <message>
         <source>Replay %1x</source>
-        <translation>Rediffusion ×%1</translation>
+        <extracomment>%1 is the replay&apos;s speed: 1, 2 or 4 times.</extracomment>
+        <translation>Rediffusion %1×</translation>
     </message>
     <message>
         <source>%1   ·   P: pause   ·   T: one tick   ·   1, 2, 4: speed   ·   Esc: stop</source>
+        <extracomment>%1 is &quot;Replay paused&quot; or the replay&apos;s speed (&quot;Replay 2x&quot;).</extracomment>
         <translation>%1   ·   P&#xa0;: pause   ·   T&#xa0;: un pas   ·   1, 2, 4&#xa0;: vitesse   ·   Échap&#xa0;: arrêter</translation>
     </message>
     <message>
         <source>This run cannot be watched.
 %1</source>
+        <extracomment>%1 is the reason, a sentence of its own.</extracomment>
         <translation>Impossible de revoir cette partie.
 %1</translation>
     </message>
@@ -594,10 +629,6 @@ Temps %1</translation>
         <translation>La partie ne s’est pas rejouée comme elle avait été enregistrée, elle a donc été arrêtée. Les règles du jeu ont peut-être changé depuis.</translation>
     </message>
     <message>
-        <source>Replay stopped</source>
-        <translation>Rediffusion arrêtée</translation>
-    </message>
-    <message>
         <source>N or Enter: the next level   ·   R: this level again   ·   V: watch your best run</source>
         <translation>N ou Entrée&#xa0;: niveau suivant   ·   R&#xa0;: rejouer ce niveau   ·   V&#xa0;: revoir votre meilleure partie</translation>
     </message>
@@ -612,9 +643,10 @@ Temps %1</translation>
     <message numerus="yes">
         <source>... and %n more</source>
         <comment>missing pictures</comment>
+        <extracomment>Below the first ten missing pictures: %n is how many more are missing.</extracomment>
         <translation>
-            <numerusform>... et %n de plus</numerusform>
-            <numerusform>... et %n de plus</numerusform>
+            <numerusform>… et %n de plus</numerusform>
+            <numerusform>… et %n de plus</numerusform>
         </translation>
     </message>
     <message>
@@ -662,7 +694,7 @@ Temps %1</translation>
     <message>
         <source>Every level of %1 is done.</source>
         <extracomment>The first line of the summary after the last level of a pack: %1 the pack&apos;s title.</extracomment>
-        <translation>Tous les niveaux de %1 sont terminés.</translation>
+        <translation>Tous les niveaux de «&#xa0;%1&#xa0;» sont terminés.</translation>
     </message>
     <message>
         <source>%1: best %2</source>
@@ -685,8 +717,33 @@ Temps %1</translation>
         <translation>Objectif %1</translation>
     </message>
     <message>
+        <source>Level complete
+Your time %1 · best %2 · a new best!</source>
+        <extracomment>%1 is this run&apos;s time, %2 the best time on the level, which this run has just set.</extracomment>
+        <translation>Niveau terminé
+Votre temps %1 · meilleur temps %2 · nouveau meilleur temps&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Level complete
+Your time %1 · best %2</source>
+        <extracomment>%1 is this run&apos;s time, %2 the player&apos;s best time on the level.</extracomment>
+        <translation>Niveau terminé
+Votre temps %1 · meilleur temps %2</translation>
+    </message>
+    <message>
+        <source>Replay paused</source>
+        <comment>a replay is a recorded run played again</comment>
+        <translation>Rediffusion en pause</translation>
+    </message>
+    <message>
+        <source>Replay stopped</source>
+        <comment>a replay is a recorded run played again</comment>
+        <translation>Rediffusion arrêtée</translation>
+    </message>
+    <message>
         <source>Pack complete</source>
-        <translation>Pack terminé</translation>
+        <comment>a pack is a set of levels played in order</comment>
+        <translation>Série terminée</translation>
     </message>
     <message>
         <source>N or Enter: the pack&apos;s next level   ·   R: this level again
@@ -727,15 +784,16 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
     </message>
     <message>
         <source>The aim: The aim of the game is to collect all the bones in the level without any ghost touching you.</source>
-        <translation>Le but : ramasser tous les os du niveau sans qu&apos;aucun fantôme ne vous touche.</translation>
+        <translation>Le but&#xa0;: ramasser tous les os du niveau sans qu’aucun fantôme ne vous touche.</translation>
     </message>
     <message>
         <source>Controls : Use the arrow keys to move around. Press P to pause and unpause the action</source>
-        <translation>Commandes : les flèches pour se déplacer. P met le jeu en pause et le reprend</translation>
+        <translation>Commandes&#xa0;: utilisez les flèches pour vous déplacer. P met le jeu en pause et le reprend.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation>Terminé</translation>
+        <comment>the button that closes the dialog</comment>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -774,11 +832,11 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
     </message>
     <message>
         <source>Normal: just placed, it drifts your way now and then.</source>
-        <translation>Normal&#xa0;: tout juste apparu, il dérive de temps en temps vers vous.</translation>
+        <translation>Calme&#xa0;: tout juste apparu, il dérive de temps en temps vers vous.</translation>
     </message>
     <message>
         <source>Alert: it has seen you and comes straight on.</source>
-        <translation>Alerte&#xa0;: il vous a vu et vient droit sur vous.</translation>
+        <translation>Aux aguets&#xa0;: il vous a vu et vient droit sur vous.</translation>
     </message>
     <message>
         <source>Angry: it hunts you down the corridors.</source>
@@ -786,7 +844,7 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
     </message>
     <message>
         <source>Confused: it ran into a wall, and comes your way less often.</source>
-        <translation>Confus&#xa0;: il s’est cogné à un mur et vient moins souvent vers vous.</translation>
+        <translation>Désorienté&#xa0;: il s’est cogné à un mur et vient moins souvent vers vous.</translation>
     </message>
     <message>
         <source>Caught</source>
@@ -882,6 +940,7 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
     </message>
     <message>
         <source>%1 cannot be used alone.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>La touche %1 ne peut pas être utilisée seule.</translation>
     </message>
     <message>
@@ -894,6 +953,7 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
     </message>
     <message>
         <source>%1 is taken by the window: after a completed level it starts the next one.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>La touche %1 est réservée à la fenêtre&#xa0;: après un niveau terminé, elle lance le suivant.</translation>
     </message>
     <message>
@@ -906,22 +966,27 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it stops a replay.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>La touche %1 est réservée à la fenêtre&#xa0;: elle arrête une rediffusion.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it plays a replay one tick at a time.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>La touche %1 est réservée à la fenêtre&#xa0;: elle fait avancer une rediffusion pas à pas.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it sets the speed of a replay.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>La touche %1 est réservée à la fenêtre&#xa0;: elle règle la vitesse d’une rediffusion.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it pauses and resumes a replay.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>La touche %1 est réservée à la fenêtre&#xa0;: elle met en pause et reprend une rediffusion.</translation>
     </message>
     <message>
         <source>%1 is taken by the window: it shows the whole maze.</source>
+        <extracomment>%1 is the key&apos;s name.</extracomment>
         <translation>La touche %1 est réservée à la fenêtre&#xa0;: elle affiche tout le labyrinthe.</translation>
     </message>
     <message>
@@ -930,39 +995,46 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
         <translation>La touche %1 sert déjà à «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
+        <source>Pause</source>
+        <comment>the game&apos;s action: pause and resume</comment>
+        <translation>Pause</translation>
+    </message>
+    <message>
         <source>Walk up</source>
+        <comment>the game&apos;s action</comment>
         <translation>Aller en haut</translation>
     </message>
     <message>
         <source>Walk right</source>
+        <comment>the game&apos;s action</comment>
         <translation>Aller à droite</translation>
     </message>
     <message>
         <source>Walk down</source>
+        <comment>the game&apos;s action</comment>
         <translation>Aller en bas</translation>
     </message>
     <message>
         <source>Walk left</source>
+        <comment>the game&apos;s action</comment>
         <translation>Aller à gauche</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <comment>the game&apos;s action: pause and resume</comment>
-        <translation>Pause</translation>
     </message>
 </context>
 <context>
     <name>LevelChecks</name>
     <message>
         <source>The floor is split into %1 parts that do not connect: a bone or the player could be placed where it cannot be reached.</source>
+        <extracomment>%1 is how many parts the floor falls into (2 or more).</extracomment>
         <translation>Le sol est divisé en %1 parties qui ne se rejoignent pas&#xa0;: un os ou le joueur pourrait être placé à un endroit inaccessible.</translation>
     </message>
     <message>
         <source>There are %1 floor cells but the bones, ghosts and player need %2: the level cannot be played.</source>
+        <extracomment>%1 is the number of floor cells the objects may stand on, %2 how many the level&apos;s objects need.</extracomment>
         <translation>Il y a %1 cases de sol, mais les os, les fantômes et le joueur en demandent %2&#xa0;: le niveau ne peut pas être joué.</translation>
     </message>
     <message>
         <source>The maze is open at its unseen edge: the player can walk out of the shown maze into cell %1,%2. Close it with a wall on the last shown row or column.</source>
+        <extracomment>%1,%2 are the column and row of the cell outside the shown maze.</extracomment>
         <translation>Le labyrinthe est ouvert sur son bord invisible&#xa0;: le joueur peut sortir du labyrinthe affiché vers la case %1,%2. Fermez-le avec un mur sur la dernière ligne ou colonne affichée.</translation>
     </message>
     <message>
@@ -971,19 +1043,15 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
     </message>
     <message>
         <source>Save it anyway?</source>
-        <translation>L&apos;enregistrer quand même&#xa0;?</translation>
+        <translation>L’enregistrer quand même&#xa0;?</translation>
     </message>
     <message>
         <source>Check the maze</source>
-        <translation>Vérifiez le labyrinthe</translation>
+        <translation>Labyrinthe à vérifier</translation>
     </message>
 </context>
 <context>
     <name>LevelFactsPanel</name>
-    <message>
-        <source>Level Facts</source>
-        <translation>Données du niveau</translation>
-    </message>
     <message>
         <source>A floor cell counts as seen when a ghost on another floor cell in its row or column, at most six cells away with no wall between, could look its way. Only a floor cell walled in on all four sides is hidden from every ghost.</source>
         <translation>Une case de sol compte comme vue lorsqu’un fantôme sur une autre case de sol de sa ligne ou de sa colonne, à six cases au plus et sans mur entre les deux, pourrait regarder vers elle. Seule une case de sol murée sur ses quatre côtés échappe à tous les fantômes.</translation>
@@ -1034,24 +1102,55 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
             <numerusform>Plus long cul-de-sac&#xa0;: %n cases, se termine en %1,%2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Level Facts</source>
+        <comment>the group of facts about the level</comment>
+        <translation>Données du niveau</translation>
+    </message>
+    <message>
+        <source>How many cells a ghost sees ahead, up to six, until a wall: the mean over every floor cell and each way a ghost there could face. Open halls and long straight corridors let the ghosts see far.</source>
+        <translation>Combien de cases un fantôme voit devant lui, six au plus, jusqu’au premier mur&#xa0;: la moyenne sur toutes les cases de sol et chaque direction qu’un fantôme peut y regarder. Dans les grandes salles et les longs couloirs droits, les fantômes voient loin.</translation>
+    </message>
+    <message>
+        <source>The time the shortest walk that collects every bone takes at eight steps a second, over fifteen fixed placements of the bones and the player; the game shows it as the level&apos;s par.</source>
+        <translation>Le temps que prend le plus court chemin qui ramasse tous les os, à huit pas par seconde, sur quinze placements fixes des os et du joueur&#xa0;; le jeu l’affiche comme objectif du niveau.</translation>
+    </message>
+    <message>
+        <source>Par time: working it out…</source>
+        <translation>Objectif&#xa0;: en cours de calcul…</translation>
+    </message>
+    <message>
+        <source>Par time: %1</source>
+        <extracomment>%1 is the level&apos;s par time, such as 0:42.0.</extracomment>
+        <translation>Objectif&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No par time: the level has no room to play, or a bone it cannot reach</source>
+        <translation>Pas d’objectif&#xa0;: le niveau n’a pas la place d’être joué, ou un os est hors d’atteinte</translation>
+    </message>
+    <message>
+        <source>A ghost sees %1 cells ahead on average</source>
+        <extracomment>%1 is a number of cells with one decimal, such as 2.5.</extracomment>
+        <translation>Un fantôme voit en moyenne à %1&#xa0;cases devant lui</translation>
+    </message>
 </context>
 <context>
     <name>LevelFile</name>
     <message>
         <source>There is no such file.</source>
-        <translation>Ce fichier n&apos;existe pas.</translation>
+        <translation>Ce fichier n’existe pas.</translation>
     </message>
     <message>
         <source>The folder for level files does not exist.</source>
-        <translation>Le dossier des fichiers de niveau n&apos;existe pas.</translation>
+        <translation>Le dossier des fichiers de niveau n’existe pas.</translation>
     </message>
     <message>
         <source>It is not a level file.</source>
-        <translation>Ce n&apos;est pas un fichier de niveau.</translation>
+        <translation>Ce n’est pas un fichier de niveau.</translation>
     </message>
     <message>
         <source>The file is shorter than its level size needs.</source>
-        <translation>Le fichier est plus court que ne l&apos;exige la taille de son niveau.</translation>
+        <translation>Le fichier est plus court que ne l’exige la taille de son niveau.</translation>
     </message>
     <message>
         <source>The level is larger than 180 cells, which the file format cannot hold.</source>
@@ -1059,11 +1158,11 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
     </message>
     <message>
         <source>There is no permission to read the file.</source>
-        <translation>Vous n&apos;avez pas l&apos;autorisation de lire le fichier.</translation>
+        <translation>Vous n’avez pas l’autorisation de lire le fichier.</translation>
     </message>
     <message>
         <source>There is no permission to write the file.</source>
-        <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;écrire le fichier.</translation>
+        <translation>Vous n’avez pas l’autorisation d’écrire le fichier.</translation>
     </message>
     <message>
         <source>The disk is full.</source>
@@ -1075,7 +1174,7 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
     </message>
     <message>
         <source>There is no level to save.</source>
-        <translation>Il n&apos;y a aucun niveau à enregistrer.</translation>
+        <translation>Il n’y a aucun niveau à enregistrer.</translation>
     </message>
     <message>
         <source>The file may be written, but the folder it is in may not.</source>
@@ -1083,11 +1182,11 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
     </message>
     <message>
         <source>The folder lets only the file&apos;s owner replace it.</source>
-        <translation>Le dossier ne permet qu&apos;au propriétaire du fichier de le remplacer.</translation>
+        <translation>Le dossier ne permet qu’au propriétaire du fichier de le remplacer.</translation>
     </message>
     <message>
         <source>The name is a link made by another user, which is not followed.</source>
-        <translation>Le nom est un lien créé par un autre utilisateur, qui n&apos;est pas suivi.</translation>
+        <translation>Le nom est un lien créé par un autre utilisateur, qui n’est pas suivi.</translation>
     </message>
     <message>
         <source>The disk is read-only: nothing on it can be changed.</source>
@@ -1095,11 +1194,11 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
     </message>
     <message>
         <source>There is no permission to add a file to the folder.</source>
-        <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;ajouter un fichier à ce dossier.</translation>
+        <translation>Vous n’avez pas l’autorisation d’ajouter un fichier à ce dossier.</translation>
     </message>
     <message>
         <source>The name is a link to a file of another user, which a save does not write through.</source>
-        <translation>Le nom est un lien vers le fichier d&apos;un autre utilisateur, à travers lequel rien n&apos;est enregistré.</translation>
+        <translation>Le nom est un lien vers le fichier d’un autre utilisateur, à travers lequel rien n’est enregistré.</translation>
     </message>
     <message>
         <source>Another save of this file is still under way. Try again when it ends.</source>
@@ -1110,7 +1209,8 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
     <name>LevelFolders</name>
     <message>
         <source>The last save of %1 was cut short and left the file half written. The level is back as it was before that save.</source>
-        <translation>Le dernier enregistrement de %1 a été interrompu et a laissé le fichier à moitié écrit. Le niveau a été remis tel qu&apos;il était avant cet enregistrement.</translation>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>Le dernier enregistrement de %1 a été interrompu et a laissé le fichier à moitié écrit. Le niveau a été remis tel qu’il était avant cet enregistrement.</translation>
     </message>
     <message>
         <source>Level put back</source>
@@ -1120,12 +1220,13 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
 <context>
     <name>LevelPacks</name>
     <message>
-        <source>My levels</source>
-        <translation>Mes niveaux</translation>
+        <source>Levels of your own, and any level no pack names.</source>
+        <translation>Vos propres niveaux, et tout niveau qui n’appartient à aucune série.</translation>
     </message>
     <message>
-        <source>Levels of your own, and any level no pack names.</source>
-        <translation>Vos propres niveaux, et tout niveau qui n’appartient à aucun pack.</translation>
+        <source>My levels</source>
+        <comment>the title of the pack of the player&apos;s own levels</comment>
+        <translation>Mes niveaux</translation>
     </message>
 </context>
 <context>
@@ -1141,10 +1242,6 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
 </context>
 <context>
     <name>NewLevelForm</name>
-    <message>
-        <source>New Level</source>
-        <translation>Nouveau niveau</translation>
-    </message>
     <message>
         <source>Size of level :</source>
         <translation>Taille du niveau&#xa0;:</translation>
@@ -1162,7 +1259,13 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
         <translation>Taille de labyrinthe non valide, veuillez choisir un nombre entier entre 10 et 200</translation>
     </message>
     <message>
+        <source>New Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Nouveau niveau</translation>
+    </message>
+    <message>
         <source>Muff Up!</source>
+        <comment>a playful title for a mistake: oops</comment>
         <translation>Raté&#xa0;!</translation>
     </message>
 </context>
@@ -1354,7 +1457,7 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
     <message>
         <source>Play-test   ·   Esc: back to the designer</source>
         <extracomment>Shown over the game&apos;s view as a play-test from the level designer starts.</extracomment>
-        <translation>Partie d’essai   ·   Échap&#xa0;: retour à l’éditeur</translation>
+        <translation>Partie d’essai   ·   Échap&#xa0;: retour à l’éditeur de niveaux</translation>
     </message>
     <message>
         <source>Pack play-test   ·   N: the next level   ·   Esc: back to the designer</source>
@@ -1363,11 +1466,50 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
     </message>
 </context>
 <context>
-    <name>RecordsForm</name>
+    <name>QCommandLineParser</name>
     <message>
-        <source>Records</source>
-        <translation>Palmarès</translation>
+        <source>Displays help on commandline options.</source>
+        <translation>Afficher l’aide sur les options de la ligne de commande.</translation>
     </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Afficher l’aide, options propres à Qt comprises.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Afficher la version.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Arguments&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>%1 is the option as typed, without its dashes.</extracomment>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <extracomment>%1 is the options as typed, without their dashes, separated by commas.</extracomment>
+        <translation>Options inconnues&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as typed.</extracomment>
+        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>%1 is an option as typed.</extracomment>
+        <translation>Valeur inattendue après «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsForm</name>
     <message>
         <source>Level</source>
         <comment>the column of level names in the records</comment>
@@ -1389,11 +1531,6 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
         <translation>Niveaux terminés&#xa0;:</translation>
     </message>
     <message>
-        <source>Catches:</source>
-        <extracomment>How often a ghost caught the player, over all play.</extracomment>
-        <translation>Fois attrapé&#xa0;:</translation>
-    </message>
-    <message>
         <source>Time played:</source>
         <extracomment>Hours, minutes and seconds of play over all levels, pauses not counted.</extracomment>
         <translation>Temps de jeu&#xa0;:</translation>
@@ -1408,12 +1545,24 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
         <translation>pas encore terminé</translation>
     </message>
     <message>
-        <source>Watch</source>
-        <translation>Revoir</translation>
-    </message>
-    <message>
         <source>Watch your best run of this level</source>
         <translation>Revoir votre meilleure partie de ce niveau</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <comment>the dialog&apos;s title: best times and totals</comment>
+        <translation>Palmarès</translation>
+    </message>
+    <message>
+        <source>Catches:</source>
+        <comment>a total of the records</comment>
+        <extracomment>How often a ghost caught the player, over all play.</extracomment>
+        <translation>Captures&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Watch</source>
+        <comment>the button that plays the best run again</comment>
+        <translation>Revoir</translation>
     </message>
 </context>
 <context>
@@ -1428,10 +1577,12 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
     </message>
     <message>
         <source>The level %1 it was recorded on is no longer there.</source>
+        <extracomment>%1 is the name of the level the run was recorded on.</extracomment>
         <translation>Le niveau %1 sur lequel elle a été enregistrée n’existe plus.</translation>
     </message>
     <message>
         <source>The level %1 has changed since the run was recorded, so the run would not play the same on it.</source>
+        <extracomment>%1 is the name of the level the run was recorded on.</extracomment>
         <translation>Le niveau %1 a changé depuis l’enregistrement&#xa0;: la partie ne s’y déroulerait plus de la même façon.</translation>
     </message>
 </context>
@@ -1465,10 +1616,6 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
         <translation>Niveau trop grand pour être enregistré</translation>
     </message>
     <message>
-        <source>Save Level</source>
-        <translation>Enregistrer le niveau</translation>
-    </message>
-    <message>
         <source>Filename :</source>
         <translation>Nom du fichier&#xa0;:</translation>
     </message>
@@ -1477,36 +1624,12 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>File name : </source>
-        <translation>Nom du fichier&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Load Level</source>
-        <translation>Charger un niveau</translation>
-    </message>
-    <message>
-        <source>Delete Level</source>
-        <translation>Supprimer un niveau</translation>
-    </message>
-    <message>
-        <source>Load</source>
-        <translation>Charger</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
         <source>A level name cannot contain / \ : or control characters, nor be . or ..</source>
-        <translation>Un nom de niveau ne peut contenir ni / \&#xa0;: ni caractères de contrôle, ni être . ou ..</translation>
+        <translation>Un nom de niveau ne peut contenir ni les caractères / \ :, ni des caractères de contrôle, ni être . ou ..</translation>
     </message>
     <message>
         <source>A level name cannot contain &lt; &gt; &quot; | ? or *</source>
-        <translation>Un nom de niveau ne peut pas contenir &lt; &gt; &quot; |&#xa0;? ou *</translation>
+        <translation>Un nom de niveau ne peut contenir aucun des caractères &lt; &gt; &quot; | ? *</translation>
     </message>
     <message>
         <source>A level name cannot start with a dot: the level would be hidden from the list</source>
@@ -1522,51 +1645,39 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
     </message>
     <message>
         <source>A level name can be at most %1 letters long (fewer with accents or other scripts); this one is too long for a file name</source>
-        <translation>Un nom de niveau peut compter au plus %1 lettres (moins avec des accents ou d&apos;autres écritures)&#xa0;; celui-ci est trop long pour un nom de fichier</translation>
+        <extracomment>%1 is the most bytes a name may take, which is as many letters of A to Z.</extracomment>
+        <translation>Un nom de niveau peut compter au plus %1 lettres (moins avec des accents ou d’autres écritures)&#xa0;; celui-ci est trop long pour un nom de fichier</translation>
     </message>
     <message>
         <source>Please type in a file name first</source>
-        <translation>Veuillez d&apos;abord saisir un nom de fichier</translation>
+        <translation>Veuillez d’abord saisir un nom de fichier</translation>
     </message>
     <message>
         <source>Cannot save without a file name</source>
-        <translation>Impossible d&apos;enregistrer sans nom de fichier</translation>
+        <translation>Impossible d’enregistrer sans nom de fichier</translation>
     </message>
     <message>
         <source>Cannot save with that name</source>
-        <translation>Impossible d&apos;enregistrer sous ce nom</translation>
+        <translation>Impossible d’enregistrer sous ce nom</translation>
     </message>
     <message>
         <source>A level named %1 already exists. Replace it?</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
         <translation>Un niveau nommé %1 existe déjà. Le remplacer&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Replace Level?</source>
-        <translation>Remplacer le niveau&#xa0;?</translation>
-    </message>
-    <message>
-        <source>There was an error when attempting to save </source>
-        <translation>Erreur lors de l&apos;enregistrement de </translation>
     </message>
     <message>
         <source>Error - level not saved!!!</source>
         <translation>Erreur - niveau non enregistré&#xa0;!!!</translation>
     </message>
     <message>
-        <source>Saved </source>
-        <translation>Enregistré&#xa0;: </translation>
-    </message>
-    <message>
-        <source> OK</source>
-        <translation> OK</translation>
-    </message>
-    <message>
         <source>It is in %1, your own levels folder.</source>
+        <extracomment>A second line below &quot;Saved ... OK&quot;: %1 is the folder the level was saved in.</extracomment>
         <translation>Il se trouve dans %1, votre dossier de niveaux personnels.</translation>
     </message>
     <message>
         <source>%1 was changed by another program since it was opened. Overwrite it?</source>
-        <translation>%1 a été modifié par un autre programme depuis son ouverture. L&apos;écraser&#xa0;?</translation>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>%1 a été modifié par un autre programme depuis son ouverture. L’écraser&#xa0;?</translation>
     </message>
     <message>
         <source>Level changed on disk</source>
@@ -1574,7 +1685,7 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
     </message>
     <message>
         <source>Please select a file first</source>
-        <translation>Veuillez d&apos;abord choisir un fichier</translation>
+        <translation>Veuillez d’abord choisir un fichier</translation>
     </message>
     <message>
         <source>Cannot delete without a file name</source>
@@ -1582,6 +1693,7 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
     </message>
     <message>
         <source>%1 comes with the game and cannot be deleted. Only the levels you saved yourself can be deleted.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
         <translation>%1 est fourni avec le jeu et ne peut pas être supprimé. Seuls les niveaux que vous avez enregistrés vous-même peuvent être supprimés.</translation>
     </message>
     <message>
@@ -1589,16 +1701,74 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
         <translation>Niveau non supprimé</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete </source>
-        <translation>Voulez-vous vraiment supprimer </translation>
+        <source>Cannot load without a file name</source>
+        <translation>Impossible de charger sans nom de fichier</translation>
+    </message>
+    <message>
+        <source>File name : %1</source>
+        <extracomment>Above the name box, with the name as typed so far.</extracomment>
+        <translation>Nom du fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>There was an error when attempting to save %1</source>
+        <extracomment>%1 is the level&apos;s name; the reason follows on a line of its own.</extracomment>
+        <translation>Erreur lors de l’enregistrement de %1</translation>
+    </message>
+    <message>
+        <source>Saved %1 OK</source>
+        <extracomment>%1 is the name the level was saved under.</extracomment>
+        <translation>%1 a été enregistré.</translation>
+    </message>
+    <message>
+        <source>%1 OK</source>
+        <comment>the title after a save</comment>
+        <extracomment>The title of the note after a save: %1 is the level&apos;s name.</extracomment>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1?</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>Voulez-vous vraiment supprimer %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Enregistrer le niveau</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>the button</comment>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Load Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Charger un niveau</translation>
+    </message>
+    <message>
+        <source>Delete Level</source>
+        <comment>the dialog&apos;s title</comment>
+        <translation>Supprimer un niveau</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <comment>the button</comment>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>the button</comment>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Replace Level?</source>
+        <comment>a question&apos;s title</comment>
+        <translation>Remplacer le niveau&#xa0;?</translation>
     </message>
     <message>
         <source>Delete Level?</source>
+        <comment>a question&apos;s title</comment>
         <translation>Supprimer le niveau&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Cannot load without a file name</source>
-        <translation>Impossible de charger sans nom de fichier</translation>
     </message>
 </context>
 <context>
@@ -1612,22 +1782,19 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>Load</source>
-        <translation>Charger</translation>
-    </message>
-    <message>
         <source>Every bone, every maze. Mind the ghosts&apos; eyes!</source>
         <translation>Chaque os, chaque labyrinthe. Gare aux yeux des fantômes&#xa0;!</translation>
     </message>
     <message>
         <source>%1
 Best time %2</source>
+        <extracomment>A level&apos;s tooltip: %1 is its file name, %2 the player&apos;s best time on it.</extracomment>
         <translation>%1
 Meilleur temps %2</translation>
     </message>
     <message>
         <source>Please select a level first!</source>
-        <translation>Veuillez d&apos;abord choisir un niveau&#xa0;!</translation>
+        <translation>Veuillez d’abord choisir un niveau&#xa0;!</translation>
     </message>
     <message>
         <source>No level selected!!!</source>
@@ -1635,7 +1802,7 @@ Meilleur temps %2</translation>
     </message>
     <message>
         <source>Error occured when attempting to load the level!</source>
-        <translation>Une erreur s&apos;est produite lors du chargement du niveau&#xa0;!</translation>
+        <translation>Une erreur s’est produite lors du chargement du niveau&#xa0;!</translation>
     </message>
     <message>
         <source>Muff Up!!! Level not loaded!</source>
@@ -1643,19 +1810,40 @@ Meilleur temps %2</translation>
     </message>
     <message>
         <source>This level has too little room for its bones, ghosts and player, so it cannot be played. Open it in the Level Designer and clear some walls.</source>
-        <translation>Ce niveau n&apos;a pas assez de place pour ses os, ses fantômes et le joueur&#xa0;: il ne peut donc pas être joué. Ouvrez-le dans l&apos;éditeur de niveaux et retirez quelques murs.</translation>
+        <translation>Ce niveau n’a pas assez de place pour ses os, ses fantômes et le joueur&#xa0;: il ne peut donc pas être joué. Ouvrez-le dans l’éditeur de niveaux et retirez quelques murs.</translation>
     </message>
     <message>
         <source>Level too small to play</source>
         <translation>Niveau trop petit pour être joué</translation>
     </message>
     <message>
+        <source>Watch your best run of this level</source>
+        <translation>Revoir votre meilleure partie de ce niveau</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <comment>the button that starts the level</comment>
+        <translation>Charger</translation>
+    </message>
+    <message>
         <source>Watch</source>
+        <comment>the button that plays the best run again</comment>
         <translation>Revoir</translation>
     </message>
     <message>
-        <source>Watch your best run of this level</source>
-        <translation>Revoir votre meilleure partie de ce niveau</translation>
+        <source>best</source>
+        <comment>above the best times in the level list</comment>
+        <translation>meilleur temps</translation>
+    </message>
+    <message>
+        <source>par</source>
+        <comment>above the par times in the level list</comment>
+        <translation>objectif</translation>
+    </message>
+    <message>
+        <source>✓</source>
+        <comment>beside a level that is done, in the level list</comment>
+        <translation>✓</translation>
     </message>
 </context>
 <context>
@@ -1671,7 +1859,7 @@ Meilleur temps %2</translation>
     </message>
     <message>
         <source>Press a key…</source>
-        <translation>Une touche…</translation>
+        <translation>Appuyez sur une touche…</translation>
     </message>
     <message>
         <source>(none)</source>
@@ -1748,12 +1936,9 @@ Meilleur temps %2</translation>
         <translation>Touches par &amp;défaut</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>Terminé</translation>
-    </message>
-    <message>
         <source>%1 %</source>
         <comment>a volume in per cent</comment>
+        <extracomment>%1 is the volume, 0 to 100.</extracomment>
         <translation>%1&#xa0;%</translation>
     </message>
     <message>
@@ -1763,7 +1948,12 @@ Meilleur temps %2</translation>
     </message>
     <message>
         <source>No sound can be heard: the sound device was lost.</source>
-        <translation>Aucun son ne peut être entendu&#xa0;: la sortie audio a été perdue.</translation>
+        <translation>Aucun son n’est audible&#xa0;: la sortie audio a été perdue.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <comment>the button that closes the dialog</comment>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1771,6 +1961,7 @@ Meilleur temps %2</translation>
     <message>
         <source>%1
 Cannot be read: %2</source>
+        <extracomment>A card&apos;s tooltip: %1 is the level&apos;s file name, %2 why it cannot be read.</extracomment>
         <translation>%1
 Illisible&#xa0;: %2</translation>
     </message>
@@ -1789,7 +1980,7 @@ Illisible&#xa0;: %2</translation>
     <message>
         <source>Best %1</source>
         <extracomment>%1 is the player&apos;s best time on this level, such as 1:05.3.</extracomment>
-        <translation>Meilleur %1</translation>
+        <translation>Meilleur temps %1</translation>
     </message>
     <message>
         <source>%1 by %1 cells</source>
@@ -1802,7 +1993,7 @@ Illisible&#xa0;: %2</translation>
     </message>
     <message>
         <source>Too small to play</source>
-        <translation>Trop petit pour jouer</translation>
+        <translation>Trop petit pour être joué</translation>
     </message>
     <message>
         <source>Cannot be read</source>
@@ -1811,6 +2002,7 @@ Illisible&#xa0;: %2</translation>
     <message>
         <source>%1 %2</source>
         <comment>a tick, then the best time</comment>
+        <extracomment>%1 is a tick, %2 the best time (&quot;Best 1:05.3&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -1826,6 +2018,16 @@ Illisible&#xa0;: %2</translation>
             <numerusform>%1 · %n sur %2 terminés</numerusform>
         </translation>
     </message>
+    <message>
+        <source>par %1 · beaten</source>
+        <extracomment>On a level&apos;s card: its par time (the target time), %1 such as 0:42.0; &quot;beaten&quot; once the best time is below it.</extracomment>
+        <translation>objectif %1 · battu</translation>
+    </message>
+    <message>
+        <source>par %1</source>
+        <extracomment>On a level&apos;s card: its par time (the target time), %1 such as 0:42.0.</extracomment>
+        <translation>objectif %1</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1834,9 +2036,10 @@ Illisible&#xa0;: %2</translation>
 Start it from a desktop session, or on a machine without one run it under a
 virtual display:  xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1
 </source>
+        <extracomment>%1 is the program&apos;s path as started, such as ./murkhollow.</extracomment>
         <translation>Murkhollow 2 a besoin d’un bureau graphique, et aucun n’a été trouvé (DISPLAY n’est pas défini).
 Lancez-le depuis une session de bureau, ou, sur une machine qui n’en a pas, sous un
-écran virtuel :  xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1
+écran virtuel&#xa0;:  xvfb-run -s &apos;-screen 0 1280x800x24&apos; %1
 </translation>
     </message>
 </context>

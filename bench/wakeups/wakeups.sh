@@ -127,7 +127,12 @@ run() {
   chooser="$(window_named '^Select a Level$' 10)"
   local width
   width="$(xdotool getwindowgeometry --shell "$chooser" | sed -n 's/^WIDTH=//p')"
+  # A click on the list (its first row is a pack's heading, which cannot
+  # be picked), then the level's name typed: the list picks the row that
+  # starts so.
   xdotool mousemove --window "$chooser" 40 20 click 1
+  sleep 0.3
+  xdotool type --delay 50 "$(basename "$level" | cut -c1-4)"
   sleep 0.3
   xdotool mousemove --window "$chooser" $((width - 56)) 120 click 1
   window_named ' 0 bones left' $((run_ms / 1000 + 20)) >/dev/null

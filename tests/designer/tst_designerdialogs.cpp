@@ -203,8 +203,7 @@ private slots:
 
         // The game's level chooser lists it.
         SelectLevelForm *chooser = SelectLevelForm::showFor(nullptr);
-        QCOMPARE(chooser->File1()->count(), 1);
-        QCOMPARE(chooser->File1()->item(0)->text(), QStringLiteral("maze1.mzl"));
+        QCOMPARE(chooser->levelNames(), QStringList{QStringLiteral("maze1.mzl")});
     }
 
     void saveNames_data()

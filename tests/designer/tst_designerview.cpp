@@ -7,15 +7,19 @@
 #include "designer/LevelFactsPanel.h"
 #include "designer/NewLevelForm.h"
 #include "designer/PackForm.h"
+#include "designer/ParWorker.h"
 #include "designer/SaveLevelForm.h"
 #include "game/Sprites.h"
 #include "platform/QtMessageBox.h"
+#include "state/ParTime.h"
+#include "state/PlayTime.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QWindow>
 
@@ -389,6 +393,9 @@ private slots:
         };
         const QString all = QStringLiteral("Ghosts can see 100\u00a0% of the floor");
         QCOMPARE(shown(), (QStringList{"Bones: 6", "Ghosts: 4", all, "No dead end"}));
+        // 18 by 18 floor: each line of 18 sees 0 1 2 3 4 5 then twelve 6s
+        // each way, 6264 cells over 324 x 4 looks.
+        QCOMPARE(facts->sight()->text(), QStringLiteral("A ghost sees 4.8 cells ahead on average"));
 
         // Walls at 2,1 and 1,2 wall in the corner cell 1,1: 321 of 322 floor
         // cells are seen, rounded down.
@@ -419,6 +426,59 @@ private slots:
         QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
         QCOMPARE(int(m.MazeSize), 200);
         QCOMPARE(shown(), (QStringList{"Bones: 66", "Ghosts: 34", all, "No dead end"}));
+    }
+
+    // The par time is the game's, worked out off the window's thread while
+    // the panel is shown: greyed (the old one) until the new one is known,
+    // only the newest level's reported, and nothing worked out while the
+    // panel is hidden.
+    void parFollowsTheNewestLevel()
+    {
+        LevelFactsPanel *facts = DFormAccess::facts(d);
+        ParWorker *worker = facts->parWorker();
+        const auto toggle = [&](int x, int y) {
+            QTest::mouseClick(DFormAccess::VPB(d), Qt::LeftButton, {}, middle(x, y).toPoint());
+        };
+        QVERIFY(!facts->isVisible());
+        toggle(5, 5);
+        QVERIFY(!worker->busy());
+        const auto parText = [&] {
+            const std::optional<int> ms = ParTime::parMs(m.level());
+            return ms ? QStringLiteral("Par time: ") + formatPlayTime(*ms) : QString();
+        };
+        growTo(QSize(800, 600));
+        QVERIFY(facts->isVisible());
+        worker->waitForDone();
+        QVERIFY(!worker->busy());
+        const QString first = parText();
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(facts->par()->text(), first);
+        QVERIFY(facts->par()->isEnabled());
+
+        // The corner cell 1,1 walled in: a bone could land where the player
+        // cannot walk, so there is no par.
+        toggle(2, 1);
+        QCOMPARE(facts->par()->text(), first);
+        QVERIFY(!facts->par()->isEnabled());
+        toggle(1, 2);
+        worker->waitForDone();
+        QVERIFY(parText().isEmpty());
+        QVERIFY(facts->par()->text().startsWith(QStringLiteral("No par time")));
+        QVERIFY(facts->par()->isEnabled());
+
+        // A size 200 level, then an edit before its par is known: one par
+        // comes, the edited level's.
+        QSignalSpy reported(worker, &ParWorker::parKnown);
+        NewLevelForm *dialog = DesignerFixture::showNewLevel();
+        dialog->Text1()->setText(QStringLiteral("200"));
+        f.messages->answers.push_back(MsgResult::Discard);
+        QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+        QCOMPARE(int(m.MazeSize), 200);
+        QVERIFY(worker->busy());
+        toggle(3, 3);
+        worker->waitForDone();
+        QCOMPARE(reported.count(), 1);
+        QCOMPARE(facts->par()->text(), parText());
     }
 
     // The dialogs open centred on the designer, inside the screen it is on

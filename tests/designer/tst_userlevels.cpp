@@ -34,7 +34,8 @@ class TestUserLevels : public QObject {
     {
         QStringList out;
         for (int i = 0; i < list->count(); ++i)
-            out << list->item(i)->text();
+            if (!SelectLevelForm::isHeading(list->item(i)))
+                out << list->item(i)->text();
         return out;
     }
     static void select(QListWidget *list, const QString &name)

@@ -10,12 +10,15 @@
 #include "TestSupport.h"
 
 #include "game/BestTimes.h"
+#include "game/LevelCards.h"
+#include "game/ParTimes.h"
 #include "game/SelectLevelForm.h"
 #include "platform/AppPaths.h"
 #include "platform/UserSettings.h"
 #include "platform/testing/RecordingMessages.h"
 #include "platform/testing/RecordingPictures.h"
 #include "state/LevelFile.h"
+#include "state/ParTime.h"
 
 #include <QDir>
 #include <QLabel>
@@ -110,20 +113,37 @@ private slots:
         setAppDir(QString());
     }
 
-    // Short names with their times fit the chooser's 252 x 267 layout, and it
-    // keeps that layout to the pixel.
-    void keepsItsSizeWhileEverythingFits()
+    // The chooser keeps its 267 pixels of height and the places of its
+    // parts (the list at 8, 8, 214 high, the buttons 7 pixels right of it at
+    // their heights, the line below at 8, 232), growing only as wide as its
+    // rows need: here the pack's heading with the captions beside it.
+    void keepsItsPlacesGrowingOnlyInWidth()
     {
-        useLevels({QStringLiteral("moat.mzl"), QStringLiteral("tiny.mzl")}, 2);
+        useLevels({QStringLiteral("elk.mzl"), QStringLiteral("ox.mzl")}, 2);
         SelectLevelForm *chooser = SelectLevelForm::showFor(nullptr);
-        QCOMPARE(chooser->size(), QSize(252, 267));
-        QCOMPARE(chooser->File1()->geometry(), QRect(8, 8, 137, 214));
-        QCOMPARE(chooser->cmdCancel()->geometry(), QRect(152, 16, 89, 33));
-        QCOMPARE(chooser->cmdLoad()->geometry(), QRect(152, 192, 89, 33));
-        QCOMPARE(chooser->findChild<QLabel *>(QStringLiteral("Label1"))->geometry(), QRect(8, 232, 249, 33));
-        const SelectLevelForm::RowLayout row = chooser->rowLayout(chooser->File1()->item(0));
-        QCOMPARE(row.nameShown, QStringLiteral("moat"));
+        QListWidget *list = chooser->File1();
+        QCOMPARE(chooser->height(), 267);
+        QCOMPARE(list->geometry().topLeft(), QPoint(8, 8));
+        QCOMPARE(list->height(), 214);
+        for (auto [button, top] :
+             {std::pair{chooser->cmdCancel(), 16}, {chooser->cmdWatch(), 104}, {chooser->cmdLoad(), 192}})
+            QCOMPARE(button->geometry(), QRect(list->geometry().right() + 8, top, 89, 33));
+        QCOMPARE(chooser->width(), chooser->cmdLoad()->geometry().right() + 12);
+        QCOMPARE(chooser->findChild<QLabel *>(QStringLiteral("Label1"))->geometry().topLeft(), QPoint(8, 232));
+        // No wider than the heading needs: it is shown whole, with a
+        // character's room at most to spare before the captions.
+        QVERIFY(SelectLevelForm::isHeading(list->item(0)));
+        const SelectLevelForm::RowLayout heading = chooser->rowLayout(list->item(0));
+        QFont bold = list->font();
+        bold.setBold(true);
+        const int headingInk = QFontMetrics(bold).horizontalAdvance(heading.nameShown);
+        QVERIFY(!heading.nameShown.endsWith(QChar(0x2026)));
+        QVERIFY2(heading.name.width() >= headingInk && heading.name.width() <= headingInk + 2,
+                 qPrintable(heading.nameShown));
+        const SelectLevelForm::RowLayout row = chooser->rowLayout(list->item(1));
+        QCOMPARE(row.nameShown, QStringLiteral("elk"));
         QCOMPARE(row.timeShown, QStringLiteral("1:06.2"));
+        QCOMPARE(row.tickShown, QStringLiteral("✓"));
     }
 
     // Every row shows its level's whole name and its best time apart, and
@@ -151,9 +171,19 @@ private slots:
         SelectLevelForm *chooser = SelectLevelForm::showFor(nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(chooser));
         QListWidget *list = chooser->File1();
-        QCOMPARE(list->count(), int(names.size()));
-        QCOMPARE(list->verticalScrollBar()->isVisible(), names.size() > 9);
+        // The pars the worker finds come to their rows.
+        for (const QString &name : names)
+            ParTimes::instance().waitFor(levelKeyOfFile(levels() + QLatin1Char('/') + name));
+        QCoreApplication::sendPostedEvents(&ParTimes::instance());
+        QCOMPARE(chooser->levelNames(), names);
+        // One pack, "My levels": its heading stands first.
+        QCOMPARE(list->count(), int(names.size()) + 1);
+        QVERIFY(SelectLevelForm::isHeading(list->item(0)));
+        QCOMPARE(list->verticalScrollBar()->isVisible(), names.size() > 9); // ten rows fit
         const QFontMetrics metrics = list->fontMetrics();
+        const auto inColumn = [](int x, const QRect &column) {
+            return !column.isEmpty() && x >= column.left() - 1 && x <= column.right() + 1;
+        };
         int timesSeen = 0;
         for (int i = 0; i < list->count(); ++i) {
             QListWidgetItem *item = list->item(i);
@@ -162,25 +192,46 @@ private slots:
             const QRect rect = list->visualItemRect(item);
             const SelectLevelForm::RowLayout row = chooser->rowLayout(item);
             const QString context = item->text() + QStringLiteral(" in ") + language;
-            QVERIFY2(row.nameShown == LevelFile::levelName(item->text()), qPrintable(context + ": " + row.nameShown));
             QVERIFY2(row.name.left() >= 0 && row.name.right() < list->viewport()->width(), qPrintable(context));
-            const QString time = item->data(SelectLevelForm::BestTimeRole).toString();
-            QCOMPARE(row.timeShown, time);
-            QCOMPARE(time.isEmpty(), i >= timed);
-            // The name's ink stays in the name's column, the time's in its own.
+            QVERIFY2(!row.par.isEmpty() && row.par.right() < list->viewport()->width(), qPrintable(context));
+            QVERIFY2(row.par.width() >= metrics.horizontalAdvance(row.parShown), qPrintable(context));
+            // Each text's ink stays in its own column.
             const QList<int> ink = inkedColumns(image, rect);
             QVERIFY2(!ink.isEmpty(), qPrintable(context));
             for (int x : ink)
-                QVERIFY2((x >= row.name.left() - 1 && x <= row.name.right() + 1)
-                             || (!time.isEmpty() && x >= row.time.left() - 1 && x <= row.time.right() + 1),
+                QVERIFY2(inColumn(x, row.tick) || inColumn(x, row.name) || inColumn(x, row.time)
+                             || inColumn(x, row.par),
                          qPrintable(context + QStringLiteral(": ink at %1").arg(x)));
+            QVERIFY2(std::any_of(ink.cbegin(), ink.cend(), [&](int x) { return x >= row.par.left(); }),
+                     qPrintable(context));
+            if (SelectLevelForm::isHeading(item)) {
+                // Whole, or past the widest a name may make the list, its
+                // beginning.
+                const QString heading = LevelCards::packHeading(QCoreApplication::translate("LevelPacks", "My levels"),
+                                                                qMin(timed, int(names.size())), int(names.size()));
+                QVERIFY2(row.nameShown == heading
+                             || (row.nameShown.endsWith(QChar(0x2026)) && heading.startsWith(row.nameShown.chopped(1))
+                                 && heading.size() > 36),
+                         qPrintable(context + ": " + row.nameShown));
+                QVERIFY(!row.timeShown.isEmpty() && !row.parShown.isEmpty()); // the columns' captions
+                continue;
+            }
+            QVERIFY2(row.nameShown == LevelFile::levelName(item->text()), qPrintable(context + ": " + row.nameShown));
+            const QString time = item->data(SelectLevelForm::BestTimeRole).toString();
+            QCOMPARE(row.timeShown, time);
+            QCOMPARE(time.isEmpty(), i - 1 >= timed);
+            QCOMPARE(row.tickShown.isEmpty(), time.isEmpty());
+            const std::optional<Level> level = LevelFile::read(levels() + QLatin1Char('/') + item->text());
+            QVERIFY(level);
+            QCOMPARE(row.parShown, formatPlayTime(*ParTime::parMs(*level)));
+            QVERIFY2(row.name.right() < (time.isEmpty() ? row.par : row.time).left(), qPrintable(context));
             if (time.isEmpty())
                 continue;
             ++timesSeen;
             QVERIFY2(row.name.right() < row.time.left(), qPrintable(context));
             QVERIFY2(row.time.width() >= metrics.horizontalAdvance(time), qPrintable(context));
-            QVERIFY2(row.time.right() < list->viewport()->width(), qPrintable(context));
-            QVERIFY2(std::any_of(ink.cbegin(), ink.cend(), [&](int x) { return x >= row.time.left(); }),
+            QVERIFY2(row.time.right() < row.par.left(), qPrintable(context));
+            QVERIFY2(std::any_of(ink.cbegin(), ink.cend(), [&](int x) { return inColumn(x, row.time); }),
                      qPrintable(context));
             QVERIFY2(std::any_of(ink.cbegin(), ink.cend(), [&](int x) { return x <= row.name.right(); }),
                      qPrintable(context));
@@ -222,12 +273,12 @@ private slots:
         QListWidget *list = chooser->File1();
         const int widthAlone = list->width();
         QVERIFY(widthAlone > 137);
-        const SelectLevelForm::RowLayout row = chooser->rowLayout(list->item(0));
+        const SelectLevelForm::RowLayout row = chooser->rowLayout(list->item(1));
         QVERIFY2(row.nameShown.startsWith(QStringLiteral("06 Brickmaker's Warren")), qPrintable(row.nameShown));
         QVERIFY2(row.nameShown.endsWith(QChar(0x2026)), qPrintable(row.nameShown));
         QVERIFY(row.name.right() < row.time.left());
         QCOMPARE(row.timeShown, QStringLiteral("1:06.2"));
-        QCOMPARE(list->item(0)->toolTip(), longName + QStringLiteral("\nBest time 1:06.2"));
+        QCOMPARE(list->item(1)->toolTip(), longName + QStringLiteral("\nBest time 1:06.2"));
 
         // A longer name still leaves the chooser as it was.
         delete chooser;

@@ -19,6 +19,8 @@
 #include "platform/LevelFolders.h"
 #include "platform/UserSettings.h"
 #include "platform/testing/RecordingMessages.h"
+#include "state/LevelFile.h"
+#include "state/ParTime.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -200,6 +202,10 @@ private slots:
     void cardsListEveryLevelAfterTheFirstPaint()
     {
         QVERIFY(BestTimes::record(levelKeyOfFile(level(QStringLiteral("b wide.mzl"))), 65'300).saved);
+        // Faster than any walk: its par reads as beaten.
+        QVERIFY(BestTimes::record(levelKeyOfFile(level(QStringLiteral("a small.mzl"))), 100).saved);
+        // No par known yet: each comes to its card when the worker has it.
+        ParTimes::instance().clear();
         CountingStore store;
         setFileStore(&store);
         GForm *game = GForm::open(murk());
@@ -210,12 +216,22 @@ private slots:
         QVERIFY(store.levelReads >= 5);
 
         const WelcomeView *welcome = game->welcome();
+        // The pars come from the worker as it finds them: each card shows
+        // its level's, as the game works it out, once known.
+        for (const LevelCard &card : welcome->cards())
+            ParTimes::instance().waitFor(card.key);
+        QCoreApplication::sendPostedEvents(&ParTimes::instance());
+        const auto par = [&](const char *name) {
+            const std::optional<Level> read = LevelFile::read(level(QString::fromUtf8(name)));
+            const std::optional<int> ms = read ? ParTime::parMs(*read) : std::nullopt;
+            return ms ? QStringLiteral("par ") + formatPlayTime(*ms) : QStringLiteral("no par");
+        };
         const QList<QStringList> expected = {
-            {"a small", "5 by 5 cells", "Not completed yet"},
-            {"b wide", "12 by 12 cells", "Best 1:05.3"},
-            {"c broken", "Cannot be read", LevelFile::reasonText(LevelFileError::TooLarge)},
-            {"d cramped", "1 by 1 cells", "Too small to play"},
-            {"e empty", "Cannot be read", LevelFile::reasonText(LevelFileError::NotALevelFile)},
+            {"a small", "5 by 5 cells", "Best 0:00.1", par("a small.mzl") + QStringLiteral(" · beaten")},
+            {"b wide", "12 by 12 cells", "Best 1:05.3", par("b wide.mzl")},
+            {"c broken", "Cannot be read", LevelFile::reasonText(LevelFileError::TooLarge), ""},
+            {"d cramped", "1 by 1 cells", "Too small to play", ""},
+            {"e empty", "Cannot be read", LevelFile::reasonText(LevelFileError::NotALevelFile), ""},
         };
         QCOMPARE(welcome->cards().size(), expected.size());
         for (int i = 0; i < expected.size(); ++i) {

@@ -195,7 +195,7 @@ private slots:
         GForm *game = GForm::open(murk());
         SelectLevelForm *chooser = SelectLevelForm::showFor(game);
         QPointer<SelectLevelForm> chooserAlive(chooser);
-        QCOMPARE(chooser->File1()->count(), 3);
+        QCOMPARE(chooser->levelNames().size(), 3);
         select(chooser, QStringLiteral("tiny.mzl"));
 
         ScriptedRandom chance;
@@ -608,10 +608,12 @@ private slots:
         QVERIFY2(shown.startsWith(QStringLiteral("06 Brickmaker's Warren")) && shown.endsWith(QChar(0x2026)),
                  qPrintable(shown));
 
-        // An arrow key picks, from the top.
+        // An arrow key picks, from the top: the first level, below its
+        // pack's heading, which cannot be picked.
+        QVERIFY(SelectLevelForm::isHeading(list->item(0)));
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(int(list->selectedItems().size()), 1);
-        QCOMPARE(list->selectedItems().first(), list->item(0));
+        QCOMPARE(list->selectedItems().first(), list->item(1));
     }
 
     // After Load the keys go to the game window at once: W, A, S and D walk

@@ -128,6 +128,7 @@ private slots:
     void stepSoundsDiffer();
     void levelListGrowsInSize();
     void packsHoldEveryLevelOnce();
+    void nextLevelWalksEveryPackInOrder();
     void everyLevelHasAPar_data();
     void everyLevelHasAPar();
     void levelsArePlayable_data();
@@ -370,6 +371,25 @@ void TestResources::packsHoldEveryLevelOnce()
         }
     }
     QCOMPARE(seen.size(), sources.size());
+}
+
+// From the first level of the first pack, the level after each completed one
+// (N) is the next of its pack, then the first of the next pack: a new player
+// reaches every shipped level in the packs' order with N alone, and after
+// the last comes the first again.
+void TestResources::nextLevelWalksEveryPackInOrder()
+{
+    const LevelPacks packs = shippedPacks();
+    QStringList inOrder;
+    for (const ListedPack &pack : packs.packs())
+        for (const LevelPackEntry &entry : pack.levels)
+            inOrder << entry.fileName;
+    QVERIFY(inOrder.size() >= 40);
+    QStringList walked{inOrder.first()};
+    while (walked.size() <= inOrder.size())
+        walked << packs.following(walked.last());
+    QCOMPARE(walked.mid(0, inOrder.size()), inOrder);
+    QCOMPARE(walked.last(), inOrder.first());
 }
 
 void TestResources::everyLevelHasAPar_data()

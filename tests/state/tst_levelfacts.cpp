@@ -114,6 +114,37 @@ private slots:
         QCOMPARE(facts.seenPercent(), percent);
     }
 
+    // How far a ghost sees, per floor cell and facing: along a row or
+    // column to the first wall, and never past six cells.
+    void sightAhead_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<long long>("cells");
+        QTest::addColumn<int>("tenths");
+        // Each line of three floor cells sees 2 + 1 + 0 each way: 6, over
+        // six lines, among 9 cells x 4 facings.
+        QTest::newRow("a room") << QStringList{"#####", "#...#", "#...#", "#...#", "#####"} << 36LL << 10;
+        // The lone cell sees nothing; the corridor is one line of three
+        // down and one across.
+        QTest::newRow("a walled-in cell and a bent corridor")
+            << QStringList{"#####", "#.#.#", "###.#", "#...#", "#####"} << 12LL << 5;
+        // Nine in a row: 6 6 6 5 4 3 2 1 0 each way, the first three cut
+        // off at six.
+        QStringList hall(11, QStringLiteral("###########"));
+        hall[5] = QStringLiteral("#.........#");
+        QTest::newRow("a long corridor, seen six cells far at most") << hall << 66LL << 18;
+        QTest::newRow("no floor") << QStringList{"###", "###", "###"} << 0LL << 0;
+    }
+    void sightAhead()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(long long, cells);
+        QFETCH(int, tenths);
+        const LevelFacts facts = levelFacts(levelFrom(rows));
+        QCOMPARE(facts.sightCells, cells);
+        QCOMPARE(facts.meanSightTenths(), tenths);
+    }
+
     // As a level start places them: S / 3 bones and S / 6 + 1 ghosts, so 20
     // cells get 6 bones and 4 ghosts, 10 get 3 and 2, 2 get none and 1.
     void countsFollowTheSize_data()

@@ -7,13 +7,15 @@
 // menus, a message box the player can meet, and a standard button; the parent
 // checks them against the German and the English texts, which must stay
 // exactly as they are (players and the man page know them). The built
-// program's --help follows the same choice.
+// program's --help, --version, command line mistakes and its word about a
+// missing desktop follow the same choice.
 
 #include "app/AppWindows.h"
 #include "app/Translations.h"
 #include "game/GForm.h"
 #include "game/PlaySession.h"
 #include "game/SelectLevelForm.h"
+#include "murk_version.h"
 #include "platform/MessageBox.h"
 #include "platform/testing/RecordingPictures.h"
 
@@ -168,39 +170,99 @@ private slots:
             QVERIFY2(lines.contains(line), qPrintable(line + QStringLiteral("\nnot among:\n") + lines.join('\n')));
     }
 
-    // The program's --help, printed before any window (and with no display
-    // at all), is in the language the next start loads.
-    void helpFollowsTheLanguage_data()
+    // What the program prints before any window (--help, --version, a
+    // mistake on the command line, no desktop found) is in the language the
+    // next start loads: the choice in the settings, else LC_ALL, LANGUAGE or
+    // LANG. `display` starts it where a window system is found, so a mistake
+    // goes through the application object Qt's options need.
+    void commandLineFollowsTheLanguage_data()
     {
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("chosen");
-        QTest::addColumn<QString>("usage");
-        QTest::newRow("English system") << "C" << QString() << "Usage: murkhollow [options] [level]";
-        QTest::newRow("German chosen") << "C"
-                                       << "de"
-                                       << "Aufruf: murkhollow [Optionen] [Level]";
-        QTest::newRow("German system") << "de_DE.UTF-8" << QString() << "Aufruf: murkhollow [Optionen] [Level]";
-        QTest::newRow("English chosen") << "de_DE.UTF-8"
-                                        << "en"
-                                        << "Usage: murkhollow [options] [level]";
+        QTest::addColumn<QStringList>("more"); // further variables, NAME=value
+        QTest::addColumn<bool>("display");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("printed"); // the start of stdout, or of stderr for a failure
+        const QStringList none;
+        const QStringList help{"--help"};
+        const QString englishUsage = "Usage: murkhollow [options] [level]";
+        const QString germanUsage = "Aufruf: murkhollow [Optionen] [Level]";
+        QTest::newRow("help, English system") << "C" << QString() << none << false << help << 0 << englishUsage;
+        QTest::newRow("help, German chosen") << "C"
+                                             << "de" << none << false << help << 0 << germanUsage;
+        QTest::newRow("help, German system") << "de_DE.UTF-8" << QString() << none << false << help << 0 << germanUsage;
+        QTest::newRow("help, English chosen") << "de_DE.UTF-8"
+                                              << "en" << none << false << help << 0 << englishUsage;
+        QTest::newRow("help, LC_ALL over LANG")
+            << "en_US.UTF-8" << QString() << QStringList{"LC_ALL=de_DE.UTF-8"} << false << help << 0 << germanUsage;
+        QTest::newRow("help, LANGUAGE") << "en_US.UTF-8" << QString() << QStringList{"LANGUAGE=fr:de"} << false << help
+                                        << 0 << "Usage\u00a0: murkhollow [options] [niveau]";
+        // Qt's own lines of the help, in French too.
+        QTest::newRow("help, French") << "fr_FR.UTF-8" << QString() << none << false << help << 0
+                                      << "Usage\u00a0: murkhollow [options] [niveau]\n"
+                                         "Murkhollow 2\u00a0: un jeu de labyrinthe avec son propre éditeur de "
+                                         "niveaux. Ramassez chaque os et restez hors de la vue des fantômes.\n\n"
+                                         "Options\u00a0:\n"
+                                         "  -h, --help     Afficher l’aide sur les options de la ligne de commande.\n";
+        QTest::newRow("version, German") << "de_DE.UTF-8" << QString() << none << false << QStringList{"--version"} << 0
+                                         << "murkhollow " MURK_VERSION
+                                            "\nLizenz GPL-3.0-or-later: GNU GPL Version 3 oder neuer "
+                                            "<https://gnu.org/licenses/gpl.html>.\nDies ist freie Software: Du "
+                                            "darfst sie ändern und weitergeben.\n";
+        const QString germanUnknown = "Unbekannte Option „bogus“.\nMehr dazu mit „murkhollow --help“.\n";
+        QTest::newRow("unknown option, German")
+            << "de_DE.UTF-8" << QString() << none << false << QStringList{"--bogus"} << 2 << germanUnknown;
+        QTest::newRow("unknown option, German, with a display")
+            << "de_DE.UTF-8" << QString() << none << true << QStringList{"--bogus"} << 2 << germanUnknown;
+        QTest::newRow("unknown option, French chosen")
+            << "C"
+            << "fr" << none << false << QStringList{"--bogus"} << 2
+            << "Option inconnue «\u00a0bogus\u00a0».\nEssayez «\u00a0murkhollow --help\u00a0» pour en savoir plus.\n";
+        QTest::newRow("unknown option, English") << "C" << QString() << none << true << QStringList{"--bogus"} << 2
+                                                 << "Unknown option 'bogus'.\nTry 'murkhollow --help' for more.\n";
+        QTest::newRow("two levels, German")
+            << "de_DE.UTF-8" << QString() << none << true << QStringList{"a", "b"} << 2
+            << "Es kann nur eine Level-Datei auf einmal geöffnet werden.\nMehr dazu mit „murkhollow --help“.\n";
+        QTest::newRow("no desktop, German") << "de_DE.UTF-8" << QString() << none << false << none << 1
+                                            << "Murkhollow 2 braucht eine grafische Arbeitsumgebung, und es wurde "
+                                               "keine gefunden (DISPLAY ist nicht gesetzt).\n";
+        QTest::newRow("no desktop, French chosen") << "C"
+                                                   << "fr" << none << false << none << 1
+                                                   << "Murkhollow 2 a besoin d’un bureau graphique, et aucun n’a été "
+                                                      "trouvé (DISPLAY n’est pas défini).\n";
+        QTest::newRow("no desktop, English") << "C" << QString() << none << false << none << 1
+                                             << "Murkhollow 2 needs a graphical desktop, and none was found (DISPLAY "
+                                                "is not set).\n";
     }
-    void helpFollowsTheLanguage()
+    void commandLineFollowsTheLanguage()
     {
         QFETCH(QString, lang);
         QFETCH(QString, chosen);
-        QFETCH(QString, usage);
+        QFETCH(QStringList, more);
+        QFETCH(bool, display);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, printed);
         QProcess program;
         QProcessEnvironment env = startedUnder(lang, chosen);
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (!display)
+            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        for (const QString &variable : more)
+            env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
         program.setProcessEnvironment(env);
-        program.start(qEnvironmentVariable("MURK_BUILD_DIR") + QStringLiteral("/murkhollow"),
-                      {QStringLiteral("--help")});
+        program.start(qEnvironmentVariable("MURK_BUILD_DIR") + QStringLiteral("/murkhollow"), arguments);
         QVERIFY(program.waitForFinished(60000));
-        QCOMPARE(program.exitCode(), 0);
-        const QString out = QString::fromUtf8(program.readAllStandardOutput());
-        QVERIFY2(out.startsWith(usage), qPrintable(out));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), exitCode);
+        const QString out =
+            QString::fromUtf8(exitCode == 0 ? program.readAllStandardOutput() : program.readAllStandardError());
+        // Qt may warn on stderr first (XDG_RUNTIME_DIR not set) where it
+        // made its application object.
+        QVERIFY2(exitCode == 0 ? out.startsWith(printed) : out.contains(printed),
+                 qPrintable(QStringLiteral("expected:\n%1\ngot:\n%2").arg(printed, out)));
     }
 };
 
