@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -179,7 +180,7 @@ bool PackForm::closeIfOpen()
     return !g_packForm || g_packForm->close();
 }
 
-PackForm::PackForm() : FixedDialog(tr("Level Pack"), QSize(460, 406))
+PackForm::PackForm() : FixedDialog(tr("Level Pack"), QSize(460, 445))
 {
     setObjectName(QStringLiteral("PackForm"));
     // The designer's small captions, as its other dialogs have them.
@@ -249,11 +250,11 @@ PackForm::PackForm() : FixedDialog(tr("Level Pack"), QSize(460, 406))
 
     m_fileLabel = new QLabel(this);
     m_fileLabel->setObjectName(QStringLiteral("PackFile"));
-    m_fileLabel->setGeometry(8, 346, 250, 52);
+    m_fileLabel->setGeometry(8, 342, 444, 56);
     m_fileLabel->setWordWrap(true);
     m_fileLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPushButton *close = button(tr("Close", "close the pack editor"), "ClosePack", QRect(266, 365, 89, 33));
-    QPushButton *saveButton = button(tr("&Save", "save the pack"), "SavePack", QRect(363, 365, 89, 33));
+    QPushButton *close = button(tr("Close", "close the pack editor"), "ClosePack", QRect(266, 404, 89, 33));
+    QPushButton *saveButton = button(tr("&Save", "save the pack"), "SavePack", QRect(363, 404, 89, 33));
     saveButton->setDefault(true);
 
     // Keys for the list's moves, and F5 and Ctrl+S as in the designer.
@@ -366,8 +367,15 @@ void PackForm::selectionChanged()
 void PackForm::changed()
 {
     const LevelPack now = pack();
-    const QString file = m_fileName.isEmpty() ? fileNameFor(now.title) + packExtension() : m_fileName;
-    const QString folder = QDir::toNativeSeparators(LevelFolders::saveFolder());
+    const QString fullFile = m_fileName.isEmpty() ? fileNameFor(now.title) + packExtension() : m_fileName;
+    const QString fullFolder = QDir::toNativeSeparators(LevelFolders::saveFolder());
+    // A long title or folder is cut in its middle, so the sentence keeps to
+    // the label's lines; the whole path is the label's tool tip.
+    const QFontMetrics metrics = m_fileLabel->fontMetrics();
+    const int longest = m_fileLabel->width() * 2 / 3;
+    const QString file = metrics.elidedText(fullFile, Qt::ElideMiddle, longest);
+    const QString folder = metrics.elidedText(fullFolder, Qt::ElideMiddle, longest);
+    m_fileLabel->setToolTip(fullFolder + QDir::separator() + fullFile);
     if (m_fileName.isEmpty())
         //: %1 is the pack's file name ("Cellar Crawl.mzp"), %2 a folder.
         m_fileLabel->setText(tr("A new pack, to be saved as %1 in %2").arg(file, folder));
@@ -378,7 +386,12 @@ void PackForm::changed()
     else
         //: %1 is the pack's file name, %2 a folder.
         m_fileLabel->setText(tr("Saved as %1 in %2").arg(file, folder));
-    const QString shown = now.title.isEmpty() ? m_title->placeholderText() : now.title;
+    QString shown = now.title.isEmpty() ? m_title->placeholderText() : now.title;
+    // The caption is no place for a long title: a translated dialog grows
+    // to show its whole caption.
+    constexpr int CaptionTitle = 24;
+    if (shown.size() > CaptionTitle)
+        shown = shown.left(CaptionTitle - 1) + QChar(0x2026);
     QString caption = tr("Level Pack");
     if (!shown.isEmpty())
         //: The pack editor's caption; %1 is the pack's title.

@@ -282,6 +282,7 @@ private slots:
         PackForm *editor = openEditor();
         QCOMPARE(editor->fileName(), QStringLiteral("1-first.mzp"));
         QVERIFY(editor->fileLabel()->text().startsWith(QStringLiteral("This pack comes with the game.")));
+        QVERIFY(editor->fileLabel()->heightForWidth(editor->fileLabel()->width()) <= editor->fileLabel()->height());
         QCOMPARE(editor->renameHint()->text(),
                  QStringLiteral("This level comes with the game: its name cannot be changed."));
         QVERIFY(d->openLevelFile(own));
