@@ -151,16 +151,27 @@ PackForm *PackForm::showFor(const QString &levelPath, const std::function<void(Q
 {
     if (!g_packForm) {
         g_packForm = new PackForm;
-        const QString fileName = packFileOfLevel(levelPath);
+        QString fileName = packFileOfLevel(levelPath);
         LevelPack pack;
         if (!fileName.isEmpty()) {
             const QString path = packPathOf(fileName);
+            FileError error = FileError::None;
             // One byte past the limit tells the parser the file was cut.
-            if (const auto bytes = fileStore().readHead(path, LevelPackFile::LargestFile + 1))
+            if (const auto bytes = fileStore().readHead(path, LevelPackFile::LargestFile + 1, &error)) {
                 pack = LevelPackFile::parse(*bytes);
-            // A save over this file asks first if another program writes it
-            // in the meantime, as a level's save does.
-            LevelFile::rememberFile(path);
+                // A save over this file asks first if another program writes
+                // it in the meantime, as a level's save does.
+                LevelFile::rememberFile(path);
+            } else {
+                // Gone or unreadable since the packs were listed: a new pack,
+                // rather than an empty one that a save would write over it.
+                //: %1 is a pack's file name; the reason follows on a line of its own.
+                MsgBox(
+                    LevelFile::withReason(tr("The pack file %1 cannot be read, so a new pack is opened.").arg(fileName),
+                                          LevelFile::fromFileError(error)),
+                    tr("Pack not read"), MsgIcon::Exclamation);
+                fileName.clear();
+            }
         }
         g_packForm->showPack(fileName, pack);
         if (placeFresh)

@@ -1451,6 +1451,15 @@ N, Eingabe oder Esc: zurück zum Level-Editor</translation>
         <source>Unsaved changes</source>
         <translation>Ungespeicherte Änderungen</translation>
     </message>
+    <message>
+        <source>The pack file %1 cannot be read, so a new pack is opened.</source>
+        <extracomment>%1 is a pack&apos;s file name; the reason follows on a line of its own.</extracomment>
+        <translation>Die Paketdatei %1 kann nicht gelesen werden, daher wird ein neues Paket geöffnet.</translation>
+    </message>
+    <message>
+        <source>Pack not read</source>
+        <translation>Paket nicht gelesen</translation>
+    </message>
 </context>
 <context>
     <name>PlayTestSession</name>

@@ -1451,6 +1451,15 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
         <source>Unsaved changes</source>
         <translation>Modifications non enregistrées</translation>
     </message>
+    <message>
+        <source>The pack file %1 cannot be read, so a new pack is opened.</source>
+        <extracomment>%1 is a pack&apos;s file name; the reason follows on a line of its own.</extracomment>
+        <translation>Le fichier de pack %1 ne peut pas être lu&#xa0;: un nouveau pack est donc ouvert.</translation>
+    </message>
+    <message>
+        <source>Pack not read</source>
+        <translation>Pack non lu</translation>
+    </message>
 </context>
 <context>
     <name>PlayTestSession</name>

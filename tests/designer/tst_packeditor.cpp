@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 namespace {
 QByteArray fileBytes(const QString &path)
@@ -341,6 +342,40 @@ private slots:
             QVERIFY(editor->save());
             QCOMPARE(f.messages->shown.size(), size_t(1));
         }
+    }
+
+    // The pack file cannot be read any more when the editor reads it (gone,
+    // or its permissions changed, since the packs were listed): the editor
+    // says so and opens a new pack, not an empty one under that file's name.
+    void anUnreadablePackOpensANewOne()
+    {
+        // The disk, but the pack file reads only for the listing of packs.
+        struct ReadOnce : DiskFileStore {
+            int packReads = 0;
+            std::optional<QByteArray> readHead(const QString &path, qint64 maxBytes, FileError *error) override
+            {
+                if (path.endsWith(QLatin1String(".mzp")) && ++packReads > 1) {
+                    if (error)
+                        *error = FileError::NoReadPermission;
+                    return std::nullopt;
+                }
+                return DiskFileStore::readHead(path, maxBytes, error);
+            }
+        } store;
+        LevelPack shelf;
+        shelf.title = QStringLiteral("Shelf");
+        shelf.levels = {{QStringLiteral("Alpha.mzl"), QString()}};
+        QVERIFY(writeFile(packFile(QStringLiteral("shelf.mzp")), LevelPackFile::write(shelf)));
+        QVERIFY(d->openLevelFile(level(QStringLiteral("Alpha"))));
+        setFileStore(&store);
+        PackForm *editor = openEditor();
+        setFileStore(nullptr);
+        QCOMPARE(store.packReads, 2);
+        QCOMPARE(f.messages->shown.size(), size_t(1));
+        QCOMPARE(f.messages->shown[0].title, QStringLiteral("Pack not read"));
+        QVERIFY(f.messages->shown[0].text.startsWith(QStringLiteral("The pack file shelf.mzp cannot be read")));
+        QVERIFY(editor->fileName().isEmpty());
+        QCOMPARE(editor->levelList()->count(), 0);
     }
 
     // What cannot be added is refused with the reason: no file yet, a file
