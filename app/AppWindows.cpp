@@ -57,6 +57,8 @@ void wire(DForm *designer)
     if (!designer || !firstWiring(designer))
         return;
     QObject::connect(designer, &DForm::playTestRequested, designer, [designer] { startPlayTest(designer); });
+    QObject::connect(designer, &DForm::packPlayTestRequested, designer,
+                     [designer](const QStringList &paths, int first) { startPackPlayTest(designer, paths, first); });
     // A game window already showing stays; no second one opens.
     QObject::connect(designer, &DForm::closing, designer, [] {
         if (!GForm::current() || !GForm::current()->isVisible())

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QStringList>
+
 class DForm;
 class GForm;
 
@@ -13,3 +15,7 @@ class GForm;
 // history. Returns the game window, or nullptr when the level could not
 // start (the designer then stays as it was).
 GForm *startPlayTest(DForm *designer);
+// The pack editor's play-test: the same way there and back, with a game
+// window that plays the level files in `paths` (the pack's, in the editor's
+// order) from paths[first]; N after a completed level goes on to the next.
+GForm *startPackPlayTest(DForm *designer, const QStringList &paths, int first);

@@ -6,6 +6,7 @@
 #include "designer/LevelChecks.h"
 #include "designer/LevelFactsPanel.h"
 #include "designer/NewLevelForm.h"
+#include "designer/PackForm.h"
 #include "designer/Recovery.h"
 #include "designer/RoughView.h"
 #include "designer/SaveLevelForm.h"
@@ -221,6 +222,8 @@ void DForm::buildMenus()
     m_fileMenu
         ->addAction(tr("&Delete Level", "a menu item"), this, [this] { showLevelFileDialog(SaveLevelForm::Delete); })
         ->setObjectName(QStringLiteral("DeleteLevel"));
+    m_fileMenu->addAction(tr("&Pack...", "a menu item"), this, &DForm::showPackEditor)
+        ->setObjectName(QStringLiteral("EditPack"));
     m_recentMenu = m_fileMenu->addMenu(tr("&Recent Levels"));
     m_recentMenu->setObjectName(QStringLiteral("RecentLevels"));
     fillRecentMenu();
@@ -370,6 +373,12 @@ void DForm::load()
 void DForm::closeEvent(QCloseEvent *event)
 {
     cancelDrag();
+    // The pack editor asks about its own unsaved changes first; kept open, it
+    // keeps the designer open too.
+    if (!QuitSignals::quitting() && !PackForm::closeIfOpen()) {
+        event->ignore();
+        return;
+    }
     const QString question = tr("This maze has changes that are not saved. Save them before closing the designer?");
     if (QuitSignals::quitting()) {
         // Told to end (SIGTERM, a logout): no question can be answered now,
@@ -392,6 +401,7 @@ void DForm::closeEvent(QCloseEvent *event)
     emit closing();
     NewLevelForm::closeIfOpen();
     SaveLevelForm::closeIfOpen();
+    PackForm::closeIfOpen();
     event->accept();
 }
 

@@ -13,6 +13,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -83,6 +84,10 @@ public:
     // the dialogs that were open with it.
     void endPlayTest();
     bool playTesting() const { return m_playTesting; }
+    // Asks to play level files one after another from paths[first] (the
+    // pack editor's F5): answered like playTest(), through
+    // packPlayTestRequested().
+    void playPack(const QStringList &paths, int first);
 
     static constexpr int ClientWidth = 397;
     static constexpr int ClientHeight = 281;
@@ -94,6 +99,7 @@ public:
 
 signals:
     void playTestRequested();
+    void packPlayTestRequested(const QStringList &paths, int first);
     // The window is about to go (its close was agreed): the game comes back
     // now, before it, so the program never runs out of windows in between.
     void closing();
@@ -214,6 +220,8 @@ private:
     // The dialogs, opened over the designer and wired to it.
     SaveLevelForm *showLevelFileDialog(SaveLevelForm::Mode mode);
     void showNewLevelDialog();
+    // File > Pack...: the pack of the current file, or a new one.
+    void showPackEditor();
     void newLevelChosen(Byte size);
     void levelFileChosen(const QString &path, const QString &name);
     void levelSavedAs(const QString &path);
@@ -281,6 +289,7 @@ private:
     QString m_recoveryPath;
 
     bool m_playTesting = false;
+    bool m_packPlayTest = false; // started from the pack editor, which gets the keys back
     QList<QPointer<QWidget>> m_hiddenDialogs;
 
     QGroupBox *m_wallF = nullptr;

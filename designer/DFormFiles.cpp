@@ -7,6 +7,7 @@
 
 #include "designer/LevelChecks.h"
 #include "designer/NewLevelForm.h"
+#include "designer/PackForm.h"
 #include "designer/Recovery.h"
 #include "designer/SaveLevelForm.h"
 #include "platform/MessageBox.h"
@@ -52,6 +53,14 @@ void DForm::showNewLevelDialog()
 {
     NewLevelForm *dialog = NewLevelForm::showSingle([this](QWidget *fresh) { centreOnDesigner(fresh); });
     connect(dialog, &NewLevelForm::sizeChosen, this, &DForm::newLevelChosen, Qt::UniqueConnection);
+}
+
+void DForm::showPackEditor()
+{
+    PackForm *editor = PackForm::showFor(m_currentPath, [this](QWidget *fresh) { centreOnDesigner(fresh); });
+    editor->setCurrentLevelSource([self = QPointer<DForm>(this)] { return self ? self->m_currentPath : QString(); });
+    connect(editor, &PackForm::openLevelRequested, this, &DForm::openLevelFile, Qt::UniqueConnection);
+    connect(editor, &PackForm::playRequested, this, &DForm::playPack, Qt::UniqueConnection);
 }
 
 void DForm::newLevelChosen(Byte size)

@@ -7,6 +7,7 @@
 
 #include "designer/LevelChecks.h"
 #include "designer/NewLevelForm.h"
+#include "designer/PackForm.h"
 #include "designer/RoughView.h"
 #include "designer/SaveLevelForm.h"
 #include "platform/MessageBox.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 void DForm::undo()
 {
@@ -135,12 +137,28 @@ void DForm::playTest()
     emit playTestRequested();
 }
 
+// The levels are played as their files are; the designer's own level, saved
+// or not, is put back when the game ends, as after playTest().
+void DForm::playPack(const QStringList &paths, int first)
+{
+    if (m_playTesting || first < 0 || first >= paths.size())
+        return;
+    cancelDrag();
+    writeRecovery();
+    m_packPlayTest = true;
+    emit packPlayTestRequested(paths, first);
+    // Refused (the first level could not start): nothing to come back to.
+    if (!m_playTesting)
+        m_packPlayTest = false;
+}
+
 void DForm::beginPlayTest()
 {
     m_playTesting = true;
     m_hiddenDialogs.clear();
     for (QWidget *dialog :
-         {static_cast<QWidget *>(NewLevelForm::current()), static_cast<QWidget *>(SaveLevelForm::current())})
+         {static_cast<QWidget *>(NewLevelForm::current()), static_cast<QWidget *>(SaveLevelForm::current()),
+          static_cast<QWidget *>(PackForm::current())})
         if (dialog && dialog->isVisible()) {
             m_hiddenDialogs << dialog;
             dialog->hide();
@@ -168,6 +186,8 @@ void DForm::endPlayTest()
         if (dialog)
             dialog->show();
     m_hiddenDialogs.clear();
+    if (PackForm *pack = PackForm::current(); pack && std::exchange(m_packPlayTest, false) && pack->isVisible())
+        pack->activateWindow();
     showLevel();
 }
 

@@ -126,6 +126,19 @@ GForm *GForm::playSharedLevel(MurkMod &murk, std::function<void()> ended)
     return form;
 }
 
+GForm *GForm::playLevelFiles(MurkMod &murk, const QStringList &paths, int first, std::function<void()> ended)
+{
+    auto *form = new GForm(murk);
+    form->m_ended = std::move(ended);
+    form->m_playList = paths;
+    form->load();
+    if (first < 0 || first >= paths.size() || !form->startListedLevel(first)) {
+        form->close();
+        return nullptr;
+    }
+    return form;
+}
+
 GForm::GForm(MurkMod &murk)
     : m_session(murk, *this), m_keys(KeyBindings::stored()),
       m_pauseOnFocusLoss(Settings::value(Settings::PauseOnFocusLoss)), m_gamepadOn(Settings::value(Settings::Gamepad))
@@ -496,7 +509,7 @@ bool GForm::windowKey(const QKeyEvent *event)
                 startAfterCompletion(next);
             return true;
         }
-        if (key == Qt::Key_V && !m_replay) {
+        if (key == Qt::Key_V && !m_replay && m_playList.isEmpty()) { // a play-test keeps no runs to watch
             if (!event->isAutoRepeat())
                 watchBestRun(QFileInfo(m_levelFile).fileName());
             return true;
@@ -630,6 +643,14 @@ void GForm::dropReplay()
 
 void GForm::showAfterCompletionHint()
 {
+    if (!m_playList.isEmpty()) {
+        m_display->setEmptyHint(m_playListAt + 1 < m_playList.size()
+                                    ? tr("N or Enter: the pack's next level   ·   R: this level again\n"
+                                         "Esc: back to the designer")
+                                    : tr("The pack's last level   ·   R: this level again\n"
+                                         "N, Enter or Esc: back to the designer"));
+        return;
+    }
     const QString name = QFileInfo(m_levelFile).fileName();
     if (Replays::exists(name, Replays::Which::Best))
         m_display->setEmptyHint(
@@ -641,6 +662,14 @@ void GForm::showAfterCompletionHint()
 
 void GForm::startAfterCompletion(bool next)
 {
+    if (!m_playList.isEmpty()) {
+        const int at = next ? m_playListAt + 1 : m_playListAt;
+        if (at >= m_playList.size())
+            close(); // past the pack's last level: back to the designer
+        else
+            startListedLevel(at);
+        return;
+    }
     QString path = m_levelFile;
     if (next) {
         // On through the packs (read afresh: a few small files), across to
@@ -658,6 +687,40 @@ void GForm::startAfterCompletion(bool next)
         path = LevelFolders::pathOf(following);
     }
     SelectLevelForm::startLevelFile(this, path);
+}
+
+bool GForm::startListedLevel(int at)
+{
+    const QString path = m_playList.at(at);
+    const QString name = LevelFile::levelName(QFileInfo(path).fileName());
+    // Read as a look at the file, not a load: the designer may have this
+    // level open, and its check for another program's changes at its next
+    // save must still compare with what it loaded.
+    LevelFileError why{};
+    auto level = LevelFile::read(path, &why);
+    if (!level) {
+        //: %1 is the level's name.
+        MsgBox(LevelFile::withReason(tr("%1 cannot be played.").arg(name), why), tr("Level not loaded"),
+               MsgIcon::Exclamation);
+        return false;
+    }
+    MurkMod &m = murk();
+    LevelSnapshot before(m);
+    m.setLevel(std::move(*level));
+    // No key: a play-test keeps no best time, record or run.
+    if (!startLevel({}, name)) {
+        before.restore();
+        //: %1 is the level's name.
+        MsgBox(tr("%1 has too little room for its bones, ghosts and player, so it cannot be played.").arg(name),
+               tr("Level too small to play"), MsgIcon::Exclamation);
+        return false;
+    }
+    before.keep();
+    m_levelFile = path;
+    m_playListAt = at;
+    activateWindow();
+    setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 bool GForm::event(QEvent *event)
@@ -739,7 +802,7 @@ void GForm::gameKey(int keyCode, bool autoRepeat)
     if (playing && !play().levelInPlay()) {
         m_completed = true;
         // A play-test is over with its level, once its result has been seen.
-        if (m_ended)
+        if (m_ended && m_playList.isEmpty())
             QTimer::singleShot(PlayTestResultMs, this, &QWidget::close);
         else if (!m_levelFile.isEmpty())
             showAfterCompletionHint();
@@ -815,13 +878,13 @@ void GForm::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-bool GForm::startLevel(const LevelKey &key)
+bool GForm::startLevel(const LevelKey &key, const QString &shownName)
 {
     finishStartUp();
     waitUntilExposed();
     // Shown with the level's first frame (showFirstFrame), and for a while
     // once the player can move.
-    m_startingName = key.isValid() ? LevelFile::levelName(key.fileName) : QString();
+    m_startingName = key.isValid() ? LevelFile::levelName(key.fileName) : shownName;
     const bool started = m_session.startLevel(key);
     const QString name = std::exchange(m_startingName, QString());
     if (!started)

@@ -41,6 +41,14 @@ public:
     // closes, just before the window goes. nullptr (and `ended` has run) when
     // the level has no room to play.
     static GForm *playSharedLevel(MurkMod &murk, std::function<void()> ended);
+    // A game window that plays level files one after another from
+    // paths[first]: the designer's play-test of a pack, in its order. N or
+    // Enter after a completed level starts the next file (after the last one
+    // the window closes), R the same one again. Like playSharedLevel it
+    // counts nothing (no best times, records or kept runs) and `ended` runs
+    // once, just before the window goes. nullptr (and `ended` has run) when
+    // the first level cannot start.
+    static GForm *playLevelFiles(MurkMod &murk, const QStringList &paths, int first, std::function<void()> ended);
     // From now on Escape closes the window, once neither the map nor a replay
     // takes it, and `note` says so over the view: a play-test's way back.
     void closeOnEscape(const QString &note);
@@ -54,8 +62,9 @@ public:
     void PaintFloor() { m_session.view().PaintFloor(); }
     void MoveGhost(Byte dir, bool retry) { m_session.play().MoveGhost(dir, retry); }
     // Level start for the chooser, after a successful load; `key` names the
-    // level's file for its best time.
-    bool startLevel(const LevelKey &key = {});
+    // level's file for its best time. The name over the view as it starts is
+    // the key's file's, else `shownName` (a play-test keeps no key).
+    bool startLevel(const LevelKey &key = {}, const QString &shownName = {});
 
     // Plays a recorded run again in this window (loading the level it names),
     // or says why it cannot (the level gone or changed). A level in play is
@@ -166,6 +175,9 @@ private:
     // After a completed level: the next one in the level list's order, or
     // the same one again.
     void startAfterCompletion(bool next);
+    // Loads and starts m_playList[at], counting nothing; a file that cannot
+    // be played says why and leaves the window as it was.
+    bool startListedLevel(int at);
     // When the level just completed was the last of its pack without a best
     // time: the pack's levels with their bests and pars, in a message.
     void showPackSummaryIfDone();
@@ -266,6 +278,8 @@ private:
     bool m_gamepadOn = true;
     QTimer m_focusLossT;
     std::function<void()> m_ended; // a play-test's way back
+    QStringList m_playList;        // a pack's play-test: its level files in order
+    int m_playListAt = -1;         // the one started last
     bool m_escapeCloses = false;
     PicturesAfter m_picturesAfter = PicturesAfter::None;
     ReplayDriver *m_replay = nullptr; // a child of the window

@@ -81,7 +81,8 @@ void GForm::showWelcome()
 
 bool GForm::leaveResult()
 {
-    if (!m_completed || m_replay || m_session.play().levelInPlay() || m_levelFile.isEmpty())
+    // A play-test has no cards to go back to: its Escape leads to the designer.
+    if (!m_completed || m_replay || m_session.play().levelInPlay() || m_levelFile.isEmpty() || m_escapeCloses)
         return false;
     m_completed = false;
     m_display->setEmptyHint(tr("File ▸ Start Game to choose a maze"));

@@ -496,6 +496,11 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <comment>a menu item: clears the selected cells</comment>
         <translation>&amp;Löschen</translation>
     </message>
+    <message>
+        <source>&amp;Pack...</source>
+        <comment>a menu item</comment>
+        <translation>&amp;Paket...</translation>
+    </message>
 </context>
 <context>
     <name>FixedDialog</name>
@@ -739,6 +744,36 @@ Deine Zeit %1 · Bestzeit %2</translation>
         <source>Pack complete</source>
         <comment>a pack is a set of levels played in order</comment>
         <translation>Paket geschafft</translation>
+    </message>
+    <message>
+        <source>N or Enter: the pack&apos;s next level   ·   R: this level again
+Esc: back to the designer</source>
+        <translation>N oder Eingabe: nächstes Level des Pakets   ·   R: dieses Level noch einmal
+Esc: zurück zum Level-Editor</translation>
+    </message>
+    <message>
+        <source>The pack&apos;s last level   ·   R: this level again
+N, Enter or Esc: back to the designer</source>
+        <translation>Das letzte Level des Pakets   ·   R: dieses Level noch einmal
+N, Eingabe oder Esc: zurück zum Level-Editor</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>%1 kann nicht gespielt werden.</translation>
+    </message>
+    <message>
+        <source>Level not loaded</source>
+        <translation>Level nicht geladen</translation>
+    </message>
+    <message>
+        <source>%1 has too little room for its bones, ghosts and player, so it cannot be played.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>%1 hat zu wenig Platz für seine Knochen, Geister und den Spieler und kann daher nicht gespielt werden.</translation>
+    </message>
+    <message>
+        <source>Level too small to play</source>
+        <translation>Level zu klein zum Spielen</translation>
     </message>
 </context>
 <context>
@@ -1235,11 +1270,208 @@ Deine Zeit %1 · Bestzeit %2</translation>
     </message>
 </context>
 <context>
+    <name>PackForm</name>
+    <message>
+        <source>Level Pack</source>
+        <translation>Level-Paket</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>&amp;Beschreibung:</translation>
+    </message>
+    <message>
+        <source>&amp;Levels, in playing order (drag to reorder):</source>
+        <translation>&amp;Level in Spielreihenfolge (zum Umordnen ziehen):</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Add &amp;Current Level</source>
+        <translation>&amp;Aktuelles Level hinzufügen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <comment>remove the level from the pack</comment>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <comment>open the level in the designer</comment>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Play (F5)</source>
+        <comment>play the pack from the selected level</comment>
+        <translation>S&amp;pielen (F5)</translation>
+    </message>
+    <message>
+        <source>Level name:</source>
+        <translation>Levelname:</translation>
+    </message>
+    <message>
+        <source>&amp;About the level:</source>
+        <translation>&amp;Über das Level:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>close the pack editor</comment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <comment>save the pack</comment>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <extracomment>A level the pack names that neither levels folder holds; %1 is its name.</extracomment>
+        <translation>%1 (fehlt)</translation>
+    </message>
+    <message>
+        <source>Neither levels folder holds this level: the pack keeps its place, and the game leaves it out until it is there.</source>
+        <translation>Keiner der Level-Ordner enthält dieses Level: Das Paket behält seinen Platz, und das Spiel lässt es weg, bis es da ist.</translation>
+    </message>
+    <message>
+        <source>This level comes with the game: its name cannot be changed.</source>
+        <translation>Dieses Level gehört zum Spiel: Sein Name kann nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>A level&apos;s name is its file&apos;s. To rename it, open it, save it under the new name (File &gt; Save Level As...), add that here and remove this one.</source>
+        <translation>Ein Level heißt wie seine Datei. Zum Umbenennen öffne es, speichere es unter dem neuen Namen (Datei &gt; Level speichern unter...), füge das hier hinzu und entferne dieses.</translation>
+    </message>
+    <message>
+        <source>A new pack, to be saved as %1 in %2</source>
+        <extracomment>%1 is the pack&apos;s file name (&quot;Cellar Crawl.mzp&quot;), %2 a folder.</extracomment>
+        <translation>Ein neues Paket, es wird als %1 in %2 gespeichert</translation>
+    </message>
+    <message>
+        <source>This pack comes with the game. Saved, your copy %1 in %2 takes its place.</source>
+        <extracomment>%1 is the pack&apos;s file name, %2 a folder.</extracomment>
+        <translation>Dieses Paket gehört zum Spiel. Gespeichert tritt deine Kopie %1 in %2 an seine Stelle.</translation>
+    </message>
+    <message>
+        <source>Saved as %1 in %2</source>
+        <extracomment>%1 is the pack&apos;s file name, %2 a folder.</extracomment>
+        <translation>Gespeichert als %1 in %2</translation>
+    </message>
+    <message>
+        <source>Level Pack - %1</source>
+        <extracomment>The pack editor&apos;s caption; %1 is the pack&apos;s title.</extracomment>
+        <translation>Level-Paket - %1</translation>
+    </message>
+    <message>
+        <source>The level in the designer has no file yet. Save it first (File &gt; Save Level), then add it.</source>
+        <translation>Das Level im Level-Editor hat noch keine Datei. Speichere es zuerst (Datei &gt; Level speichern) und füge es dann hinzu.</translation>
+    </message>
+    <message>
+        <source>Level not added</source>
+        <translation>Level nicht hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 is not in a levels folder, so a pack cannot name it. Save it with File &gt; Save Level As... (into %2), then add it.</source>
+        <extracomment>%1 is the level&apos;s name, %2 the folder levels are saved in.</extracomment>
+        <translation>%1 liegt in keinem Level-Ordner, daher kann ein Paket es nicht aufführen. Speichere es mit Datei &gt; Level speichern unter... (in %2) und füge es dann hinzu.</translation>
+    </message>
+    <message>
+        <source>%1 is in this pack already.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>%1 ist schon in diesem Paket.</translation>
+    </message>
+    <message>
+        <source>%1 is in neither levels folder, so it cannot be opened.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>%1 liegt in keinem der Level-Ordner und kann daher nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Level not opened</source>
+        <translation>Level nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>There is no level to play from here on: add a level to the pack first.</source>
+        <translation>Ab hier gibt es kein Level zu spielen: Füge dem Paket zuerst ein Level hinzu.</translation>
+    </message>
+    <message>
+        <source>Nothing to play</source>
+        <translation>Nichts zu spielen</translation>
+    </message>
+    <message>
+        <source>Please give the pack a title first: its file is named after it.</source>
+        <translation>Gib dem Paket bitte zuerst einen Titel: Seine Datei wird danach benannt.</translation>
+    </message>
+    <message>
+        <source>Cannot save without a title</source>
+        <translation>Ohne Titel kein Speichern</translation>
+    </message>
+    <message>
+        <source>A pack file named %1 already exists. Replace it?</source>
+        <translation>Eine Paketdatei namens %1 gibt es schon. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Replace Pack?</source>
+        <translation>Paket ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Overwrite it?</source>
+        <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>Pack changed on disk</source>
+        <translation>Paket auf der Festplatte geändert</translation>
+    </message>
+    <message>
+        <source>The pack %1 could not be saved.</source>
+        <extracomment>%1 is the pack&apos;s title; the reason follows on a line of its own.</extracomment>
+        <translation>Das Paket %1 konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Pack not saved</source>
+        <translation>Paket nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The pack %1 has changes that are not saved. Save them before closing the pack editor?</source>
+        <extracomment>%1 is the pack&apos;s title (empty for a new pack without one).</extracomment>
+        <translation>Das Paket %1 hat ungespeicherte Änderungen. Vor dem Schließen des Paket-Editors speichern?</translation>
+    </message>
+    <message>
+        <source>(new)</source>
+        <comment>a pack not yet saved</comment>
+        <translation>(neu)</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Ungespeicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>The pack file %1 cannot be read, so a new pack is opened.</source>
+        <extracomment>%1 is a pack&apos;s file name; the reason follows on a line of its own.</extracomment>
+        <translation>Die Paketdatei %1 kann nicht gelesen werden, daher wird ein neues Paket geöffnet.</translation>
+    </message>
+    <message>
+        <source>Pack not read</source>
+        <translation>Paket nicht gelesen</translation>
+    </message>
+</context>
+<context>
     <name>PlayTestSession</name>
     <message>
         <source>Play-test   ·   Esc: back to the designer</source>
         <extracomment>Shown over the game&apos;s view as a play-test from the level designer starts.</extracomment>
         <translation>Probespiel   ·   Esc: zurück zum Level-Editor</translation>
+    </message>
+    <message>
+        <source>Pack play-test   ·   N: the next level   ·   Esc: back to the designer</source>
+        <extracomment>Shown over the game&apos;s view as the pack editor&apos;s play-test starts: N goes on to the pack&apos;s next level.</extracomment>
+        <translation>Probespiel des Pakets   ·   N: nächstes Level   ·   Esc: zurück zum Level-Editor</translation>
     </message>
 </context>
 <context>

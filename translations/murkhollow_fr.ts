@@ -496,6 +496,11 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <comment>a menu item: clears the selected cells</comment>
         <translation>&amp;Supprimer</translation>
     </message>
+    <message>
+        <source>&amp;Pack...</source>
+        <comment>a menu item</comment>
+        <translation>Pac&amp;k...</translation>
+    </message>
 </context>
 <context>
     <name>FixedDialog</name>
@@ -739,6 +744,36 @@ Votre temps %1 · meilleur temps %2</translation>
         <source>Pack complete</source>
         <comment>a pack is a set of levels played in order</comment>
         <translation>Série terminée</translation>
+    </message>
+    <message>
+        <source>N or Enter: the pack&apos;s next level   ·   R: this level again
+Esc: back to the designer</source>
+        <translation>N ou Entrée&#xa0;: niveau suivant du pack   ·   R&#xa0;: rejouer ce niveau
+Échap&#xa0;: retour à l’éditeur</translation>
+    </message>
+    <message>
+        <source>The pack&apos;s last level   ·   R: this level again
+N, Enter or Esc: back to the designer</source>
+        <translation>Dernier niveau du pack   ·   R&#xa0;: rejouer ce niveau
+N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>%1 ne peut pas être joué.</translation>
+    </message>
+    <message>
+        <source>Level not loaded</source>
+        <translation>Niveau non chargé</translation>
+    </message>
+    <message>
+        <source>%1 has too little room for its bones, ghosts and player, so it cannot be played.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>%1 n’a pas assez de place pour ses os, ses fantômes et le joueur&#xa0;: il ne peut donc pas être joué.</translation>
+    </message>
+    <message>
+        <source>Level too small to play</source>
+        <translation>Niveau trop petit pour être joué</translation>
     </message>
 </context>
 <context>
@@ -1235,11 +1270,208 @@ Votre temps %1 · meilleur temps %2</translation>
     </message>
 </context>
 <context>
+    <name>PackForm</name>
+    <message>
+        <source>Level Pack</source>
+        <translation>Pack de niveaux</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>&amp;Description&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Levels, in playing order (drag to reorder):</source>
+        <translation>&amp;Niveaux, dans l’ordre de jeu (glisser pour réordonner)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>De&amp;scendre</translation>
+    </message>
+    <message>
+        <source>Add &amp;Current Level</source>
+        <translation>&amp;Ajouter le niveau actuel</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <comment>remove the level from the pack</comment>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <comment>open the level in the designer</comment>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Play (F5)</source>
+        <comment>play the pack from the selected level</comment>
+        <translation>&amp;Jouer (F5)</translation>
+    </message>
+    <message>
+        <source>Level name:</source>
+        <translation>Nom du niveau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;About the level:</source>
+        <translation>&amp;Présentation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>close the pack editor</comment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <comment>save the pack</comment>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <extracomment>A level the pack names that neither levels folder holds; %1 is its name.</extracomment>
+        <translation>%1 (manquant)</translation>
+    </message>
+    <message>
+        <source>Neither levels folder holds this level: the pack keeps its place, and the game leaves it out until it is there.</source>
+        <translation>Aucun dossier de niveaux ne contient ce niveau&#xa0;: le pack garde sa place, et le jeu l’omet tant qu’il n’y est pas.</translation>
+    </message>
+    <message>
+        <source>This level comes with the game: its name cannot be changed.</source>
+        <translation>Ce niveau est fourni avec le jeu&#xa0;: son nom ne peut pas être changé.</translation>
+    </message>
+    <message>
+        <source>A level&apos;s name is its file&apos;s. To rename it, open it, save it under the new name (File &gt; Save Level As...), add that here and remove this one.</source>
+        <translation>Le nom d’un niveau est celui de son fichier. Pour le renommer, ouvrez-le, enregistrez-le sous le nouveau nom (Fichier &gt; Enregistrer le niveau sous...), ajoutez celui-là ici et retirez celui-ci.</translation>
+    </message>
+    <message>
+        <source>A new pack, to be saved as %1 in %2</source>
+        <extracomment>%1 is the pack&apos;s file name (&quot;Cellar Crawl.mzp&quot;), %2 a folder.</extracomment>
+        <translation>Un nouveau pack, qui sera enregistré sous %1 dans %2</translation>
+    </message>
+    <message>
+        <source>This pack comes with the game. Saved, your copy %1 in %2 takes its place.</source>
+        <extracomment>%1 is the pack&apos;s file name, %2 a folder.</extracomment>
+        <translation>Ce pack est fourni avec le jeu. Une fois enregistrée, votre copie %1 dans %2 prend sa place.</translation>
+    </message>
+    <message>
+        <source>Saved as %1 in %2</source>
+        <extracomment>%1 is the pack&apos;s file name, %2 a folder.</extracomment>
+        <translation>Enregistré sous %1 dans %2</translation>
+    </message>
+    <message>
+        <source>Level Pack - %1</source>
+        <extracomment>The pack editor&apos;s caption; %1 is the pack&apos;s title.</extracomment>
+        <translation>Pack de niveaux - %1</translation>
+    </message>
+    <message>
+        <source>The level in the designer has no file yet. Save it first (File &gt; Save Level), then add it.</source>
+        <translation>Le niveau de l’éditeur n’a pas encore de fichier. Enregistrez-le d’abord (Fichier &gt; Enregistrer le niveau), puis ajoutez-le.</translation>
+    </message>
+    <message>
+        <source>Level not added</source>
+        <translation>Niveau non ajouté</translation>
+    </message>
+    <message>
+        <source>%1 is not in a levels folder, so a pack cannot name it. Save it with File &gt; Save Level As... (into %2), then add it.</source>
+        <extracomment>%1 is the level&apos;s name, %2 the folder levels are saved in.</extracomment>
+        <translation>%1 n’est dans aucun dossier de niveaux&#xa0;: un pack ne peut donc pas le nommer. Enregistrez-le avec Fichier &gt; Enregistrer le niveau sous... (dans %2), puis ajoutez-le.</translation>
+    </message>
+    <message>
+        <source>%1 is in this pack already.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>%1 est déjà dans ce pack.</translation>
+    </message>
+    <message>
+        <source>%1 is in neither levels folder, so it cannot be opened.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>%1 n’est dans aucun des dossiers de niveaux&#xa0;: il ne peut donc pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>Level not opened</source>
+        <translation>Niveau non ouvert</translation>
+    </message>
+    <message>
+        <source>There is no level to play from here on: add a level to the pack first.</source>
+        <translation>Il n’y a aucun niveau à jouer à partir d’ici&#xa0;: ajoutez d’abord un niveau au pack.</translation>
+    </message>
+    <message>
+        <source>Nothing to play</source>
+        <translation>Rien à jouer</translation>
+    </message>
+    <message>
+        <source>Please give the pack a title first: its file is named after it.</source>
+        <translation>Veuillez d’abord donner un titre au pack&#xa0;: son fichier porte ce nom.</translation>
+    </message>
+    <message>
+        <source>Cannot save without a title</source>
+        <translation>Impossible d’enregistrer sans titre</translation>
+    </message>
+    <message>
+        <source>A pack file named %1 already exists. Replace it?</source>
+        <translation>Un fichier de pack nommé %1 existe déjà. Le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Replace Pack?</source>
+        <translation>Remplacer le pack&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Overwrite it?</source>
+        <translation>%1 a été modifié par un autre programme depuis son ouverture. L’écraser&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Pack changed on disk</source>
+        <translation>Pack modifié sur le disque</translation>
+    </message>
+    <message>
+        <source>The pack %1 could not be saved.</source>
+        <extracomment>%1 is the pack&apos;s title; the reason follows on a line of its own.</extracomment>
+        <translation>Le pack %1 n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Pack not saved</source>
+        <translation>Pack non enregistré</translation>
+    </message>
+    <message>
+        <source>The pack %1 has changes that are not saved. Save them before closing the pack editor?</source>
+        <extracomment>%1 is the pack&apos;s title (empty for a new pack without one).</extracomment>
+        <translation>Le pack %1 a des modifications non enregistrées. Les enregistrer avant de fermer l’éditeur de packs&#xa0;?</translation>
+    </message>
+    <message>
+        <source>(new)</source>
+        <comment>a pack not yet saved</comment>
+        <translation>(nouveau)</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>The pack file %1 cannot be read, so a new pack is opened.</source>
+        <extracomment>%1 is a pack&apos;s file name; the reason follows on a line of its own.</extracomment>
+        <translation>Le fichier de pack %1 ne peut pas être lu&#xa0;: un nouveau pack est donc ouvert.</translation>
+    </message>
+    <message>
+        <source>Pack not read</source>
+        <translation>Pack non lu</translation>
+    </message>
+</context>
+<context>
     <name>PlayTestSession</name>
     <message>
         <source>Play-test   ·   Esc: back to the designer</source>
         <extracomment>Shown over the game&apos;s view as a play-test from the level designer starts.</extracomment>
         <translation>Partie d’essai   ·   Échap&#xa0;: retour à l’éditeur de niveaux</translation>
+    </message>
+    <message>
+        <source>Pack play-test   ·   N: the next level   ·   Esc: back to the designer</source>
+        <extracomment>Shown over the game&apos;s view as the pack editor&apos;s play-test starts: N goes on to the pack&apos;s next level.</extracomment>
+        <translation>Essai du pack   ·   N&#xa0;: niveau suivant   ·   Échap&#xa0;: retour à l’éditeur</translation>
     </message>
 </context>
 <context>

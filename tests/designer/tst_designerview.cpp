@@ -6,6 +6,7 @@
 
 #include "designer/LevelFactsPanel.h"
 #include "designer/NewLevelForm.h"
+#include "designer/PackForm.h"
 #include "designer/ParWorker.h"
 #include "designer/SaveLevelForm.h"
 #include "game/Sprites.h"
@@ -515,6 +516,10 @@ private slots:
             files->close();
             QTRY_VERIFY(!files);
         }
+        DesignerFixture::menuAction("EditPack")->trigger();
+        QPointer<PackForm> pack = PackForm::current();
+        check(pack);
+        pack->close();
         QCOMPARE(!area.contains(d->frameGeometry()), nearCorner);
     }
 

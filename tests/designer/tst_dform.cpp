@@ -93,7 +93,7 @@ private slots:
         for (QAction *a : DFormAccess::fileMenu(d)->actions())
             entries << a->text();
         QCOMPARE(entries, QStringList({"&New Level", "&Save Level", "Save Level &As...", "&Load Level", "&Delete Level",
-                                       "&Recent Levels", "E&xit"}));
+                                       "&Pack...", "&Recent Levels", "E&xit"}));
     }
 
     void edits_data()

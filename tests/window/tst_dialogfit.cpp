@@ -11,6 +11,7 @@
 
 #include "app/AppWindows.h"
 #include "designer/NewLevelForm.h"
+#include "designer/PackForm.h"
 #include "designer/SaveLevelForm.h"
 #include "dialogs/AboutForm.h"
 #include "dialogs/HelpForm.h"
@@ -55,6 +56,7 @@ const Dialog Dialogs[] = {
      [](GForm *, MurkMod &murk) -> QWidget * { return SaveLevelForm::showMode(murk, SaveLevelForm::Load); }},
     {"Delete Level",
      [](GForm *, MurkMod &murk) -> QWidget * { return SaveLevelForm::showMode(murk, SaveLevelForm::Delete); }},
+    {"Level Pack", [](GForm *, MurkMod &) -> QWidget * { return PackForm::showFor(QString()); }},
     {"Select a Level", [](GForm *game, MurkMod &) -> QWidget * { return SelectLevelForm::showFor(game); }},
     {"Settings", [](GForm *game, MurkMod &) -> QWidget * { return SettingsForm::showFor(game); }},
     {"Records", [](GForm *game, MurkMod &) -> QWidget * { return RecordsForm::showFor(game); }},
