@@ -496,6 +496,11 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <comment>a menu item: clears the selected cells</comment>
         <translation>&amp;Borrar</translation>
     </message>
+    <message>
+        <source>&amp;Pack...</source>
+        <comment>a menu item</comment>
+        <translation>&amp;Paquete…</translation>
+    </message>
 </context>
 <context>
     <name>FixedDialog</name>
@@ -739,6 +744,36 @@ Tu tiempo: %1 · mejor tiempo: %2</translation>
         <source>Pack complete</source>
         <comment>a pack is a set of levels played in order</comment>
         <translation>Paquete superado</translation>
+    </message>
+    <message>
+        <source>N or Enter: the pack&apos;s next level   ·   R: this level again
+Esc: back to the designer</source>
+        <translation>N o Intro: el siguiente nivel del paquete   ·   R: este nivel otra vez
+Esc: volver al editor de niveles</translation>
+    </message>
+    <message>
+        <source>The pack&apos;s last level   ·   R: this level again
+N, Enter or Esc: back to the designer</source>
+        <translation>El último nivel del paquete   ·   R: este nivel otra vez
+N, Intro o Esc: volver al editor de niveles</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>%1 no se puede jugar.</translation>
+    </message>
+    <message>
+        <source>Level not loaded</source>
+        <translation>Nivel no cargado</translation>
+    </message>
+    <message>
+        <source>%1 has too little room for its bones, ghosts and player, so it cannot be played.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>%1 tiene demasiado poco espacio para sus huesos, sus fantasmas y el jugador, así que no se puede jugar.</translation>
+    </message>
+    <message>
+        <source>Level too small to play</source>
+        <translation>Nivel demasiado pequeño para jugar</translation>
     </message>
 </context>
 <context>
@@ -1235,11 +1270,208 @@ Tu tiempo: %1 · mejor tiempo: %2</translation>
     </message>
 </context>
 <context>
+    <name>PackForm</name>
+    <message>
+        <source>The pack file %1 cannot be read, so a new pack is opened.</source>
+        <extracomment>%1 is a pack&apos;s file name; the reason follows on a line of its own.</extracomment>
+        <translation>El archivo de paquete %1 no se puede leer, así que se abre un paquete nuevo.</translation>
+    </message>
+    <message>
+        <source>Pack not read</source>
+        <translation>Paquete no leído</translation>
+    </message>
+    <message>
+        <source>Level Pack</source>
+        <translation>Paquete de niveles</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>&amp;Descripción:</translation>
+    </message>
+    <message>
+        <source>&amp;Levels, in playing order (drag to reorder):</source>
+        <translation>&amp;Niveles, en orden de juego (arrastra para reordenar):</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>S&amp;ubir</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>&amp;Bajar</translation>
+    </message>
+    <message>
+        <source>Add &amp;Current Level</source>
+        <translation>Añadir el nivel a&amp;ctual</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <comment>remove the level from the pack</comment>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <comment>open the level in the designer</comment>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Play (F5)</source>
+        <comment>play the pack from the selected level</comment>
+        <translation>&amp;Jugar (F5)</translation>
+    </message>
+    <message>
+        <source>Level name:</source>
+        <translation>Nombre del nivel:</translation>
+    </message>
+    <message>
+        <source>&amp;About the level:</source>
+        <translation>Sobre &amp;el nivel:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>close the pack editor</comment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <comment>save the pack</comment>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <extracomment>A level the pack names that neither levels folder holds; %1 is its name.</extracomment>
+        <translation>%1 (falta)</translation>
+    </message>
+    <message>
+        <source>Neither levels folder holds this level: the pack keeps its place, and the game leaves it out until it is there.</source>
+        <translation>Ninguna de las carpetas de niveles tiene este nivel: el paquete le guarda su sitio, y el juego lo deja fuera hasta que esté.</translation>
+    </message>
+    <message>
+        <source>This level comes with the game: its name cannot be changed.</source>
+        <translation>Este nivel viene con el juego: su nombre no se puede cambiar.</translation>
+    </message>
+    <message>
+        <source>A level&apos;s name is its file&apos;s. To rename it, open it, save it under the new name (File &gt; Save Level As...), add that here and remove this one.</source>
+        <translation>El nombre de un nivel es el de su archivo. Para cambiarlo, ábrelo, guárdalo con el nombre nuevo (Archivo &gt; Guardar nivel como…), añádelo aquí y quita este.</translation>
+    </message>
+    <message>
+        <source>A new pack, to be saved as %1 in %2</source>
+        <extracomment>%1 is the pack&apos;s file name (&quot;Cellar Crawl.mzp&quot;), %2 a folder.</extracomment>
+        <translation>Un paquete nuevo, que se guardará como %1 en %2</translation>
+    </message>
+    <message>
+        <source>This pack comes with the game. Saved, your copy %1 in %2 takes its place.</source>
+        <extracomment>%1 is the pack&apos;s file name, %2 a folder.</extracomment>
+        <translation>Este paquete viene con el juego. Al guardarlo, tu copia %1 en %2 ocupa su lugar.</translation>
+    </message>
+    <message>
+        <source>Saved as %1 in %2</source>
+        <extracomment>%1 is the pack&apos;s file name, %2 a folder.</extracomment>
+        <translation>Guardado como %1 en %2</translation>
+    </message>
+    <message>
+        <source>Level Pack - %1</source>
+        <extracomment>The pack editor&apos;s caption; %1 is the pack&apos;s title.</extracomment>
+        <translation>Paquete de niveles - %1</translation>
+    </message>
+    <message>
+        <source>The level in the designer has no file yet. Save it first (File &gt; Save Level), then add it.</source>
+        <translation>El nivel del editor de niveles aún no tiene archivo. Guárdalo antes (Archivo &gt; Guardar nivel) y luego añádelo.</translation>
+    </message>
+    <message>
+        <source>Level not added</source>
+        <translation>Nivel no añadido</translation>
+    </message>
+    <message>
+        <source>%1 is not in a levels folder, so a pack cannot name it. Save it with File &gt; Save Level As... (into %2), then add it.</source>
+        <extracomment>%1 is the level&apos;s name, %2 the folder levels are saved in.</extracomment>
+        <translation>%1 no está en una carpeta de niveles, así que un paquete no puede incluirlo. Guárdalo con Archivo &gt; Guardar nivel como… (en %2) y luego añádelo.</translation>
+    </message>
+    <message>
+        <source>%1 is in this pack already.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>%1 ya está en este paquete.</translation>
+    </message>
+    <message>
+        <source>%1 is in neither levels folder, so it cannot be opened.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>%1 no está en ninguna de las carpetas de niveles, así que no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>Level not opened</source>
+        <translation>Nivel no abierto</translation>
+    </message>
+    <message>
+        <source>There is no level to play from here on: add a level to the pack first.</source>
+        <translation>No hay ningún nivel que jugar a partir de aquí: añade antes un nivel al paquete.</translation>
+    </message>
+    <message>
+        <source>Nothing to play</source>
+        <translation>Nada que jugar</translation>
+    </message>
+    <message>
+        <source>Please give the pack a title first: its file is named after it.</source>
+        <translation>Ponle antes un título al paquete: su archivo se llama como él.</translation>
+    </message>
+    <message>
+        <source>Cannot save without a title</source>
+        <translation>No se puede guardar sin título</translation>
+    </message>
+    <message>
+        <source>A pack file named %1 already exists. Replace it?</source>
+        <translation>Ya existe un archivo de paquete llamado %1. ¿Sustituirlo?</translation>
+    </message>
+    <message>
+        <source>Replace Pack?</source>
+        <translation>¿Sustituir el paquete?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Overwrite it?</source>
+        <translation>Otro programa ha cambiado %1 desde que se abrió. ¿Sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>Pack changed on disk</source>
+        <translation>Paquete cambiado en el disco</translation>
+    </message>
+    <message>
+        <source>The pack %1 could not be saved.</source>
+        <extracomment>%1 is the pack&apos;s title; the reason follows on a line of its own.</extracomment>
+        <translation>No se pudo guardar el paquete %1.</translation>
+    </message>
+    <message>
+        <source>Pack not saved</source>
+        <translation>Paquete no guardado</translation>
+    </message>
+    <message>
+        <source>The pack %1 has changes that are not saved. Save them before closing the pack editor?</source>
+        <extracomment>%1 is the pack&apos;s title (empty for a new pack without one).</extracomment>
+        <translation>El paquete %1 tiene cambios sin guardar. ¿Guardarlos antes de cerrar el editor de paquetes?</translation>
+    </message>
+    <message>
+        <source>(new)</source>
+        <comment>a pack not yet saved</comment>
+        <translation>(nuevo)</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+</context>
+<context>
     <name>PlayTestSession</name>
     <message>
         <source>Play-test   ·   Esc: back to the designer</source>
         <extracomment>Shown over the game&apos;s view as a play-test from the level designer starts.</extracomment>
         <translation>Partida de prueba   ·   Esc: volver al editor de niveles</translation>
+    </message>
+    <message>
+        <source>Pack play-test   ·   N: the next level   ·   Esc: back to the designer</source>
+        <extracomment>Shown over the game&apos;s view as the pack editor&apos;s play-test starts: N goes on to the pack&apos;s next level.</extracomment>
+        <translation>Partida de prueba del paquete   ·   N: el siguiente nivel   ·   Esc: volver al editor de niveles</translation>
     </message>
 </context>
 <context>

@@ -496,6 +496,11 @@ Non c’è NESSUNA GARANZIA, nei limiti consentiti dalla legge.
         <comment>a menu item: clears the selected cells</comment>
         <translation>&amp;Elimina</translation>
     </message>
+    <message>
+        <source>&amp;Pack...</source>
+        <comment>a menu item</comment>
+        <translation>&amp;Pacchetto…</translation>
+    </message>
 </context>
 <context>
     <name>FixedDialog</name>
@@ -739,6 +744,36 @@ Il tuo tempo: %1 · miglior tempo: %2</translation>
         <source>Pack complete</source>
         <comment>a pack is a set of levels played in order</comment>
         <translation>Pacchetto completato</translation>
+    </message>
+    <message>
+        <source>N or Enter: the pack&apos;s next level   ·   R: this level again
+Esc: back to the designer</source>
+        <translation>N o Invio: il livello successivo del pacchetto   ·   R: di nuovo questo livello
+Esc: torna all’editor di livelli</translation>
+    </message>
+    <message>
+        <source>The pack&apos;s last level   ·   R: this level again
+N, Enter or Esc: back to the designer</source>
+        <translation>L’ultimo livello del pacchetto   ·   R: di nuovo questo livello
+N, Invio o Esc: torna all’editor di livelli</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>%1 non si può giocare.</translation>
+    </message>
+    <message>
+        <source>Level not loaded</source>
+        <translation>Livello non caricato</translation>
+    </message>
+    <message>
+        <source>%1 has too little room for its bones, ghosts and player, so it cannot be played.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>%1 ha troppo poco spazio per i suoi ossi, i suoi fantasmi e il giocatore, quindi non si può giocare.</translation>
+    </message>
+    <message>
+        <source>Level too small to play</source>
+        <translation>Livello troppo piccolo per giocare</translation>
     </message>
 </context>
 <context>
@@ -1235,11 +1270,208 @@ Il tuo tempo: %1 · miglior tempo: %2</translation>
     </message>
 </context>
 <context>
+    <name>PackForm</name>
+    <message>
+        <source>The pack file %1 cannot be read, so a new pack is opened.</source>
+        <extracomment>%1 is a pack&apos;s file name; the reason follows on a line of its own.</extracomment>
+        <translation>Il file di pacchetto %1 non si può leggere, quindi si apre un nuovo pacchetto.</translation>
+    </message>
+    <message>
+        <source>Pack not read</source>
+        <translation>Pacchetto non letto</translation>
+    </message>
+    <message>
+        <source>Level Pack</source>
+        <translation>Pacchetto di livelli</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titolo:</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>&amp;Descrizione:</translation>
+    </message>
+    <message>
+        <source>&amp;Levels, in playing order (drag to reorder):</source>
+        <translation>&amp;Livelli, in ordine di gioco (trascina per riordinare):</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Sposta in s&amp;u</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Sposta in &amp;giù</translation>
+    </message>
+    <message>
+        <source>Add &amp;Current Level</source>
+        <translation>Aggiungi il livello &amp;corrente</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <comment>remove the level from the pack</comment>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <comment>open the level in the designer</comment>
+        <translation>&amp;Apri</translation>
+    </message>
+    <message>
+        <source>&amp;Play (F5)</source>
+        <comment>play the pack from the selected level</comment>
+        <translation>Gi&amp;oca (F5)</translation>
+    </message>
+    <message>
+        <source>Level name:</source>
+        <translation>Nome del livello:</translation>
+    </message>
+    <message>
+        <source>&amp;About the level:</source>
+        <translation>Nota sul li&amp;vello:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>close the pack editor</comment>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <comment>save the pack</comment>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <extracomment>A level the pack names that neither levels folder holds; %1 is its name.</extracomment>
+        <translation>%1 (manca)</translation>
+    </message>
+    <message>
+        <source>Neither levels folder holds this level: the pack keeps its place, and the game leaves it out until it is there.</source>
+        <translation>Nessuna delle cartelle dei livelli contiene questo livello: il pacchetto gli tiene il posto, e il gioco lo lascia fuori finché non c’è.</translation>
+    </message>
+    <message>
+        <source>This level comes with the game: its name cannot be changed.</source>
+        <translation>Questo livello fa parte del gioco: il suo nome non si può cambiare.</translation>
+    </message>
+    <message>
+        <source>A level&apos;s name is its file&apos;s. To rename it, open it, save it under the new name (File &gt; Save Level As...), add that here and remove this one.</source>
+        <translation>Il nome di un livello è quello del suo file. Per rinominarlo, aprilo, salvalo con il nuovo nome (File &gt; Salva livello come…), aggiungilo qui e rimuovi questo.</translation>
+    </message>
+    <message>
+        <source>A new pack, to be saved as %1 in %2</source>
+        <extracomment>%1 is the pack&apos;s file name (&quot;Cellar Crawl.mzp&quot;), %2 a folder.</extracomment>
+        <translation>Un nuovo pacchetto, da salvare come %1 in %2</translation>
+    </message>
+    <message>
+        <source>This pack comes with the game. Saved, your copy %1 in %2 takes its place.</source>
+        <extracomment>%1 is the pack&apos;s file name, %2 a folder.</extracomment>
+        <translation>Questo pacchetto fa parte del gioco. Una volta salvata, la tua copia %1 in %2 prende il suo posto.</translation>
+    </message>
+    <message>
+        <source>Saved as %1 in %2</source>
+        <extracomment>%1 is the pack&apos;s file name, %2 a folder.</extracomment>
+        <translation>Salvato come %1 in %2</translation>
+    </message>
+    <message>
+        <source>Level Pack - %1</source>
+        <extracomment>The pack editor&apos;s caption; %1 is the pack&apos;s title.</extracomment>
+        <translation>Pacchetto di livelli - %1</translation>
+    </message>
+    <message>
+        <source>The level in the designer has no file yet. Save it first (File &gt; Save Level), then add it.</source>
+        <translation>Il livello nell’editor di livelli non ha ancora un file. Salvalo prima (File &gt; Salva livello), poi aggiungilo.</translation>
+    </message>
+    <message>
+        <source>Level not added</source>
+        <translation>Livello non aggiunto</translation>
+    </message>
+    <message>
+        <source>%1 is not in a levels folder, so a pack cannot name it. Save it with File &gt; Save Level As... (into %2), then add it.</source>
+        <extracomment>%1 is the level&apos;s name, %2 the folder levels are saved in.</extracomment>
+        <translation>%1 non è in una cartella dei livelli, quindi un pacchetto non può includerlo. Salvalo con File &gt; Salva livello come… (in %2), poi aggiungilo.</translation>
+    </message>
+    <message>
+        <source>%1 is in this pack already.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>%1 è già in questo pacchetto.</translation>
+    </message>
+    <message>
+        <source>%1 is in neither levels folder, so it cannot be opened.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>%1 non è in nessuna delle cartelle dei livelli, quindi non si può aprire.</translation>
+    </message>
+    <message>
+        <source>Level not opened</source>
+        <translation>Livello non aperto</translation>
+    </message>
+    <message>
+        <source>There is no level to play from here on: add a level to the pack first.</source>
+        <translation>Da qui in poi non c’è nessun livello da giocare: aggiungi prima un livello al pacchetto.</translation>
+    </message>
+    <message>
+        <source>Nothing to play</source>
+        <translation>Niente da giocare</translation>
+    </message>
+    <message>
+        <source>Please give the pack a title first: its file is named after it.</source>
+        <translation>Dai prima un titolo al pacchetto: il suo file prende quel nome.</translation>
+    </message>
+    <message>
+        <source>Cannot save without a title</source>
+        <translation>Impossibile salvare senza un titolo</translation>
+    </message>
+    <message>
+        <source>A pack file named %1 already exists. Replace it?</source>
+        <translation>Esiste già un file di pacchetto di nome %1. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Replace Pack?</source>
+        <translation>Sostituire il pacchetto?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Overwrite it?</source>
+        <translation>%1 è stato modificato da un altro programma dopo l’apertura. Sovrascriverlo?</translation>
+    </message>
+    <message>
+        <source>Pack changed on disk</source>
+        <translation>Pacchetto modificato sul disco</translation>
+    </message>
+    <message>
+        <source>The pack %1 could not be saved.</source>
+        <extracomment>%1 is the pack&apos;s title; the reason follows on a line of its own.</extracomment>
+        <translation>Impossibile salvare il pacchetto %1.</translation>
+    </message>
+    <message>
+        <source>Pack not saved</source>
+        <translation>Pacchetto non salvato</translation>
+    </message>
+    <message>
+        <source>The pack %1 has changes that are not saved. Save them before closing the pack editor?</source>
+        <extracomment>%1 is the pack&apos;s title (empty for a new pack without one).</extracomment>
+        <translation>Il pacchetto %1 ha modifiche non salvate. Salvarle prima di chiudere l’editor di pacchetti?</translation>
+    </message>
+    <message>
+        <source>(new)</source>
+        <comment>a pack not yet saved</comment>
+        <translation>(nuovo)</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifiche non salvate</translation>
+    </message>
+</context>
+<context>
     <name>PlayTestSession</name>
     <message>
         <source>Play-test   ·   Esc: back to the designer</source>
         <extracomment>Shown over the game&apos;s view as a play-test from the level designer starts.</extracomment>
         <translation>Partita di prova   ·   Esc: torna all’editor di livelli</translation>
+    </message>
+    <message>
+        <source>Pack play-test   ·   N: the next level   ·   Esc: back to the designer</source>
+        <extracomment>Shown over the game&apos;s view as the pack editor&apos;s play-test starts: N goes on to the pack&apos;s next level.</extracomment>
+        <translation>Partita di prova del pacchetto   ·   N: il livello successivo   ·   Esc: torna all’editor di livelli</translation>
     </message>
 </context>
 <context>

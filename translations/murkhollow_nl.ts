@@ -496,6 +496,11 @@ Er is GEEN GARANTIE, voor zover de wet dat toestaat.
         <comment>a menu item: clears the selected cells</comment>
         <translation>&amp;Verwijderen</translation>
     </message>
+    <message>
+        <source>&amp;Pack...</source>
+        <comment>a menu item</comment>
+        <translation>&amp;Pakket…</translation>
+    </message>
 </context>
 <context>
     <name>FixedDialog</name>
@@ -739,6 +744,36 @@ Je tijd: %1 · beste tijd: %2</translation>
         <source>Pack complete</source>
         <comment>a pack is a set of levels played in order</comment>
         <translation>Pakket gehaald</translation>
+    </message>
+    <message>
+        <source>N or Enter: the pack&apos;s next level   ·   R: this level again
+Esc: back to the designer</source>
+        <translation>N of Enter: het volgende level van het pakket   ·   R: dit level nog eens
+Esc: terug naar de leveleditor</translation>
+    </message>
+    <message>
+        <source>The pack&apos;s last level   ·   R: this level again
+N, Enter or Esc: back to the designer</source>
+        <translation>Het laatste level van het pakket   ·   R: dit level nog eens
+N, Enter of Esc: terug naar de leveleditor</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>%1 kan niet worden gespeeld.</translation>
+    </message>
+    <message>
+        <source>Level not loaded</source>
+        <translation>Level niet geladen</translation>
+    </message>
+    <message>
+        <source>%1 has too little room for its bones, ghosts and player, so it cannot be played.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>%1 heeft te weinig ruimte voor zijn botten, spoken en speler en kan dus niet worden gespeeld.</translation>
+    </message>
+    <message>
+        <source>Level too small to play</source>
+        <translation>Level te klein om te spelen</translation>
     </message>
 </context>
 <context>
@@ -1235,11 +1270,208 @@ Je tijd: %1 · beste tijd: %2</translation>
     </message>
 </context>
 <context>
+    <name>PackForm</name>
+    <message>
+        <source>The pack file %1 cannot be read, so a new pack is opened.</source>
+        <extracomment>%1 is a pack&apos;s file name; the reason follows on a line of its own.</extracomment>
+        <translation>Het pakketbestand %1 kan niet worden gelezen, dus wordt er een nieuw pakket geopend.</translation>
+    </message>
+    <message>
+        <source>Pack not read</source>
+        <translation>Pakket niet gelezen</translation>
+    </message>
+    <message>
+        <source>Level Pack</source>
+        <translation>Levelpakket</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>&amp;Beschrijving:</translation>
+    </message>
+    <message>
+        <source>&amp;Levels, in playing order (drag to reorder):</source>
+        <translation>&amp;Levels, in speelvolgorde (sleep om te ordenen):</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Om&amp;hoog</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>O&amp;mlaag</translation>
+    </message>
+    <message>
+        <source>Add &amp;Current Level</source>
+        <translation>Huidig level toe&amp;voegen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <comment>remove the level from the pack</comment>
+        <translation>Ve&amp;rwijderen</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <comment>open the level in the designer</comment>
+        <translation>&amp;Openen</translation>
+    </message>
+    <message>
+        <source>&amp;Play (F5)</source>
+        <comment>play the pack from the selected level</comment>
+        <translation>&amp;Spelen (F5)</translation>
+    </message>
+    <message>
+        <source>Level name:</source>
+        <translation>Levelnaam:</translation>
+    </message>
+    <message>
+        <source>&amp;About the level:</source>
+        <translation>Over het l&amp;evel:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>close the pack editor</comment>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <comment>save the pack</comment>
+        <translation>O&amp;pslaan</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <extracomment>A level the pack names that neither levels folder holds; %1 is its name.</extracomment>
+        <translation>%1 (ontbreekt)</translation>
+    </message>
+    <message>
+        <source>Neither levels folder holds this level: the pack keeps its place, and the game leaves it out until it is there.</source>
+        <translation>Geen van beide levelmappen bevat dit level: het pakket houdt zijn plaats vrij, en het spel laat het weg tot het er is.</translation>
+    </message>
+    <message>
+        <source>This level comes with the game: its name cannot be changed.</source>
+        <translation>Dit level hoort bij het spel: de naam kan niet worden gewijzigd.</translation>
+    </message>
+    <message>
+        <source>A level&apos;s name is its file&apos;s. To rename it, open it, save it under the new name (File &gt; Save Level As...), add that here and remove this one.</source>
+        <translation>Een level heet zoals zijn bestand. Wil je het hernoemen, open het dan, sla het op onder de nieuwe naam (Bestand &gt; Level opslaan als…), voeg dat hier toe en verwijder dit.</translation>
+    </message>
+    <message>
+        <source>A new pack, to be saved as %1 in %2</source>
+        <extracomment>%1 is the pack&apos;s file name (&quot;Cellar Crawl.mzp&quot;), %2 a folder.</extracomment>
+        <translation>Een nieuw pakket, dat wordt opgeslagen als %1 in %2</translation>
+    </message>
+    <message>
+        <source>This pack comes with the game. Saved, your copy %1 in %2 takes its place.</source>
+        <extracomment>%1 is the pack&apos;s file name, %2 a folder.</extracomment>
+        <translation>Dit pakket hoort bij het spel. Sla je het op, dan neemt je kopie %1 in %2 zijn plaats in.</translation>
+    </message>
+    <message>
+        <source>Saved as %1 in %2</source>
+        <extracomment>%1 is the pack&apos;s file name, %2 a folder.</extracomment>
+        <translation>Opgeslagen als %1 in %2</translation>
+    </message>
+    <message>
+        <source>Level Pack - %1</source>
+        <extracomment>The pack editor&apos;s caption; %1 is the pack&apos;s title.</extracomment>
+        <translation>Levelpakket - %1</translation>
+    </message>
+    <message>
+        <source>The level in the designer has no file yet. Save it first (File &gt; Save Level), then add it.</source>
+        <translation>Het level in de leveleditor heeft nog geen bestand. Sla het eerst op (Bestand &gt; Level opslaan) en voeg het dan toe.</translation>
+    </message>
+    <message>
+        <source>Level not added</source>
+        <translation>Level niet toegevoegd</translation>
+    </message>
+    <message>
+        <source>%1 is not in a levels folder, so a pack cannot name it. Save it with File &gt; Save Level As... (into %2), then add it.</source>
+        <extracomment>%1 is the level&apos;s name, %2 the folder levels are saved in.</extracomment>
+        <translation>%1 staat niet in een levelmap, dus een pakket kan het niet opnemen. Sla het op met Bestand &gt; Level opslaan als… (in %2) en voeg het dan toe.</translation>
+    </message>
+    <message>
+        <source>%1 is in this pack already.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>%1 staat al in dit pakket.</translation>
+    </message>
+    <message>
+        <source>%1 is in neither levels folder, so it cannot be opened.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>%1 staat in geen van beide levelmappen en kan dus niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>Level not opened</source>
+        <translation>Level niet geopend</translation>
+    </message>
+    <message>
+        <source>There is no level to play from here on: add a level to the pack first.</source>
+        <translation>Vanaf hier is er geen level om te spelen: voeg eerst een level aan het pakket toe.</translation>
+    </message>
+    <message>
+        <source>Nothing to play</source>
+        <translation>Niets om te spelen</translation>
+    </message>
+    <message>
+        <source>Please give the pack a title first: its file is named after it.</source>
+        <translation>Geef het pakket eerst een titel: het bestand wordt ernaar genoemd.</translation>
+    </message>
+    <message>
+        <source>Cannot save without a title</source>
+        <translation>Opslaan zonder titel kan niet</translation>
+    </message>
+    <message>
+        <source>A pack file named %1 already exists. Replace it?</source>
+        <translation>Er bestaat al een pakketbestand met de naam %1. Vervangen?</translation>
+    </message>
+    <message>
+        <source>Replace Pack?</source>
+        <translation>Pakket vervangen?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Overwrite it?</source>
+        <translation>%1 is sinds het openen door een ander programma gewijzigd. Overschrijven?</translation>
+    </message>
+    <message>
+        <source>Pack changed on disk</source>
+        <translation>Pakket op de schijf gewijzigd</translation>
+    </message>
+    <message>
+        <source>The pack %1 could not be saved.</source>
+        <extracomment>%1 is the pack&apos;s title; the reason follows on a line of its own.</extracomment>
+        <translation>Het pakket %1 kon niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Pack not saved</source>
+        <translation>Pakket niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>The pack %1 has changes that are not saved. Save them before closing the pack editor?</source>
+        <extracomment>%1 is the pack&apos;s title (empty for a new pack without one).</extracomment>
+        <translation>Het pakket %1 heeft wijzigingen die niet zijn opgeslagen. Opslaan voordat je de pakketeditor sluit?</translation>
+    </message>
+    <message>
+        <source>(new)</source>
+        <comment>a pack not yet saved</comment>
+        <translation>(nieuw)</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Niet-opgeslagen wijzigingen</translation>
+    </message>
+</context>
+<context>
     <name>PlayTestSession</name>
     <message>
         <source>Play-test   ·   Esc: back to the designer</source>
         <extracomment>Shown over the game&apos;s view as a play-test from the level designer starts.</extracomment>
         <translation>Testspel   ·   Esc: terug naar de leveleditor</translation>
+    </message>
+    <message>
+        <source>Pack play-test   ·   N: the next level   ·   Esc: back to the designer</source>
+        <extracomment>Shown over the game&apos;s view as the pack editor&apos;s play-test starts: N goes on to the pack&apos;s next level.</extracomment>
+        <translation>Testspel van het pakket   ·   N: het volgende level   ·   Esc: terug naar de leveleditor</translation>
     </message>
 </context>
 <context>

@@ -496,6 +496,11 @@ Não há NENHUMA GARANTIA, na medida permitida por lei.
         <comment>a menu item: clears the selected cells</comment>
         <translation>&amp;Excluir</translation>
     </message>
+    <message>
+        <source>&amp;Pack...</source>
+        <comment>a menu item</comment>
+        <translation>&amp;Pacote…</translation>
+    </message>
 </context>
 <context>
     <name>FixedDialog</name>
@@ -739,6 +744,36 @@ Seu tempo: %1 · melhor tempo: %2</translation>
         <source>Pack complete</source>
         <comment>a pack is a set of levels played in order</comment>
         <translation>Pacote concluído</translation>
+    </message>
+    <message>
+        <source>N or Enter: the pack&apos;s next level   ·   R: this level again
+Esc: back to the designer</source>
+        <translation>N ou Enter: a próxima fase do pacote   ·   R: esta fase de novo
+Esc: voltar ao editor de fases</translation>
+    </message>
+    <message>
+        <source>The pack&apos;s last level   ·   R: this level again
+N, Enter or Esc: back to the designer</source>
+        <translation>A última fase do pacote   ·   R: esta fase de novo
+N, Enter ou Esc: voltar ao editor de fases</translation>
+    </message>
+    <message>
+        <source>%1 cannot be played.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>Não dá para jogar %1.</translation>
+    </message>
+    <message>
+        <source>Level not loaded</source>
+        <translation>Fase não carregada</translation>
+    </message>
+    <message>
+        <source>%1 has too little room for its bones, ghosts and player, so it cannot be played.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>%1 tem espaço de menos para seus ossos, seus fantasmas e o jogador, então não dá para jogar.</translation>
+    </message>
+    <message>
+        <source>Level too small to play</source>
+        <translation>Fase pequena demais para jogar</translation>
     </message>
 </context>
 <context>
@@ -1235,11 +1270,208 @@ Seu tempo: %1 · melhor tempo: %2</translation>
     </message>
 </context>
 <context>
+    <name>PackForm</name>
+    <message>
+        <source>The pack file %1 cannot be read, so a new pack is opened.</source>
+        <extracomment>%1 is a pack&apos;s file name; the reason follows on a line of its own.</extracomment>
+        <translation>Não é possível ler o arquivo de pacote %1, então um pacote novo é aberto.</translation>
+    </message>
+    <message>
+        <source>Pack not read</source>
+        <translation>Pacote não lido</translation>
+    </message>
+    <message>
+        <source>Level Pack</source>
+        <translation>Pacote de fases</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>&amp;Description:</source>
+        <translation>&amp;Descrição:</translation>
+    </message>
+    <message>
+        <source>&amp;Levels, in playing order (drag to reorder):</source>
+        <translation>&amp;Fases, na ordem de jogo (arraste para reordenar):</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Para &amp;cima</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Para &amp;baixo</translation>
+    </message>
+    <message>
+        <source>Add &amp;Current Level</source>
+        <translation>&amp;Adicionar a fase atual</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <comment>remove the level from the pack</comment>
+        <translation>&amp;Remover</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <comment>open the level in the designer</comment>
+        <translation>Abr&amp;ir</translation>
+    </message>
+    <message>
+        <source>&amp;Play (F5)</source>
+        <comment>play the pack from the selected level</comment>
+        <translation>&amp;Jogar (F5)</translation>
+    </message>
+    <message>
+        <source>Level name:</source>
+        <translation>Nome da fase:</translation>
+    </message>
+    <message>
+        <source>&amp;About the level:</source>
+        <translation>S&amp;obre a fase:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>close the pack editor</comment>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <comment>save the pack</comment>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <extracomment>A level the pack names that neither levels folder holds; %1 is its name.</extracomment>
+        <translation>%1 (faltando)</translation>
+    </message>
+    <message>
+        <source>Neither levels folder holds this level: the pack keeps its place, and the game leaves it out until it is there.</source>
+        <translation>Nenhuma das pastas de fases tem esta fase: o pacote guarda o lugar dela, e o jogo a deixa de fora até ela estar lá.</translation>
+    </message>
+    <message>
+        <source>This level comes with the game: its name cannot be changed.</source>
+        <translation>Esta fase vem com o jogo: o nome dela não pode ser mudado.</translation>
+    </message>
+    <message>
+        <source>A level&apos;s name is its file&apos;s. To rename it, open it, save it under the new name (File &gt; Save Level As...), add that here and remove this one.</source>
+        <translation>O nome de uma fase é o do arquivo dela. Para renomeá-la, abra-a, salve-a com o novo nome (Arquivo &gt; Salvar fase como…), adicione-a aqui e remova esta.</translation>
+    </message>
+    <message>
+        <source>A new pack, to be saved as %1 in %2</source>
+        <extracomment>%1 is the pack&apos;s file name (&quot;Cellar Crawl.mzp&quot;), %2 a folder.</extracomment>
+        <translation>Um pacote novo, que será salvo como %1 em %2</translation>
+    </message>
+    <message>
+        <source>This pack comes with the game. Saved, your copy %1 in %2 takes its place.</source>
+        <extracomment>%1 is the pack&apos;s file name, %2 a folder.</extracomment>
+        <translation>Este pacote vem com o jogo. Depois de salva, a sua cópia %1 em %2 toma o lugar dele.</translation>
+    </message>
+    <message>
+        <source>Saved as %1 in %2</source>
+        <extracomment>%1 is the pack&apos;s file name, %2 a folder.</extracomment>
+        <translation>Salvo como %1 em %2</translation>
+    </message>
+    <message>
+        <source>Level Pack - %1</source>
+        <extracomment>The pack editor&apos;s caption; %1 is the pack&apos;s title.</extracomment>
+        <translation>Pacote de fases - %1</translation>
+    </message>
+    <message>
+        <source>The level in the designer has no file yet. Save it first (File &gt; Save Level), then add it.</source>
+        <translation>A fase do editor de fases ainda não tem arquivo. Salve-a primeiro (Arquivo &gt; Salvar fase) e depois adicione-a.</translation>
+    </message>
+    <message>
+        <source>Level not added</source>
+        <translation>Fase não adicionada</translation>
+    </message>
+    <message>
+        <source>%1 is not in a levels folder, so a pack cannot name it. Save it with File &gt; Save Level As... (into %2), then add it.</source>
+        <extracomment>%1 is the level&apos;s name, %2 the folder levels are saved in.</extracomment>
+        <translation>%1 não está numa pasta de fases, então um pacote não pode incluí-la. Salve-a com Arquivo &gt; Salvar fase como… (em %2) e depois adicione-a.</translation>
+    </message>
+    <message>
+        <source>%1 is in this pack already.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>%1 já está neste pacote.</translation>
+    </message>
+    <message>
+        <source>%1 is in neither levels folder, so it cannot be opened.</source>
+        <extracomment>%1 is the level&apos;s name.</extracomment>
+        <translation>%1 não está em nenhuma das pastas de fases, então não pode ser aberta.</translation>
+    </message>
+    <message>
+        <source>Level not opened</source>
+        <translation>Fase não aberta</translation>
+    </message>
+    <message>
+        <source>There is no level to play from here on: add a level to the pack first.</source>
+        <translation>Não há nenhuma fase para jogar daqui em diante: adicione uma fase ao pacote primeiro.</translation>
+    </message>
+    <message>
+        <source>Nothing to play</source>
+        <translation>Nada para jogar</translation>
+    </message>
+    <message>
+        <source>Please give the pack a title first: its file is named after it.</source>
+        <translation>Dê um título ao pacote primeiro: o arquivo dele recebe esse nome.</translation>
+    </message>
+    <message>
+        <source>Cannot save without a title</source>
+        <translation>Não é possível salvar sem título</translation>
+    </message>
+    <message>
+        <source>A pack file named %1 already exists. Replace it?</source>
+        <translation>Já existe um arquivo de pacote chamado %1. Substituir?</translation>
+    </message>
+    <message>
+        <source>Replace Pack?</source>
+        <translation>Substituir o pacote?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Overwrite it?</source>
+        <translation>%1 foi alterada por outro programa depois de aberta. Sobrescrever?</translation>
+    </message>
+    <message>
+        <source>Pack changed on disk</source>
+        <translation>Pacote alterado no disco</translation>
+    </message>
+    <message>
+        <source>The pack %1 could not be saved.</source>
+        <extracomment>%1 is the pack&apos;s title; the reason follows on a line of its own.</extracomment>
+        <translation>Não foi possível salvar o pacote %1.</translation>
+    </message>
+    <message>
+        <source>Pack not saved</source>
+        <translation>Pacote não salvo</translation>
+    </message>
+    <message>
+        <source>The pack %1 has changes that are not saved. Save them before closing the pack editor?</source>
+        <extracomment>%1 is the pack&apos;s title (empty for a new pack without one).</extracomment>
+        <translation>O pacote %1 tem alterações não salvas. Salvá-las antes de fechar o editor de pacotes?</translation>
+    </message>
+    <message>
+        <source>(new)</source>
+        <comment>a pack not yet saved</comment>
+        <translation>(novo)</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Alterações não salvas</translation>
+    </message>
+</context>
+<context>
     <name>PlayTestSession</name>
     <message>
         <source>Play-test   ·   Esc: back to the designer</source>
         <extracomment>Shown over the game&apos;s view as a play-test from the level designer starts.</extracomment>
         <translation>Partida de teste   ·   Esc: voltar ao editor de fases</translation>
+    </message>
+    <message>
+        <source>Pack play-test   ·   N: the next level   ·   Esc: back to the designer</source>
+        <extracomment>Shown over the game&apos;s view as the pack editor&apos;s play-test starts: N goes on to the pack&apos;s next level.</extracomment>
+        <translation>Partida de teste do pacote   ·   N: a próxima fase   ·   Esc: voltar ao editor de fases</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include "app/AppWindows.h"
 #include "app/Translations.h"
 #include "designer/DForm.h"
+#include "designer/PackForm.h"
 #include "game/GForm.h"
 #include "game/PlaySession.h"
 #include "game/SelectLevelForm.h"
@@ -60,6 +61,21 @@ void listMenu(const QString &where, const QList<QAction *> &actions, QStringList
     lines << texts.join(QLatin1Char('\t'));
 }
 
+// The same for a dialog's accelerators: its check boxes, buttons, groups
+// and the labels that lead to a field.
+void listDialog(const QString &where, const QWidget *dialog, QStringList &lines)
+{
+    QStringList texts{QStringLiteral("keys: ") + where};
+    for (const QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+        texts << button->text();
+    for (const QGroupBox *group : dialog->findChildren<QGroupBox *>())
+        texts << group->title();
+    for (const QLabel *label : dialog->findChildren<QLabel *>())
+        if (label->buddy())
+            texts << label->text();
+    lines << texts.join(QLatin1Char('\t'));
+}
+
 int runChild(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -90,21 +106,12 @@ int runChild(int argc, char **argv)
         lines << QStringLiteral("cells: ") + QCoreApplication::translate("DForm", tooLarge, nullptr, n);
     // A standard button, from Qt's own translations.
     lines << QStringLiteral("button: ") + QCoreApplication::translate("QPlatformTheme", "Discard");
-    // The settings dialog's accelerators: its check boxes, buttons, groups
-    // and the labels that lead to a field.
-    QStringList settings{QStringLiteral("keys: settings")};
-    SettingsForm *dialog = SettingsForm::showFor(game);
-    for (const QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
-        settings << button->text();
-    for (const QGroupBox *group : dialog->findChildren<QGroupBox *>())
-        settings << group->title();
-    for (const QLabel *label : dialog->findChildren<QLabel *>())
-        if (label->buddy())
-            settings << label->text();
-    lines << settings.join(QLatin1Char('\t'));
-    dialog->close();
+    SettingsForm *settings = SettingsForm::showFor(game);
+    listDialog(QStringLiteral("settings"), settings, lines);
+    settings->close();
     DForm *designer = AppWindows::openDesigner();
     listMenu(QStringLiteral("designer"), designer->menuBar()->actions(), lines);
+    listDialog(QStringLiteral("pack editor"), PackForm::showFor(QString()), lines);
     std::fputs(lines.join(QLatin1Char('\n')).toUtf8().constData(), stdout);
     std::fputs("\n", stdout);
     return 0;
@@ -404,7 +411,7 @@ private slots:
             QVERIFY2(lines.contains(line), qPrintable(line + QStringLiteral("\nnot among:\n") + lines.join('\n')));
     }
 
-    // In each menu bar, each menu and the settings dialog, no two entries
+    // In each menu bar, each menu, the settings and the pack editor, no two entries
     // share an accelerator (Alt and the letter would pick only one), in every
     // language.
     void acceleratorsAreDistinct_data()
@@ -437,8 +444,9 @@ private slots:
                 taken.insert(key, text);
             }
         }
-        // The game's and the designer's menu bars, their menus, the settings.
-        QVERIFY2(lists >= 8, qPrintable(lines.join('\n')));
+        // The game's and the designer's menu bars, their menus, the settings
+        // and the pack editor.
+        QVERIFY2(lists >= 10, qPrintable(lines.join('\n')));
         QEXPECT_FAIL("French",
                      "French's View menu in the designer has two I's (Afficher le sol &inaccessible, "
                      "Afficher les &images du niveau): for whoever mends the French",
