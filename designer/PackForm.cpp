@@ -174,6 +174,11 @@ PackForm *PackForm::showFor(const QString &levelPath, const std::function<void(Q
             }
         }
         g_packForm->showPack(fileName, pack);
+        // The level the author is at is the one selected: Play starts there.
+        const QString current = QFileInfo(levelPath).fileName();
+        for (int i = 0; !current.isEmpty() && i < g_packForm->m_levels->count(); ++i)
+            if (g_packForm->m_levels->item(i)->data(FileNameRole).toString() == current)
+                g_packForm->m_levels->setCurrentRow(i);
         if (placeFresh)
             placeFresh(g_packForm);
     }
@@ -395,8 +400,8 @@ void PackForm::changed()
         m_fileLabel->setText(
             tr("This pack comes with the game. Saved, your copy %1 in %2 takes its place.").arg(file, folder));
     else
-        //: %1 is the pack's file name, %2 a folder.
-        m_fileLabel->setText(tr("Saved as %1 in %2").arg(file, folder));
+        //: Where Save writes the pack: %1 is its file name, %2 a folder.
+        m_fileLabel->setText(tr("Its file: %1 in %2").arg(file, folder));
     QString shown = now.title.isEmpty() ? m_title->placeholderText() : now.title;
     // The caption is no place for a long title: a translated dialog grows
     // to show its whole caption.
