@@ -319,6 +319,7 @@ void PackForm::showPack(const QString &fileName, const LevelPack &pack)
     // A pack without a title is shown under its file's name.
     m_title->setPlaceholderText(fileName.isEmpty() ? QString() : QFileInfo(fileName).completeBaseName());
     m_description->setText(pack.description);
+    m_description->setCursorPosition(0); // a long line shows its beginning
     m_levels->clear();
     const QStringList listed = LevelFolders::list();
     for (const LevelPackEntry &entry : pack.levels)
@@ -364,6 +365,7 @@ void PackForm::selectionChanged()
     const QListWidgetItem *item = m_levels->currentItem();
     m_levelName->setText(item ? LevelFile::levelName(item->data(FileNameRole).toString()) : QString());
     m_about->setText(item ? item->data(AboutRole).toString() : QString());
+    m_about->setCursorPosition(0);
     m_about->setEnabled(item != nullptr);
     for (const char *name : {"MoveUp", "MoveDown", "Remove", "OpenLevel", "PlayPack"})
         button(name)->setEnabled(item != nullptr);
