@@ -174,6 +174,11 @@ PackForm *PackForm::showFor(const QString &levelPath, const std::function<void(Q
             }
         }
         g_packForm->showPack(fileName, pack);
+        // The level the author is at is the one selected: Play starts there.
+        const QString current = QFileInfo(levelPath).fileName();
+        for (int i = 0; !current.isEmpty() && i < g_packForm->m_levels->count(); ++i)
+            if (g_packForm->m_levels->item(i)->data(FileNameRole).toString() == current)
+                g_packForm->m_levels->setCurrentRow(i);
         if (placeFresh)
             placeFresh(g_packForm);
     }
@@ -314,6 +319,7 @@ void PackForm::showPack(const QString &fileName, const LevelPack &pack)
     // A pack without a title is shown under its file's name.
     m_title->setPlaceholderText(fileName.isEmpty() ? QString() : QFileInfo(fileName).completeBaseName());
     m_description->setText(pack.description);
+    m_description->setCursorPosition(0); // a long line shows its beginning
     m_levels->clear();
     const QStringList listed = LevelFolders::list();
     for (const LevelPackEntry &entry : pack.levels)
@@ -359,6 +365,7 @@ void PackForm::selectionChanged()
     const QListWidgetItem *item = m_levels->currentItem();
     m_levelName->setText(item ? LevelFile::levelName(item->data(FileNameRole).toString()) : QString());
     m_about->setText(item ? item->data(AboutRole).toString() : QString());
+    m_about->setCursorPosition(0);
     m_about->setEnabled(item != nullptr);
     for (const char *name : {"MoveUp", "MoveDown", "Remove", "OpenLevel", "PlayPack"})
         button(name)->setEnabled(item != nullptr);
@@ -395,8 +402,8 @@ void PackForm::changed()
         m_fileLabel->setText(
             tr("This pack comes with the game. Saved, your copy %1 in %2 takes its place.").arg(file, folder));
     else
-        //: %1 is the pack's file name, %2 a folder.
-        m_fileLabel->setText(tr("Saved as %1 in %2").arg(file, folder));
+        //: Where Save writes the pack: %1 is its file name, %2 a folder.
+        m_fileLabel->setText(tr("Its file: %1 in %2").arg(file, folder));
     QString shown = now.title.isEmpty() ? m_title->placeholderText() : now.title;
     // The caption is no place for a long title: a translated dialog grows
     // to show its whole caption.

@@ -1360,11 +1360,6 @@ N, Eingabe oder Esc: zurück zum Level-Editor</translation>
         <translation>Dieses Paket gehört zum Spiel. Gespeichert tritt deine Kopie %1 in %2 an seine Stelle.</translation>
     </message>
     <message>
-        <source>Saved as %1 in %2</source>
-        <extracomment>%1 is the pack&apos;s file name, %2 a folder.</extracomment>
-        <translation>Gespeichert als %1 in %2</translation>
-    </message>
-    <message>
         <source>Level Pack - %1</source>
         <extracomment>The pack editor&apos;s caption; %1 is the pack&apos;s title.</extracomment>
         <translation>Level-Paket - %1</translation>
@@ -1459,6 +1454,11 @@ N, Eingabe oder Esc: zurück zum Level-Editor</translation>
     <message>
         <source>Pack not read</source>
         <translation>Paket nicht gelesen</translation>
+    </message>
+    <message>
+        <source>Its file: %1 in %2</source>
+        <extracomment>Where Save writes the pack: %1 is its file name, %2 a folder.</extracomment>
+        <translation>Datei: %1 in %2</translation>
     </message>
 </context>
 <context>

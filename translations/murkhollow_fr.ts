@@ -1360,11 +1360,6 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
         <translation>Ce pack est fourni avec le jeu. Une fois enregistrée, votre copie %1 dans %2 prend sa place.</translation>
     </message>
     <message>
-        <source>Saved as %1 in %2</source>
-        <extracomment>%1 is the pack&apos;s file name, %2 a folder.</extracomment>
-        <translation>Enregistré sous %1 dans %2</translation>
-    </message>
-    <message>
         <source>Level Pack - %1</source>
         <extracomment>The pack editor&apos;s caption; %1 is the pack&apos;s title.</extracomment>
         <translation>Pack de niveaux - %1</translation>
@@ -1459,6 +1454,11 @@ N, Entrée ou Échap&#xa0;: retour à l’éditeur</translation>
     <message>
         <source>Pack not read</source>
         <translation>Pack non lu</translation>
+    </message>
+    <message>
+        <source>Its file: %1 in %2</source>
+        <extracomment>Where Save writes the pack: %1 is its file name, %2 a folder.</extracomment>
+        <translation>Fichier&#xa0;: %1 dans %2</translation>
     </message>
 </context>
 <context>

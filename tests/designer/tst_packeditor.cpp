@@ -213,8 +213,8 @@ private slots:
             QCOMPARE(packs.following(order[i] + QStringLiteral(".mzl")), order[i + 1] + QStringLiteral(".mzl"));
     }
 
-    // The editor opens on the pack of the designer's current file, shows its
-    // levels with the one no folder holds marked, and a save keeps that one
+    // The editor opens on the pack of the designer's current file, with that
+    // level selected, shows its levels with the one no folder holds marked, and a save keeps that one
     // in its place; a level in no pack opens a new, empty pack.
     void opensThePackOfTheCurrentLevel()
     {
@@ -240,6 +240,10 @@ private slots:
         QCOMPARE(shownNames(editor), (QStringList{"Bravo", "Gone (missing)", "Alpha"}));
         QCOMPARE(editor->pack(), shelf);
         QVERIFY(!editor->hasUnsavedChanges());
+        // The designer's level is the one selected.
+        QCOMPARE(editor->levelList()->currentRow(), 2);
+        QCOMPARE(editor->levelNameEdit()->text(), QStringLiteral("Alpha"));
+        editor->levelList()->setCurrentRow(0);
         QCOMPARE(editor->levelNameEdit()->text(), QStringLiteral("Bravo"));
         QVERIFY(editor->levelNameEdit()->isReadOnly());
         QVERIFY(editor->renameHint()->text().contains(QStringLiteral("Save Level As")));
@@ -296,7 +300,7 @@ private slots:
                  LevelPackFile::write(LevelPack{QStringLiteral("First"),
                                                 QString(),
                                                 {{QStringLiteral("Cellar.mzl"), QStringLiteral("A first look.")}}}));
-        QVERIFY(editor->fileLabel()->text().startsWith(QStringLiteral("Saved as 1-first.mzp")));
+        QVERIFY(editor->fileLabel()->text().startsWith(QStringLiteral("Its file: 1-first.mzp")));
         const LevelPacks packs = LevelPacks::read();
         QCOMPARE(packs.packs().size(), size_t(1)); // no "My levels": Mine is in the pack now
         QCOMPARE(fileNamesOf(packs.packs()[0].levels), (QStringList{"Cellar.mzl", "Mine.mzl"}));
