@@ -1369,11 +1369,6 @@ N, Intro o Esc: volver al editor de niveles</translation>
         <translation>Este paquete viene con el juego. Al guardarlo, tu copia %1 en %2 ocupa su lugar.</translation>
     </message>
     <message>
-        <source>Saved as %1 in %2</source>
-        <extracomment>%1 is the pack&apos;s file name, %2 a folder.</extracomment>
-        <translation>Guardado como %1 en %2</translation>
-    </message>
-    <message>
         <source>Level Pack - %1</source>
         <extracomment>The pack editor&apos;s caption; %1 is the pack&apos;s title.</extracomment>
         <translation>Paquete de niveles - %1</translation>
@@ -1459,6 +1454,11 @@ N, Intro o Esc: volver al editor de niveles</translation>
     <message>
         <source>Unsaved changes</source>
         <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>Its file: %1 in %2</source>
+        <extracomment>Where Save writes the pack: %1 is its file name, %2 a folder.</extracomment>
+        <translation>Su archivo: %1 en %2</translation>
     </message>
 </context>
 <context>

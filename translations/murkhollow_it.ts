@@ -1369,11 +1369,6 @@ N, Invio o Esc: torna all’editor di livelli</translation>
         <translation>Questo pacchetto fa parte del gioco. Una volta salvata, la tua copia %1 in %2 prende il suo posto.</translation>
     </message>
     <message>
-        <source>Saved as %1 in %2</source>
-        <extracomment>%1 is the pack&apos;s file name, %2 a folder.</extracomment>
-        <translation>Salvato come %1 in %2</translation>
-    </message>
-    <message>
         <source>Level Pack - %1</source>
         <extracomment>The pack editor&apos;s caption; %1 is the pack&apos;s title.</extracomment>
         <translation>Pacchetto di livelli - %1</translation>
@@ -1459,6 +1454,11 @@ N, Invio o Esc: torna all’editor di livelli</translation>
     <message>
         <source>Unsaved changes</source>
         <translation>Modifiche non salvate</translation>
+    </message>
+    <message>
+        <source>Its file: %1 in %2</source>
+        <extracomment>Where Save writes the pack: %1 is its file name, %2 a folder.</extracomment>
+        <translation>Il suo file: %1 in %2</translation>
     </message>
 </context>
 <context>

@@ -1369,11 +1369,6 @@ N, Enter of Esc: terug naar de leveleditor</translation>
         <translation>Dit pakket hoort bij het spel. Sla je het op, dan neemt je kopie %1 in %2 zijn plaats in.</translation>
     </message>
     <message>
-        <source>Saved as %1 in %2</source>
-        <extracomment>%1 is the pack&apos;s file name, %2 a folder.</extracomment>
-        <translation>Opgeslagen als %1 in %2</translation>
-    </message>
-    <message>
         <source>Level Pack - %1</source>
         <extracomment>The pack editor&apos;s caption; %1 is the pack&apos;s title.</extracomment>
         <translation>Levelpakket - %1</translation>
@@ -1459,6 +1454,11 @@ N, Enter of Esc: terug naar de leveleditor</translation>
     <message>
         <source>Unsaved changes</source>
         <translation>Niet-opgeslagen wijzigingen</translation>
+    </message>
+    <message>
+        <source>Its file: %1 in %2</source>
+        <extracomment>Where Save writes the pack: %1 is its file name, %2 a folder.</extracomment>
+        <translation>Bestand: %1 in %2</translation>
     </message>
 </context>
 <context>

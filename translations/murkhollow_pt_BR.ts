@@ -1369,11 +1369,6 @@ N, Enter ou Esc: voltar ao editor de fases</translation>
         <translation>Este pacote vem com o jogo. Depois de salva, a sua cópia %1 em %2 toma o lugar dele.</translation>
     </message>
     <message>
-        <source>Saved as %1 in %2</source>
-        <extracomment>%1 is the pack&apos;s file name, %2 a folder.</extracomment>
-        <translation>Salvo como %1 em %2</translation>
-    </message>
-    <message>
         <source>Level Pack - %1</source>
         <extracomment>The pack editor&apos;s caption; %1 is the pack&apos;s title.</extracomment>
         <translation>Pacote de fases - %1</translation>
@@ -1459,6 +1454,11 @@ N, Enter ou Esc: voltar ao editor de fases</translation>
     <message>
         <source>Unsaved changes</source>
         <translation>Alterações não salvas</translation>
+    </message>
+    <message>
+        <source>Its file: %1 in %2</source>
+        <extracomment>Where Save writes the pack: %1 is its file name, %2 a folder.</extracomment>
+        <translation>Arquivo: %1 em %2</translation>
     </message>
 </context>
 <context>
