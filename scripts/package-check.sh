@@ -90,8 +90,10 @@ EOF
 chmod +x "$work/bin/sudo"
 # The tests ran in the build above; here only the packages count. A time
 # well ahead, as reprotest otherwise picks the real time half of the runs.
+# reprotest pins a build that does not vary the number of CPUs to
+# --min-cpus of them, one unless told: as many as the build has jobs.
 (cd "$work/source" && PATH="$work/bin:$PATH" DEB_BUILD_OPTIONS="nocheck parallel=$jobs" \
-  reprotest --verbosity 1 --store-dir "$work/reprotest" \
+  reprotest --verbosity 1 --store-dir "$work/reprotest" --min-cpus="$jobs" \
     --variations=-all,+build_path,+time,+umask,+locales,+timezone,+user_group \
     --vary=time.faketimes+=+213days+7hours+13minutes --vary=user_group.available+=murkbuild:murkbuild \
     "$dsc" -- null >"$work/reprotest.log" 2>&1) || status=$?
@@ -103,7 +105,7 @@ fi
 unset status
 echo "reprotest: identical packages in $((SECONDS - start)) s"
 for f in "$deb" "$dbgsym"; do
-  cmp "$f" "$work/reprotest/control/$(basename "$f")" \
+  cmp "$f" "$work/reprotest/control/source-root/$(basename "$f")" \
     || fail "$(basename "$f") under umask 077 differs from reprotest's build under umask 022"
 done
 echo "reproducible: every build gave $(sha256sum "$deb" | cut -c1-16)..."
