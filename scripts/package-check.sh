@@ -97,7 +97,7 @@ chmod +x "$work/bin/sudo"
     --variations=-all,+build_path,+time,+umask,+locales,+timezone,+user_group \
     --vary=time.faketimes+=+213days+7hours+13minutes --vary=user_group.available+=murkbuild:murkbuild \
     "$dsc" -- null >"$work/reprotest.log" 2>&1) || status=$?
-grep -E "^INFO:reprotest.build:|^Reproduction|^=+ Reproduc" "$work/reprotest.log" || true
+grep -E "^INFO:reprotest:build \"|^INFO:reprotest.build:|^Reproduction" "$work/reprotest.log" || true
 if [ "${status:-0}" -ne 0 ]; then
   tail -n 80 "$work/reprotest.log" >&2
   fail "reprotest: the builds differ or failed (status $status)"
