@@ -7,7 +7,10 @@
 #     `dpkg-buildpackage -us -uc` from another folder, under umask 077, another
 #     time zone and another locale, its tests run (dh_auto_test);
 #   - reprotest builds the same source twice more, varying the build path,
-#     the time, the umask, the locale, the time zone and the user and group;
+#     the time, the umask, the locale, the time zone, the user and group, the
+#     environment, HOME, PATH, the kernel's name, ASLR and the CPUs (all its
+#     variations but the order of files in folders, which needs FUSE, and the
+#     host and domain name, which need namespaces);
 #     its two builds must give the same packages, and so must the first build
 #     above and reprotest's first, which differ in umask (077 and 022), path,
 #     locale and time zone;
@@ -69,7 +72,7 @@ mkdir -p "$root/build/deb" && cp "$deb" "$dbgsym" "$root/build/deb/"
 echo "$(basename "$deb"): $(du -k "$deb" | cut -f1) KiB"
 dpkg-deb -f "$deb" Package Version Architecture Section Depends Recommends
 
-step "reprotest: build path, time, umask, locales, time zone, user and group"
+step "reprotest: build path, time, umask, locales, time zone, user and group, environment, HOME, PATH, kernel, ASLR, CPUs"
 start=$SECONDS
 if ! id -u murkbuild >/dev/null 2>&1; then
   if [ "$(id -u)" -eq 0 ]; then
@@ -94,7 +97,7 @@ chmod +x "$work/bin/sudo"
 # --min-cpus of them, one unless told: as many as the build has jobs.
 (cd "$work/source" && PATH="$work/bin:$PATH" DEB_BUILD_OPTIONS="nocheck parallel=$jobs" \
   reprotest --verbosity 1 --store-dir "$work/reprotest" --min-cpus="$jobs" \
-    --variations=-all,+build_path,+time,+umask,+locales,+timezone,+user_group \
+    --variations=-all,+build_path,+time,+umask,+locales,+timezone,+user_group,+environment,+home,+exec_path,+kernel,+aslr,+num_cpus \
     --vary=time.faketimes+=+213days+7hours+13minutes --vary=user_group.available+=murkbuild:murkbuild \
     "$dsc" -- null >"$work/reprotest.log" 2>&1) || status=$?
 grep -E "^INFO:reprotest:build \"|^INFO:reprotest.build:|^Reproduction" "$work/reprotest.log" || true
