@@ -15,10 +15,10 @@ set -euo pipefail
 # qt6-translations-l10n has Qt's own, loaded beside ours.
 # dpkg-dev, debhelper and devscripts build the Debian packages (debian/,
 # scripts/source-package.sh); reprotest, faketime, sudo (its build as another
-# user), locales-all (its other locale) and diffoscope-minimal (what differs)
-# build them again under varied conditions (disorderfs: the order of files,
-# README); the tools after them check the
-# packages (scripts/package-check.sh); reuse checks every file's licence.
+# user), locales-all (its other locale), disorderfs (the order of files, see
+# the README) and diffoscope-minimal (what differs) build them again under
+# varied conditions; the tools after them check the packages
+# (scripts/package-check.sh); reuse checks every file's licence.
 packages=(cmake g++ make ninja-build pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libsdl2-dev libbenchmark-dev fonts-dejavu-core
   clang clang-format libclang-rt-14-dev llvm-14 ccache libxcb-damage0-dev libxcb-xtest0-dev xvfb qt6-wayland weston
