@@ -13,12 +13,17 @@ set -euo pipefail
 # qt6-wayland and weston serve scripts/weston-check.sh (the game on Wayland).
 # qt6-tools-dev and qt6-l10n-tools build the translations (lupdate, lrelease);
 # qt6-translations-l10n has Qt's own, loaded beside ours.
-# dpkg-dev and the tools after it serve scripts/package-check.sh (the Debian
-# package); reuse checks every file's licence.
+# dpkg-dev, debhelper and devscripts build the Debian packages (debian/,
+# scripts/source-package.sh); reprotest, faketime, sudo (its build as another
+# user), locales-all (its other locale), disorderfs (the order of files, see
+# the README) and diffoscope-minimal (what differs) build them again under
+# varied conditions; the tools after them check the packages
+# (scripts/package-check.sh); reuse checks every file's licence.
 packages=(cmake g++ make ninja-build pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libsdl2-dev libbenchmark-dev fonts-dejavu-core
   clang clang-format libclang-rt-14-dev llvm-14 ccache libxcb-damage0-dev libxcb-xtest0-dev xvfb qt6-wayland weston
-  dpkg-dev lintian desktop-file-utils appstream appstream-util shared-mime-info file reuse)
+  dpkg-dev debhelper devscripts reprotest faketime sudo locales-all diffoscope-minimal disorderfs
+  lintian desktop-file-utils appstream appstream-util shared-mime-info file man-db reuse)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -1,18 +1,34 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 the Murkhollow 2 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package twice from this commit, in two fresh folders with
-# Debian's hardening flags, and requires the two to be byte for byte the same
-# (reproducible) and the program to name neither folder nor the checkout;
-# then checks it as a user's machine would see it: lintian
-# (pedantic: no warning and no hardening tag), then the package unpacked into a
-# temporary root, its program run from there without a display (--version,
-# --help, and a shipped level started from the command line), its desktop
-# entry, AppStream data, file type and icons validated.
+# Builds the Debian packages of this commit as a distribution would, and
+# checks them:
+#   - the source package (scripts/source-package.sh), built with
+#     `dpkg-buildpackage -us -uc` from another folder, under umask 077, another
+#     time zone and another locale, its tests run (dh_auto_test);
+#   - reprotest builds the same source twice more, varying the build path,
+#     the time, the umask, the locale, the time zone, the user and group, the
+#     environment, HOME, PATH, the kernel's name, ASLR and the CPUs (all its
+#     variations but the order of files in folders, which needs FUSE, and the
+#     host and domain name, which need namespaces);
+#     its two builds must give the same packages, and so must the first build
+#     above and reprotest's first, which differ in umask (077 and 022), path,
+#     locale and time zone;
+#   - lintian (pedantic) on the .changes: no error and no warning;
+#   - no file of the packages, debug information included, names a build
+#     folder, and every folder of the package is 0755, every file 0644 or 0755;
+#   - the package unpacked into a temporary root, its program run from there
+#     without a display (--version, --help, and a shipped level started from
+#     the command line); its desktop entry, AppStream data, file type and
+#     icons validated;
+#   - the same level started from a `cmake --install` tree in a temporary
+#     prefix, installed under umask 077.
 #
-# Then the same level start from a `cmake --install` tree in a temporary prefix.
+#   scripts/package-check.sh        (the packages land in build/deb as well)
 #
-#   scripts/package-check.sh        (the package lands in build/ as well)
+# MURK_JOBS limits the compile jobs of each build (default: every core).
+# reprotest's build as another user needs a second user: as root, the check
+# adds the system user murkbuild when it is missing.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 work="$(mktemp -d)"
@@ -20,65 +36,101 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "package-check: $*" >&2; exit 1; }
 step() { echo "== $*"; }
 "$root/scripts/deps.sh"
+jobs="${MURK_JOBS:-$(nproc)}"
 
-# Times in the package are the last commit's, not the build's.
-SOURCE_DATE_EPOCH="$(git -C "$root" log -1 --format=%ct)"
-export SOURCE_DATE_EPOCH QT_RCC_SOURCE_DATE_OVERRIDE="$SOURCE_DATE_EPOCH"
-# The compiler cache and the build tool (scripts/buildenv.sh).
-. "$root/scripts/buildenv.sh"
-# The two build folders lie inside the checkout, below ccache's base folder:
-# there the second build's compiler calls, paths made relative, are the
-# first's, and ccache serves them, where two folders in /tmp compiled
-# everything twice. The linking, the generated sources, the drawn Resources
-# tree and the packing still run anew in the second folder, and are compared.
-# What a served object cannot show, a compiler writing its folder into the
-# program, the search for the folders' names below shows instead.
-# No precompiled headers: a source file that uses a Qt header it does not
-# include fails here (cmake/Precompiled.cmake).
-builds="$(mktemp -d "$root/build-pkg.XXXXXX")"
-trap 'rm -rf "$work" "$builds"' EXIT
-# package <folder>: a release build with Debian's flags, packed into <folder>/out.
-package() {
-  local start=$SECONDS
-  murk_generator "$1"
-  cmake -S "$root" -B "$1" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMURK_DEBIAN_BUILDFLAGS=ON \
-    -DCMAKE_INSTALL_PREFIX=/usr -DMURK_BUILD_TESTS=OFF -DMURK_BUILD_BENCH=OFF -DMURK_PCH=OFF "${launcher[@]}" \
-    >"$1.log" 2>&1 \
-    && cmake --build "$1" -j"$(nproc)" >>"$1.log" 2>&1 \
-    && (cd "$1" && cpack -G DEB -B "$1/out" >>"$1.log" 2>&1) || { tail -n 40 "$1.log" >&2; fail "building $1 failed"; }
-  echo "$(basename "$1"): built and packed in $((SECONDS - start)) s"
-}
-step "two package builds of one commit"
-package "$builds/a"
-package "$builds/b"
-build="$builds/a"
-version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+step "source package"
+dsc="$("$root/scripts/source-package.sh" "$work/source")"
+ls -l "$work/source" | grep -E '\.(dsc|tar\.[a-z]+)$'
+# The upstream tarball of one commit repeats byte for byte.
+orig="$(ls "$work/source/"*.orig.tar.gz)"
+"$root/scripts/source-package.sh" "$work/source-again" >/dev/null
+cmp "$orig" "$work/source-again/$(basename "$orig")" || fail "two tarballs of one commit differ"
+rm -rf "$work/source-again" "$work/source/"*/
+
+version="$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)"
+upstream="${version%-*}"
 arch="$(dpkg --print-architecture)"
-deb="$build/out/murkhollow_${version}_${arch}.deb"
-[ -f "$deb" ] || { ls "$build/out" >&2; fail "no murkhollow_${version}_${arch}.deb"; }
-cmp "$deb" "$builds/b/out/$(basename "$deb")" || fail "two builds of one commit gave different packages"
-echo "reproducible: both builds gave $(sha256sum "$deb" | cut -c1-16)..."
-# The folders' names, looked for in each program as built, its debug
-# information still in it (and in the package's files below). Both folders
-# lie below the checkout, so its name covers them too.
-for f in "$builds/a/murkhollow" "$builds/b/murkhollow"; do
-  if grep -qaF "$root/" "$f"; then fail "$f names the folder it was built from ($root/...)"; fi
-done
-mkdir -p "$root/build" && cp "$deb" "$root/build/"
+
+step "dpkg-buildpackage -us -uc: another folder, umask 077, TZ and locale of elsewhere"
+start=$SECONDS
+first="$work/a/deeper/folder"
+mkdir -p "$first"
+(cd "$first" && dpkg-source -x "$dsc" murkhollow >/dev/null)
+(
+  umask 077
+  cd "$first/murkhollow"
+  TZ=NST+03:30 LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 DEB_BUILD_OPTIONS="parallel=$jobs" \
+    dpkg-buildpackage -us -uc >"$work/a.log" 2>&1
+) || { tail -n 60 "$work/a.log" >&2; fail "dpkg-buildpackage failed"; }
+grep -E "tests passed|tests failed" "$work/a.log" || fail "the package build ran no tests"
+echo "built in $((SECONDS - start)) s"
+changes="$first/murkhollow_${version}_$arch.changes"
+deb="$first/murkhollow_${version}_$arch.deb"
+dbgsym="$first/murkhollow-dbgsym_${version}_$arch.deb"
+for f in "$changes" "$deb" "$dbgsym"; do [ -f "$f" ] || fail "no $(basename "$f")"; done
+mkdir -p "$root/build/deb" && cp "$deb" "$dbgsym" "$root/build/deb/"
 echo "$(basename "$deb"): $(du -k "$deb" | cut -f1) KiB"
 dpkg-deb -f "$deb" Package Version Architecture Section Depends Recommends
+
+step "reprotest: build path, time, umask, locales, time zone, user and group, environment, HOME, PATH, kernel, ASLR, CPUs"
+start=$SECONDS
+if ! id -u murkbuild >/dev/null 2>&1; then
+  if [ "$(id -u)" -eq 0 ]; then
+    useradd --system --user-group --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin murkbuild
+  else
+    fail "reprotest builds as a second user: as root, run useradd --system --user-group murkbuild"
+  fi
+fi
+# reprotest calls `sudo -h localhost ...`, which Debian 12's sudo refuses ("a
+# remote host may only be specified when listing privileges"); the host is
+# this one anyway.
+mkdir -p "$work/bin"
+cat >"$work/bin/sudo" <<'EOF'
+#!/bin/sh
+if [ "$1" = -h ] && [ "$2" = localhost ]; then shift 2; fi
+exec /usr/bin/sudo "$@"
+EOF
+chmod +x "$work/bin/sudo"
+# The tests ran in the build above; here only the packages count. A time
+# well ahead, as reprotest otherwise picks the real time half of the runs.
+# reprotest pins a build that does not vary the number of CPUs to
+# --min-cpus of them, one unless told: as many as the build has jobs.
+(cd "$work/source" && PATH="$work/bin:$PATH" DEB_BUILD_OPTIONS="nocheck parallel=$jobs" \
+  reprotest --verbosity 1 --store-dir "$work/reprotest" --min-cpus="$jobs" \
+    --variations=-all,+build_path,+time,+umask,+locales,+timezone,+user_group,+environment,+home,+exec_path,+kernel,+aslr,+num_cpus \
+    --vary=time.faketimes+=+213days+7hours+13minutes --vary=user_group.available+=murkbuild:murkbuild \
+    "$dsc" -- null >"$work/reprotest.log" 2>&1) || status=$?
+grep -E "^INFO:reprotest:build \"|^INFO:reprotest.build:|^Reproduction" "$work/reprotest.log" || true
+if [ "${status:-0}" -ne 0 ]; then
+  tail -n 80 "$work/reprotest.log" >&2
+  fail "reprotest: the builds differ or failed (status $status)"
+fi
+unset status
+echo "reprotest: identical packages in $((SECONDS - start)) s"
+for f in "$deb" "$dbgsym"; do
+  cmp "$f" "$work/reprotest/control/source-root/$(basename "$f")" \
+    || fail "$(basename "$f") under umask 077 differs from reprotest's build under umask 022"
+done
+echo "reproducible: every build gave $(sha256sum "$deb" | cut -c1-16)..."
 
 step "lintian"
 # Pedantic, with the informational tags: any warning, and any hardening tag
 # of whatever level, fails the check.
-lintian --pedantic --display-info --fail-on error,warning "$deb" | tee "$work/lintian.log" || fail "lintian reports problems"
+lintian --pedantic --display-info --fail-on error,warning "$changes" | tee "$work/lintian.log" || fail "lintian reports problems"
 if grep -E "hardening" "$work/lintian.log"; then fail "lintian names a hardening problem"; fi
 grep -q "libsdl2-2.0-0 (>= " <(dpkg-deb -f "$deb" Recommends) || fail "Recommends does not name libsdl2-2.0-0 with a floor"
 
 step "unpack into a temporary root"
 dest="$work/root"
 dpkg-deb -x "$deb" "$dest"
-if grep -rlaF "$root/" "$dest"; then fail "the files above name the folder the package was built from"; fi
+dpkg-deb -x "$dbgsym" "$work/dbgsym"
+for tree in "$dest" "$work/dbgsym"; do
+  if grep -rlaF -e "$work/" -e "$root/" "$tree"; then fail "the files above name a folder the package was built in"; fi
+done
+# Modes as Debian wants them, whatever the umask of the build.
+if dpkg-deb -c "$deb" | awk '{print $1}' | grep -vxE 'drwxr-xr-x|-rw-r--r--|-rwxr-xr-x'; then
+  fail "the package has files or folders of other modes than 0755 and 0644"
+fi
 bin="$dest/usr/games/murkhollow" # Debian's place for games
 data="$dest/usr/share"
 app_id="$(basename "$(ls "$data"/applications/*.desktop)" .desktop)"
@@ -87,10 +139,15 @@ ls "$data/murkhollow/Resources/Levels/"*.mzl >/dev/null || fail "no shipped leve
 # Only the system's libraries: a library search path of its own would be
 # searched first at every start, and $ORIGIN there means /usr/games.
 if readelf -d "$bin" | grep -E "RPATH|RUNPATH"; then fail "the program carries a library search path"; fi
+# Every release of debian/changelog, in the AppStream data and the changelog.
+for v in $(dpkg-parsechangelog -l "$root/debian/changelog" --all -S Version | sed 's/-[^-]*$//' | uniq); do
+  grep -q "<release version=\"$v\"" "$data/metainfo/$app_id.metainfo.xml" || fail "no AppStream release $v"
+  zgrep -q "^$v (" "$data/doc/murkhollow/changelog.gz" || fail "no $v in the changelog"
+done
 
 step "the unpacked program, without a display"
 out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin" --version)"
-[ "$(head -n 1 <<<"$out")" = "murkhollow $version" ] || fail "--version said '$out'"
+[ "$(head -n 1 <<<"$out")" = "murkhollow $upstream" ] || fail "--version said '$out'"
 grep -q "GPL-3.0-or-later" <<<"$out" || fail "--version does not name the licence"
 env -u DISPLAY "$bin" --help-all | grep -q -- "-platform" || fail "--help-all does not print the help"
 env -u DISPLAY "$bin" --help | grep -q -- "--edit" || fail "--help does not list --edit"
@@ -123,17 +180,21 @@ printf '\310\001\001' >"$work/broken.mzl"
 play "$work/broken.mzl" "$work/broken.raw"
 [ ! -s "$work/broken.raw" ] || fail "a file that is no level played the level-start sound"
 
-step "cmake --install into a temporary prefix"
+step "cmake --install into a temporary prefix, under umask 077"
+# The package build's tree; it installs the program into games/, as Debian
+# has it.
 prefix="$work/prefix"
-cmake --install "$build" --prefix "$prefix" >/dev/null
-for f in bin/murkhollow "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
+(umask 077 && cmake --install "$first/murkhollow/obj-"* --prefix "$prefix" >/dev/null)
+for f in games/murkhollow "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
          share/mime/packages/murkhollow.xml "share/icons/hicolor/256x256/apps/$app_id.png" \
-         share/man/man6/murkhollow.6.gz share/murkhollow/Resources/Pictures/Interface/Game.ico; do
+         share/man/man6/murkhollow.6.gz share/murkhollow/Resources/Pictures/Interface/Game.ico \
+         share/doc/murkhollow/copyright share/doc/murkhollow/changelog.gz; do
   [ -f "$prefix/$f" ] || fail "the install has no $f"
 done
 [ ! -e "$prefix/Resources" ] || fail "the install put Resources at the prefix root"
+if find "$prefix" -type d ! -perm 0755 | grep .; then fail "the install made the folders above without 0755"; fi
 # The installed program finds its tree under ../share/murkhollow.
-bin="$prefix/bin/murkhollow"
+bin="$prefix/games/murkhollow"
 play "$prefix/share/murkhollow/Resources/Levels/$(basename "$level")" "$work/installed.raw"
 [ -s "$work/installed.raw" ] || { cat "$work/play.log" >&2; fail "the installed program did not start the level"; }
 echo "installed copy: level started"
@@ -143,6 +204,8 @@ desktop-file-validate "$data/applications/$app_id.desktop" || fail "desktop-file
 grep -q '^Exec=murkhollow %f$' "$data/applications/$app_id.desktop" || fail "desktop entry does not pass the file"
 appstreamcli validate --no-net --pedantic "$data/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
 appstream-util validate-relax --nonet "$data/metainfo/$app_id.metainfo.xml" || fail "appstream-util validate-relax"
+grep -q '<content_attribute id="violence-cartoon">mild<' "$data/metainfo/$app_id.metainfo.xml" \
+  || fail "the AppStream data does not rate the ghosts' catches"
 if grep -rn "example\.org" "$data/metainfo" "$data/doc/murkhollow/copyright"; then fail "an address nobody serves"; fi
 cp -r "$data/mime" "$work/mime"
 update-mime-database "$work/mime" >/dev/null 2>&1
@@ -153,4 +216,6 @@ for size in 16 32 48 64 128 256; do
     file -b "$f" | grep -q "PNG image data, $size x $size," || fail "$f: $(file -b "$f" 2>&1)"
   done
 done
+man --warnings -E UTF-8 -l -Tutf8 -Z "$data/man/man6/murkhollow.6.gz" 2>&1 >/dev/null | tee "$work/man.log"
+[ ! -s "$work/man.log" ] || fail "man --warnings complains about the manual page"
 echo "package-check: all good"

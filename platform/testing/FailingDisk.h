@@ -235,8 +235,10 @@ inline qint64 fillDisk(const QString &path, qint64 keepFree = 0)
             break;
         total += n;
     }
-    if (keepFree > 0)
-        ::ftruncate(fd, off_t(qMax<qint64>(0, total - keepFree)));
+    // A file that cannot be cut back leaves no room free: -1, and the test
+    // fails there rather than later, on a disk with no room at all.
+    if (keepFree > 0 && ::ftruncate(fd, off_t(qMax<qint64>(0, total - keepFree))) != 0)
+        total = -1;
     ::fsync(fd);
     ::close(fd);
     return total;
