@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QSet>
 #include <cstdlib>
 
 namespace LevelCards {
@@ -89,15 +88,7 @@ LevelCard readCard(const QString &fileName, const QString &path, Colours &colour
 QList<LevelCard> read()
 {
     const LevelPacks packs = LevelPacks::read();
-    // Every listed level once: the packs together hold the whole listing.
-    QStringList names;
-    QSet<QString> seen;
-    for (const ListedPack &pack : packs.packs())
-        for (const LevelPackEntry &entry : pack.levels)
-            if (!seen.contains(entry.fileName)) {
-                seen.insert(entry.fileName);
-                names << entry.fileName;
-            }
+    const QStringList names = packs.levelNames();
     const QStringList paths = LevelFolders::pathsOf(names);
     const QHash<QString, qint64> best = BestTimes::bestOfFiles(paths);
     Colours colours;

@@ -325,21 +325,14 @@ void SelectLevelForm::refresh()
     const LevelPacks packs = LevelPacks::read();
     LevelFolders::tellRestored();
     // Each level once, in the first pack that names it.
-    QStringList names;
-    QSet<QString> listed;
-    for (const ListedPack &pack : packs.packs())
-        for (const LevelPackEntry &entry : pack.levels)
-            if (!listed.contains(entry.fileName)) {
-                listed.insert(entry.fileName);
-                names << entry.fileName;
-            }
+    const QStringList names = packs.levelNames();
     const QStringList paths = LevelFolders::pathsOf(names);
     QHash<QString, QString> pathOf;
     for (qsizetype i = 0; i < names.size(); ++i)
         pathOf.insert(names[i], paths[i]);
     // One reading of the settings for the whole list.
     const QHash<QString, qint64> best = BestTimes::bestOfFiles(paths);
-    listed.clear();
+    QSet<QString> listed;
     for (const ListedPack &pack : packs.packs()) {
         QStringList own;
         int done = 0;

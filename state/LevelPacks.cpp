@@ -115,3 +115,16 @@ QString LevelPacks::following(const QString &levelFileName) const
     }
     return {};
 }
+
+QStringList LevelPacks::levelNames() const
+{
+    QStringList names;
+    QSet<QString> seen;
+    for (const ListedPack &pack : m_packs)
+        for (const LevelPackEntry &entry : pack.levels)
+            if (!seen.contains(entry.fileName)) {
+                seen.insert(entry.fileName);
+                names << entry.fileName;
+            }
+    return names;
+}

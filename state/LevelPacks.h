@@ -54,6 +54,9 @@ public:
     // after the last pack's last level, the first pack's first. Empty for a
     // name that is not listed. A level in several packs goes on in its first.
     QString following(const QString &levelFileName) const;
+    // Every listed level once, in the packs' order, each where its first
+    // pack has it: the packs together hold the whole listing.
+    QStringList levelNames() const;
 
 private:
     std::vector<ListedPack> m_packs;

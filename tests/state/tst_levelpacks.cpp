@@ -154,6 +154,9 @@ private slots:
         QCOMPARE(packs.nextInPack(2, QStringLiteral("d.mzl")), QStringLiteral("c.mzl"));
         QCOMPARE(packs.nextInPack(2, QStringLiteral("c.mzl")), QString());
         QCOMPARE(packs.nextInPack(99, QStringLiteral("b.mzl")), QString());
+        // Each listed level once, where its first pack has it; a name no
+        // folder holds is not listed.
+        QCOMPARE(packs.levelNames(), (QStringList{"b.mzl", "a.mzl", "c.mzl", "e.mzl", "d.mzl", "own.mzl"}));
     }
 
     // The level after each one as N plays them: on in its pack, across to
