@@ -366,7 +366,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Show Level &amp;Pictures</source>
-        <translation>Afficher les &amp;images du niveau</translation>
+        <translation>Afficher les ima&amp;ges du niveau</translation>
     </message>
     <message>
         <source>Draw each cell with the level&apos;s wall or floor picture, and name the kind of the cell under the pointer</source>

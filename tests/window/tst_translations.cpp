@@ -447,10 +447,6 @@ private slots:
         // The game's and the designer's menu bars, their menus, the settings
         // and the pack editor.
         QVERIFY2(lists >= 10, qPrintable(lines.join('\n')));
-        QEXPECT_FAIL("French",
-                     "French's View menu in the designer has two I's (Afficher le sol &inaccessible, "
-                     "Afficher les &images du niveau): for whoever mends the French",
-                     Continue);
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join('\n')));
     }
 
